@@ -8,8 +8,8 @@ trap pg_stop EXIT
 pg_start demo quaro
 load_database quaro
 bash "$ROOT/db/demo.sh" quaro
-if [ -x "$ROOT/build/host/quaro_host" ]; then
-  "$ROOT/build/host/quaro_host" --database quaro "$@"
+if [ -x "$BUILD_DIR/host/quaro_host" ]; then
+  "$BUILD_DIR/host/quaro_host" --database quaro "$@"
 else
   log "database ready; the host program is not built yet"
 fi

@@ -5,9 +5,9 @@ source "$(dirname "$0")/lib/common.sh"
 ensure_packages
 build_project RelWithDebInfo
 trap pg_stop EXIT
-pg_start test postgres
+pg_start "${QUARO_RUN_NAME:-test}" postgres
 load_database quaro_template
 export QUARO_TEST_TEMPLATE=quaro_template QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="$(mktemp -d /tmp/qxdg.XXXXXX)"
-cd "$ROOT/build"
+cd "$BUILD_DIR"
 ctest -j2 --output-on-failure --timeout 600 "$@"

@@ -22,10 +22,12 @@ ensure_packages() {
     "${missing[@]}" >/dev/null
 }
 
+# QUARO_BUILD_DIR lets several work trees or people build side by side.
+BUILD_DIR="${QUARO_BUILD_DIR:-$ROOT/build}"
 build_project() {
   local type="${1:-RelWithDebInfo}"
-  cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE="$type" -Wno-dev >/dev/null
-  cmake --build "$ROOT/build" -j2
+  cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="$type" -Wno-dev >/dev/null
+  cmake --build "$BUILD_DIR" -j2
 }
 
 # --- private cluster -------------------------------------------------------
