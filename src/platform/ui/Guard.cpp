@@ -1,0 +1,63 @@
+#include "ui/Guard.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <stdexcept>
+
+namespace quaro::ui {
+
+namespace {
+ExceptionHandler& installed()
+{
+    static ExceptionHandler h;
+    return h;
+}
+
+void defaultHandler(QObject*, const std::exception& e)
+{
+    erro(QString::fromUtf8(e.what()));
+}
+} // namespace
+
+void Abort() { throw EAbort(); }
+
+void recusaInforma(const QString& text, const QString& caption) { informa(text, caption); Abort(); }
+void recusaAvisa(const QString& text, const QString& caption) { avisa(text, caption); Abort(); }
+void recusaErro(const QString& text, const QString& caption) { erro(text, caption); Abort(); }
+
+void setExceptionHandler(ExceptionHandler handler) { installed() = std::move(handler); }
+bool hasCustomExceptionHandler() { return static_cast<bool>(installed()); }
+
+void handleCurrentException(QObject* sender) noexcept
+{
+    try {
+        try {
+            throw;
+        } catch (const EAbort&) {
+            return;
+        } catch (const std::exception& e) {
+            if (installed()) installed()(sender, e);
+            else defaultHandler(sender, e);
+        } catch (...) {
+            const std::runtime_error unknown("Erro desconhecido.");
+            if (installed()) installed()(sender, unknown);
+            else defaultHandler(sender, unknown);
+        }
+    } catch (...) {
+        // The handler itself failed (for example the translation query): fall back to the
+        // plain box, and never let anything escape into the event loop.
+        try {
+            std::exception_ptr p = std::current_exception();
+            try { std::rethrow_exception(p); }
+            catch (const EAbort&) {}
+            catch (const std::exception& e) { defaultHandler(sender, e); }
+            catch (...) {}
+        } catch (...) {
+        }
+    }
+}
+
+WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
+
+} // namespace quaro::ui
