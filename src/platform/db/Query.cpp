@@ -1,0 +1,953 @@
+#include "Query.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+#include <libpq-fe.h>
+
+namespace quaro::db {
+
+namespace {
+
+DataType typeOf(Oid oid)
+{
+    switch (oid) {
+    case 16: return DataType::Boolean;
+    case 17: return DataType::Blob;
+    case 20: case 21: case 23: case 26: return DataType::Integer;
+    case 700: case 701: case 1700: case 790: return DataType::Float;
+    case 1082: case 1114: case 1184: return DataType::DateTime;
+    default: return DataType::String;
+    }
+}
+
+// Parses the server's text form of a date or timestamp. order: 'Y' (ISO), 'D' (day first),
+// 'M' (month first).
+QDateTime parseTimestamp(const char* s, char order)
+{
+    int num[3] = {0, 0, 0}, k = 0;
+    const char* p = s;
+    while (*p && k < 3) {
+        if (*p >= '0' && *p <= '9') {
+            int v = 0;
+            while (*p >= '0' && *p <= '9') v = v * 10 + (*p++ - '0');
+            num[k++] = v;
+        } else if (k > 0 && *p == ' ') {
+            break;
+        } else {
+            ++p;
+        }
+    }
+    if (k < 3) return {};
+    int y, m, d;
+    if (order == 'Y' || num[0] > 31) { y = num[0]; m = num[1]; d = num[2]; }
+    else if (order == 'M') { m = num[0]; d = num[1]; y = num[2]; }
+    else { d = num[0]; m = num[1]; y = num[2]; }
+    int h = 0, mi = 0, sec = 0, ms = 0;
+    int tzSign = 0, tzH = 0, tzM = 0;
+    while (*p == ' ') ++p;
+    if (*p >= '0' && *p <= '9') {
+        int parts[3] = {0, 0, 0}, j = 0;
+        while (j < 3 && *p >= '0' && *p <= '9') {
+            int v = 0;
+            while (*p >= '0' && *p <= '9') v = v * 10 + (*p++ - '0');
+            parts[j++] = v;
+            if (*p == ':') ++p; else break;
+        }
+        h = parts[0]; mi = parts[1]; sec = parts[2];
+        if (*p == '.') {
+            ++p;
+            int scale = 100, frac = 0;
+            while (*p >= '0' && *p <= '9') { if (scale) { frac += (*p - '0') * scale; scale /= 10; } ++p; }
+            ms = frac;
+        }
+        if (*p == '+' || *p == '-') {
+            tzSign = *p == '-' ? -1 : 1;
+            ++p;
+            tzH = (p[0] - '0') * 10 + (p[1] - '0'); p += 2;
+            if (*p == ':') { ++p; tzM = (p[0] - '0') * 10 + (p[1] - '0'); }
+        }
+    }
+    if (strstr(s, " BC")) y = 1 - y;
+    QDateTime dt(QDate(y, m, d), QTime(h, mi, sec, ms));
+    if (tzSign) {
+        dt.setOffsetFromUtc(tzSign * (tzH * 3600 + tzM * 60));
+        dt = dt.toLocalTime();
+    }
+    return dt;
+}
+
+QVariant fromText(DataType t, const char* s, int len, char dateOrder)
+{
+    switch (t) {
+    case DataType::Integer: return QVariant(qint64(strtoll(s, nullptr, 10)));
+    case DataType::Float: return QVariant(strtod(s, nullptr));
+    case DataType::Boolean: return QVariant(s[0] == 't');
+    case DataType::DateTime: return QVariant(parseTimestamp(s, dateOrder));
+    case DataType::Blob:
+        if (len >= 2 && s[0] == '\\' && s[1] == 'x') return QVariant(QByteArray::fromHex(QByteArray(s + 2, len - 2)));
+        {
+            size_t n = 0;
+            unsigned char* b = PQunescapeBytea(reinterpret_cast<const unsigned char*>(s), &n);
+            QByteArray out(reinterpret_cast<const char*>(b), qsizetype(n));
+            PQfreemem(b);
+            return QVariant(out);
+        }
+    default: return QVariant(QString::fromUtf8(s, len));
+    }
+}
+
+double parseNumber(const QString& text, bool* ok)
+{
+    QString t = text.trimmed();
+    if (t.contains(QLatin1Char(','))) {
+        t.remove(QLatin1Char('.'));
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    return t.toDouble(ok);
+}
+
+QVariant convertTo(DataType t, const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) return QVariant();
+    const bool isText = v.typeId() == QMetaType::QString;
+    switch (t) {
+    case DataType::Float: {
+        if (isText) {
+            if (v.toString().trimmed().isEmpty()) return QVariant();
+            bool ok = false;
+            const double d = parseNumber(v.toString(), &ok);
+            if (!ok) throw DatabaseError(QStringLiteral("'%1' não é um número válido").arg(v.toString()));
+            return d;
+        }
+        return v.toDouble();
+    }
+    case DataType::Integer: {
+        if (isText) {
+            if (v.toString().trimmed().isEmpty()) return QVariant();
+            bool ok = false;
+            const double d = parseNumber(v.toString(), &ok);
+            if (!ok) throw DatabaseError(QStringLiteral("'%1' não é um número inteiro válido").arg(v.toString()));
+            return qint64(std::llround(d));
+        }
+        if (v.typeId() == QMetaType::Double) return qint64(std::llround(v.toDouble()));
+        return v.toLongLong();
+    }
+    case DataType::DateTime: {
+        if (v.typeId() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
+        if (isText) {
+            const QString s = v.toString().trimmed();
+            if (s.isEmpty()) return QVariant();
+            for (const char* f : {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy", "yyyy-MM-dd HH:mm:ss",
+                                  "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd"}) {
+                QDateTime dt = QDateTime::fromString(s, QString::fromLatin1(f));
+                if (dt.isValid()) return dt;
+            }
+            throw DatabaseError(QStringLiteral("'%1' não é uma data válida").arg(s));
+        }
+        return v.toDateTime();
+    }
+    case DataType::Blob: return v.toByteArray();
+    case DataType::Boolean: return v.toBool();
+    case DataType::String:
+    case DataType::Unknown:
+        if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
+        if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return v.toString();
+    }
+    return v;
+}
+
+// Delphi-style date format ("DD/MM/YYYY HH:NN:SS") to Qt's.
+QString qtDateFormat(const QString& f)
+{
+    QString out;
+    bool afterHour = false;
+    const QString u = f.toUpper();
+    int i = 0;
+    auto take = [&](const char* tok) {
+        const int n = int(strlen(tok));
+        if (u.mid(i, n) == QLatin1String(tok)) { i += n; return true; }
+        return false;
+    };
+    while (i < u.size()) {
+        if (take("YYYY")) out += "yyyy";
+        else if (take("YY")) out += "yy";
+        else if (take("DD")) out += "dd";
+        else if (take("HH")) { out += "HH"; afterHour = true; continue; }
+        else if (take("NN")) out += "mm";
+        else if (take("MM")) out += afterHour ? "mm" : "MM";
+        else if (take("SS")) out += "ss";
+        else if (take("ZZZ")) out += "zzz";
+        else if (take("D")) out += "d";
+        else if (take("H")) { out += "H"; afterHour = true; continue; }
+        else if (take("N")) out += "m";
+        else if (take("M")) out += afterHour ? "m" : "M";
+        else if (take("S")) out += "s";
+        else {
+            const QChar c = f[i++];
+            out += c.isLetter() ? QStringLiteral("'") + c + QStringLiteral("'") : QString(c);
+        }
+        afterHour = false;
+    }
+    return out;
+}
+
+bool isCursorStatement(const QString& text)
+{
+    static const QRegularExpression first(QStringLiteral(R"(^(?:\s|--[^\n]*\n|/\*.*?\*/|\()*(\w+))"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression lock(QStringLiteral(R"(\bfor\s+(update|share|no\s+key\s+update|key\s+share)\b)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const auto m = first.match(text);
+    if (!m.hasMatch()) return false;
+    const QString kw = m.captured(1).toLower();
+    if (kw != QLatin1String("select") && kw != QLatin1String("values") && kw != QLatin1String("with")
+        && kw != QLatin1String("table"))
+        return false;
+    return !lock.match(text).hasMatch();
+}
+
+char dateOrder(PGconn* c)
+{
+    const char* ds = PQparameterStatus(c, "DateStyle");
+    if (!ds || strncmp(ds, "ISO", 3) == 0) return 'Y';
+    return strstr(ds, "MDY") ? 'M' : 'D';
+}
+
+} // namespace
+
+// --- Field --------------------------------------------------------------------------------------
+
+QVariant Field::value() const { return m_query->valueAt(m_query->m_current, m_index); }
+
+QVariant Field::oldValue() const
+{
+    const int r = m_query->m_current;
+    if (r < 0 || r >= m_query->m_rows.size()) return {};
+    return m_query->m_rows[r].orig.value(m_index);
+}
+
+double Field::asFloat() const { return value().toDouble(); }
+
+qint64 Field::asInteger() const
+{
+    const QVariant v = value();
+    if (v.typeId() == QMetaType::Double) return qint64(std::llround(v.toDouble()));
+    if (v.typeId() == QMetaType::QString) { bool ok; const double d = parseNumber(v.toString(), &ok); return ok ? qint64(std::llround(d)) : 0; }
+    return v.toLongLong();
+}
+
+QString Field::asString() const
+{
+    const QVariant v = value();
+    if (v.isNull()) return QString(QLatin1String(""));
+    return convertTo(DataType::String, v).toString();
+}
+
+QDateTime Field::asDateTime() const { return value().toDateTime(); }
+QByteArray Field::asBlob() const { return value().toByteArray(); }
+bool Field::asBoolean() const { return value().toBool(); }
+
+void Field::setValue(const QVariant& v)
+{
+    Query& q = *m_query;
+    q.checkActive();
+    if (q.m_state != Query::State::Edit && q.m_state != Query::State::Insert)
+        throw DatabaseError(QStringLiteral("Dataset não está em modo de edição ou inserção"));
+    if (m_readOnly) throw DatabaseError(QStringLiteral("Campo '%1' não pode ser modificado").arg(m_name));
+    q.m_buffer[m_index] = convertTo(m_type, v);
+    q.m_bufferTouched[m_index] = true;
+    emit q.fieldChanged(m_index);
+}
+
+void Field::setAsString(const QString& v) { setValue(v); }
+
+bool Field::modified() const
+{
+    const Query& q = *m_query;
+    return (q.m_state == Query::State::Edit || q.m_state == Query::State::Insert) && q.m_bufferTouched.value(m_index);
+}
+
+QString Field::displayText() const { return formatValue(value()); }
+
+QString Field::formatValue(const QVariant& v) const
+{
+    if (v.isNull()) return {};
+    static const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    switch (m_type) {
+    case DataType::Float:
+    case DataType::Integer: {
+        const double d = v.toDouble();
+        if (m_displayFormat.isEmpty()) {
+            if (m_type == DataType::Integer) return QString::number(v.toLongLong());
+            return QString::number(d, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+        }
+        const int dot = int(m_displayFormat.indexOf(QLatin1Char('.')));
+        const int decimals = dot < 0 ? 0 : int(m_displayFormat.mid(dot + 1).count(QLatin1Char('0')) + m_displayFormat.mid(dot + 1).count(QLatin1Char('#')));
+        QLocale loc = br;
+        if (!m_displayFormat.contains(QLatin1Char(','))) loc.setNumberOptions(QLocale::OmitGroupSeparator);
+        return loc.toString(d, 'f', decimals);
+    }
+    case DataType::DateTime: {
+        const QDateTime dt = v.toDateTime();
+        if (!m_displayFormat.isEmpty()) return dt.toString(qtDateFormat(m_displayFormat));
+        return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
+                                         : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    }
+    case DataType::Boolean: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case DataType::Blob: return QStringLiteral("(BLOB)");
+    default: return v.toString();
+    }
+}
+
+// --- Query --------------------------------------------------------------------------------------
+
+Query::Query(QObject* parent) : QObject(parent) {}
+
+Query::~Query()
+{
+    beforeClose = afterClose = nullptr;   // owners may be half destroyed
+    try { close(); } catch (...) {}
+}
+
+Connection* Query::connection() const
+{
+    if (m_connection) return m_connection;
+    if (Connection* c = Connection::find(m_databaseName)) return c;
+    throw DatabaseError(QStringLiteral("Banco de dados '%1' não encontrado").arg(m_databaseName));
+}
+
+void Query::setSql(const QStringList& lines)
+{
+    close();
+    m_sql = lines;
+    const ParsedSql parsed = parseSql(sqlText());
+    Params fresh;
+    for (const QString& name : parsed.names) {
+        if (const Param* old = m_params.findParam(name)) fresh.add(name, old->dataType(), old->value());
+        else fresh.add(name);
+    }
+    m_params = fresh;
+    m_paramOrder = parsed.names;
+    m_parsedText = parsed.text;
+}
+
+void Query::addSql(const QString& line)
+{
+    QStringList l = m_sql;
+    l.append(line);
+    setSql(l);
+}
+
+namespace {
+void bindValues(const Params& params, const QStringList& order, QList<QByteArray>& values, QList<bool>& nulls)
+{
+    for (const QString& name : order) {
+        const Param& p = params.paramByName(name);
+        values << p.wireText();
+        nulls << p.isNull();
+    }
+}
+} // namespace
+
+void Query::execSQL()
+{
+    Connection* c = connection();
+    if (!c->connected()) c->open();
+    QList<QByteArray> values;
+    QList<bool> nulls;
+    bindValues(m_params, m_paramOrder, values, nulls);
+    c->endCursorTransaction();
+    PgResult r = c->rawExec(m_parsedText.toUtf8(), values, nulls);
+    m_rowsAffected = atoi(PQcmdTuples(r.get()));
+}
+
+void Query::open()
+{
+    if (active()) return;
+    Connection* c = connection();
+    if (!c->connected()) c->open();
+    doOpen(*c);
+}
+
+void Query::doOpen(Connection& c)
+{
+    fire(beforeOpen);
+    QList<QByteArray> values;
+    QList<bool> nulls;
+    bindValues(m_params, m_paramOrder, values, nulls);
+    m_cursor.clear();
+    m_cursorLost = false;
+    m_rows.clear();
+    m_deleted.clear();
+    m_nextBatch = m_batch;
+    PgResult res;
+    if (isCursorStatement(m_parsedText)) {
+        // A held cursor: rows stay on the server until they are needed, and the cursor outlives
+        // the transaction it was declared in, so autocommit and later statements are unaffected.
+        const QByteArray name = c.newCursorName();
+        if (c.inTransaction()) {
+            m_cursorTx = c.transactionSerial();
+        } else {
+            c.beginCursorTransaction(this);
+            m_cursorTx = 0;
+        }
+        c.rawExec("DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + m_parsedText.toUtf8(), values, nulls);
+        m_cursor = name;
+        try {
+            res = c.rawExec("FETCH FORWARD " + QByteArray::number(m_nextBatch) + " FROM " + name);
+        } catch (...) {
+            m_cursor.clear();
+            throw;
+        }
+    } else {
+        c.endCursorTransaction();
+        res = c.rawExec(m_parsedText.toUtf8(), values, nulls);
+    }
+    // Fields, keeping the settings of fields of the same name from the previous opening.
+    std::vector<std::unique_ptr<Field>> kept = std::move(m_keptFields);
+    m_fields.clear();
+    const int nf = PQnfields(res.get());
+    for (int i = 0; i < nf; ++i) {
+        auto f = std::make_unique<Field>();
+        f->m_query = this;
+        f->m_name = QString::fromUtf8(PQfname(res.get(), i));
+        f->m_index = i;
+        f->m_type = typeOf(PQftype(res.get(), i));
+        for (auto& k : kept)
+            if (k && k->m_name.compare(f->m_name, Qt::CaseInsensitive) == 0) {
+                f->m_displayFormat = k->m_displayFormat;
+                f->m_displayLabel = k->m_displayLabel;
+                f->m_readOnly = k->m_readOnly;
+            }
+        m_fields.push_back(std::move(f));
+    }
+    m_openOn = &c;
+    c.registerDataSet(this);
+    m_state = State::Browse;
+    emit aboutToReset();
+    const int got = PQntuples(res.get());
+    readResult(res.get());
+    if (!m_cursor.isEmpty() && got < m_nextBatch) closeCursor();
+    m_nextBatch = qMin(2000, m_nextBatch * 4);
+    m_current = m_rows.isEmpty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_rows.isEmpty();
+    emit resetDone();
+    emit stateChanged(m_state);
+    emit opened();
+    emit currentRowChanged(m_current);
+    fire(afterOpen);
+}
+
+void Query::readResult(pg_result* res)
+{
+    const int n = PQntuples(res), nf = PQnfields(res);
+    if (n == 0) return;
+    const char order = dateOrder(m_openOn->handle());
+    m_rows.reserve(m_rows.size() + n);
+    for (int r = 0; r < n; ++r) {
+        Row row;
+        row.cur.resize(nf);
+        for (int f = 0; f < nf; ++f)
+            if (!PQgetisnull(res, r, f))
+                row.cur[f] = fromText(m_fields[f]->m_type, PQgetvalue(res, r, f), PQgetlength(res, r, f), order);
+        row.orig = row.cur;
+        m_rows.append(std::move(row));
+    }
+}
+
+int Query::fetchBatch(int rows)
+{
+    if (m_cursorLost)
+        throw DatabaseError(QStringLiteral("As linhas restantes da consulta foram perdidas com a transação desfeita"));
+    if (m_cursor.isEmpty() || !m_openOn) return 0;
+    Connection& c = *m_openOn;
+    if (c.cursorTransactionOpen() && c.cursorTransactionOwner() != this) c.endCursorTransaction();
+    PgResult res;
+    try {
+        res = c.rawExec("FETCH FORWARD " + QByteArray::number(rows) + " FROM " + m_cursor);
+    } catch (...) {
+        m_cursor.clear();
+        throw;
+    }
+    const int got = PQntuples(res.get());
+    if (got > 0) {
+        const int first = int(m_rows.size());
+        emit rowsAboutToBeInserted(first, first + got - 1);
+        readResult(res.get());
+        emit rowsInserted(first, first + got - 1);
+    }
+    if (got < rows) closeCursor();
+    return got;
+}
+
+void Query::fetchMore()
+{
+    if (m_cursor.isEmpty()) return;
+    fetchBatch(m_nextBatch);
+    m_nextBatch = qMin(2000, m_nextBatch * 2);
+}
+
+void Query::fetchAll()
+{
+    while (!m_cursor.isEmpty()) fetchBatch(2000);
+}
+
+bool Query::ensureRow(int row)
+{
+    while (row >= m_rows.size() && !m_cursor.isEmpty()) fetchMore();
+    return row >= 0 && row < m_rows.size();
+}
+
+void Query::closeCursor() noexcept
+{
+    if (m_cursor.isEmpty()) return;
+    const QByteArray name = m_cursor;
+    m_cursor.clear();
+    if (!m_openOn || !m_openOn->connected()) return;
+    try {
+        Connection& c = *m_openOn;
+        if (c.cursorTransactionOpen() && c.cursorTransactionOwner() != this) c.endCursorTransaction();
+        c.rawExec("CLOSE " + name);
+    } catch (...) {
+        // The server drops it with the session or the failed transaction.
+    }
+}
+
+void Query::fetchRemainingBeforeRollback(quint64 txSerial)
+{
+    if (m_cursor.isEmpty() || m_cursorTx != txSerial) return;
+    try { fetchAll(); } catch (...) { m_cursor.clear(); m_cursorLost = true; }
+}
+
+void Query::detachFromRollback(quint64 txSerial)
+{
+    if (m_cursor.isEmpty() || m_cursorTx != txSerial) return;
+    m_cursor.clear();
+    m_cursorLost = true;
+}
+
+void Query::close()
+{
+    if (!active()) return;
+    fire(beforeClose);
+    closeCursor();
+    m_cursorLost = false;
+    if (m_openOn) m_openOn->unregisterDataSet(this);
+    m_openOn = nullptr;
+    emit aboutToReset();
+    m_keptFields = std::move(m_fields);
+    m_fields.clear();
+    m_rows.clear();
+    m_deleted.clear();
+    m_buffer.clear();
+    m_bufferTouched.clear();
+    m_insertedAt = -1;
+    m_current = -1;
+    m_eof = m_bof = true;
+    m_state = State::Inactive;
+    emit resetDone();
+    emit stateChanged(m_state);
+    emit closed();
+    fire(afterClose);
+}
+
+// --- fields and navigation ----------------------------------------------------------------------
+
+Field* Query::findField(const QString& name)
+{
+    for (auto& f : m_fields)
+        if (f->m_name.compare(name, Qt::CaseInsensitive) == 0) return f.get();
+    return nullptr;
+}
+
+Field& Query::fieldByName(const QString& name)
+{
+    if (Field* f = findField(name)) return *f;
+    throw DatabaseError(QStringLiteral("Campo '%1' não encontrado").arg(name));
+}
+
+QStringList Query::fieldNames() const
+{
+    QStringList out;
+    for (const auto& f : m_fields) out << f->m_name;
+    return out;
+}
+
+void Query::checkActive() const
+{
+    if (m_state == State::Inactive) throw DatabaseError(QStringLiteral("Operação não permitida em um dataset fechado"));
+}
+
+void Query::checkBrowse()
+{
+    checkActive();
+    if (m_state == State::Edit || m_state == State::Insert) post();
+}
+
+void Query::setState(State s)
+{
+    if (m_state == s) return;
+    m_state = s;
+    emit stateChanged(s);
+}
+
+void Query::setCurrent(int row, bool scrolled)
+{
+    const bool moved = row != m_current;
+    m_current = row;
+    if (moved) emit currentRowChanged(row);
+    if (scrolled && moved) fire(afterScroll);
+}
+
+void Query::first()
+{
+    checkBrowse();
+    ensureRow(0);
+    setCurrent(m_rows.isEmpty() ? -1 : 0);
+    m_bof = true;
+    m_eof = m_rows.isEmpty();
+}
+
+void Query::next()
+{
+    checkBrowse();
+    if (ensureRow(m_current + 1)) {
+        setCurrent(m_current + 1);
+        m_bof = false;
+        m_eof = false;
+    } else {
+        m_eof = true;
+    }
+}
+
+void Query::prior()
+{
+    checkBrowse();
+    if (m_current > 0) {
+        setCurrent(m_current - 1);
+        m_bof = false;
+        m_eof = false;
+    } else {
+        m_bof = true;
+    }
+}
+
+void Query::last()
+{
+    checkBrowse();
+    fetchAll();
+    setCurrent(int(m_rows.size()) - 1);
+    m_eof = true;
+    m_bof = m_rows.isEmpty();
+}
+
+bool Query::isEmpty() const
+{
+    if (!active()) return true;
+    if (m_rows.isEmpty() && !m_cursor.isEmpty()) const_cast<Query*>(this)->fetchMore();
+    return m_rows.isEmpty();
+}
+
+int Query::recordCount()
+{
+    checkActive();
+    fetchAll();
+    return int(m_rows.size());
+}
+
+void Query::moveTo(int row)
+{
+    checkBrowse();
+    if (!ensureRow(row)) throw DatabaseError(QStringLiteral("Registro %1 não existe").arg(row));
+    setCurrent(row);
+    m_bof = row == 0;
+    m_eof = false;
+}
+
+bool Query::locate(const QString& fields, const QVariantList& values, bool caseInsensitive, bool partialKey)
+{
+    checkBrowse();
+    QList<Field*> fs;
+    for (const QString& n : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) fs << &fieldByName(n.trimmed());
+    if (fs.size() != values.size()) throw DatabaseError(QStringLiteral("Número de valores difere do número de campos"));
+    QList<QVariant> wanted;
+    for (int i = 0; i < fs.size(); ++i) wanted << convertTo(fs[i]->m_type, values[i]);
+    for (int r = 0; ensureRow(r); ++r) {
+        bool match = true;
+        for (int i = 0; i < fs.size() && match; ++i) {
+            const QVariant& v = m_rows[r].cur[fs[i]->m_index];
+            const QVariant& w = wanted[i];
+            if (v.isNull() || w.isNull()) { match = v.isNull() && w.isNull(); continue; }
+            switch (fs[i]->m_type) {
+            case DataType::Float: case DataType::Integer: match = v.toDouble() == w.toDouble(); break;
+            case DataType::String: {
+                const auto cs = caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+                match = partialKey ? v.toString().startsWith(w.toString(), cs) : v.toString().compare(w.toString(), cs) == 0;
+                break;
+            }
+            default: match = v == w;
+            }
+        }
+        if (match) {
+            setCurrent(r);
+            m_bof = m_eof = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+QVariant Query::valueAt(int row, int field) const
+{
+    if (row < 0 || row >= m_rows.size() || field < 0 || field >= int(m_fields.size())) return {};
+    if ((m_state == State::Edit || m_state == State::Insert) && row == m_current) return m_buffer.value(field);
+    return m_rows[row].cur[field];
+}
+
+Query::UpdateStatus Query::updateStatusAt(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows[row].status : UpdateStatus::Unmodified;
+}
+
+// --- editing ------------------------------------------------------------------------------------
+
+void Query::requireWritable() const
+{
+    if (!m_cachedUpdates && !m_updateObject)
+        throw DatabaseError(QStringLiteral("Não é possível modificar um dataset somente leitura"));
+}
+
+void Query::edit()
+{
+    checkActive();
+    if (m_state == State::Edit || m_state == State::Insert) return;
+    if (isEmpty()) { insert(); return; }
+    requireWritable();
+    fire(beforeEdit);
+    m_buffer = m_rows[m_current].cur;
+    m_bufferTouched = QVector<bool>(m_fields.size(), false);
+    setState(State::Edit);
+    fire(afterEdit);
+}
+
+void Query::insert()
+{
+    checkBrowse();
+    requireWritable();
+    fire(beforeInsert);
+    const int pos = m_current < 0 ? 0 : m_current;
+    Row row;
+    row.cur.resize(int(m_fields.size()));
+    row.orig = row.cur;
+    row.status = UpdateStatus::Inserted;
+    emit rowsAboutToBeInserted(pos, pos);
+    m_rows.insert(pos, row);
+    emit rowsInserted(pos, pos);
+    m_insertedAt = pos;
+    m_buffer = row.cur;
+    m_bufferTouched = QVector<bool>(m_fields.size(), false);
+    m_current = pos;
+    emit currentRowChanged(pos);
+    m_bof = m_eof = false;
+    setState(State::Insert);
+    fire(onNewRecord);
+    fire(afterInsert);
+}
+
+void Query::append()
+{
+    checkBrowse();
+    fetchAll();
+    requireWritable();
+    fire(beforeInsert);
+    const int pos = int(m_rows.size());
+    Row row;
+    row.cur.resize(int(m_fields.size()));
+    row.orig = row.cur;
+    row.status = UpdateStatus::Inserted;
+    emit rowsAboutToBeInserted(pos, pos);
+    m_rows.append(row);
+    emit rowsInserted(pos, pos);
+    m_insertedAt = pos;
+    m_buffer = row.cur;
+    m_bufferTouched = QVector<bool>(m_fields.size(), false);
+    m_current = pos;
+    emit currentRowChanged(pos);
+    m_bof = m_eof = false;
+    setState(State::Insert);
+    fire(onNewRecord);
+    fire(afterInsert);
+}
+
+void Query::post()
+{
+    checkActive();
+    if (m_state != State::Edit && m_state != State::Insert) return;
+    fire(beforePost);
+    Row row = m_rows[m_current];
+    const bool inserting = m_state == State::Insert;
+    row.cur = m_buffer;
+    if (!m_cachedUpdates) {
+        applyRow(inserting ? UpdateKind::Insert : UpdateKind::Modify, row);
+        row.orig = row.cur;
+        row.status = UpdateStatus::Unmodified;
+    } else if (inserting || row.status == UpdateStatus::Inserted) {
+        row.status = UpdateStatus::Inserted;
+    } else {
+        row.status = UpdateStatus::Modified;
+    }
+    m_rows[m_current] = row;
+    m_insertedAt = -1;
+    m_buffer.clear();
+    m_bufferTouched.clear();
+    setState(State::Browse);
+    emit rowDataChanged(m_current);
+    fire(afterPost);
+}
+
+void Query::cancel()
+{
+    if (m_state != State::Edit && m_state != State::Insert) return;
+    fire(beforeCancel);
+    if (m_state == State::Insert && m_insertedAt >= 0) {
+        const int pos = m_insertedAt;
+        m_insertedAt = -1;
+        m_state = State::Browse;   // rows must not read the buffer while they move
+        emit rowsAboutToBeRemoved(pos, pos);
+        m_rows.removeAt(pos);
+        emit rowsRemoved(pos, pos);
+        const int cur = qMin(pos, int(m_rows.size()) - 1);
+        m_current = -2;
+        setCurrent(cur, false);
+    }
+    m_buffer.clear();
+    m_bufferTouched.clear();
+    m_state = State::Edit;   // so setState announces the change
+    setState(State::Browse);
+    if (m_current >= 0) emit rowDataChanged(m_current);
+    fire(afterCancel);
+}
+
+void Query::deleteRecord()
+{
+    checkActive();
+    if (m_state == State::Insert) { cancel(); return; }
+    if (m_state == State::Edit) cancel();
+    if (isEmpty() || m_current < 0)
+        throw DatabaseError(QStringLiteral("Não é possível executar esta operação em um dataset vazio"));
+    requireWritable();
+    fire(beforeDelete);
+    const int pos = m_current;
+    const Row row = m_rows[pos];
+    if (!m_cachedUpdates) applyRow(UpdateKind::Delete, row);
+    else if (row.status != UpdateStatus::Inserted) m_deleted.append({row, pos});
+    emit rowsAboutToBeRemoved(pos, pos);
+    m_rows.removeAt(pos);
+    emit rowsRemoved(pos, pos);
+    ensureRow(pos);
+    m_current = -2;
+    setCurrent(qMin(pos, int(m_rows.size()) - 1), false);
+    m_eof = m_rows.isEmpty();
+    fire(afterDelete);
+}
+
+void Query::refreshCurrentRow(const QVariantList& values)
+{
+    checkActive();
+    if (m_current < 0) return;
+    if (m_state == State::Edit || m_state == State::Insert) cancel();
+    Row& row = m_rows[m_current];
+    for (int i = 0; i < values.size() && i < int(m_fields.size()); ++i) {
+        const QVariant v = convertTo(m_fields[i]->m_type, values[i]);
+        row.cur[i] = v;
+        if (row.status != UpdateStatus::Inserted) row.orig[i] = v;
+    }
+    emit rowDataChanged(m_current);
+}
+
+QVariant& Query::bufferValue(int field) { return m_buffer[field]; }
+
+// --- cached updates -----------------------------------------------------------------------------
+
+void Query::setCachedUpdates(bool c) { m_cachedUpdates = c; }
+
+bool Query::updatesPending() const
+{
+    if (!m_deleted.isEmpty()) return true;
+    for (const Row& r : m_rows)
+        if (r.status != UpdateStatus::Unmodified) return true;
+    return false;
+}
+
+void Query::applyRow(UpdateKind kind, const Row& row)
+{
+    if (!m_updateObject) throw DatabaseError(QStringLiteral("Dataset sem objeto de atualização"));
+    const QStringList lines = m_updateObject->sql(kind);
+    if (lines.join(QString()).trimmed().isEmpty())
+        throw DatabaseError(QStringLiteral("Instrução de atualização não definida"));
+    const ParsedSql parsed = parseSql(lines.join(QLatin1Char('\n')));
+    QList<QByteArray> values;
+    QList<bool> nulls;
+    for (const QString& name : parsed.names) {
+        const bool old = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
+        Field* f = findField(old ? name.mid(4) : name);
+        if (old && !f) f = findField(name);   // a column really named OLD_...
+        if (!f) throw DatabaseError(QStringLiteral("Campo '%1' não encontrado").arg(name));
+        const bool useOld = old && f->m_name.compare(name, Qt::CaseInsensitive) != 0;
+        Param p(name, f->m_type, useOld ? row.orig[f->m_index] : row.cur[f->m_index]);
+        values << p.wireText();
+        nulls << p.isNull();
+    }
+    Connection* c = m_openOn ? m_openOn.data() : connection();
+    c->endCursorTransaction();
+    PgResult r = c->rawExec(parsed.text.toUtf8(), values, nulls);
+    const int affected = atoi(PQcmdTuples(r.get()));
+    if (affected != 1)
+        throw DatabaseError(QStringLiteral("Falha ao gravar o registro: %1 linhas afetadas em vez de 1").arg(affected));
+}
+
+void Query::applyUpdates()
+{
+    checkActive();
+    if (m_state == State::Edit || m_state == State::Insert) post();
+    if (!m_cachedUpdates) return;
+    for (const DeletedRow& d : m_deleted) applyRow(UpdateKind::Delete, d.row);
+    for (const Row& r : m_rows) {
+        if (r.status == UpdateStatus::Modified) applyRow(UpdateKind::Modify, r);
+        else if (r.status == UpdateStatus::Inserted) applyRow(UpdateKind::Insert, r);
+    }
+}
+
+void Query::commitUpdates()
+{
+    for (Row& r : m_rows) {
+        r.orig = r.cur;
+        r.status = UpdateStatus::Unmodified;
+    }
+    m_deleted.clear();
+}
+
+void Query::cancelUpdates()
+{
+    if (!active()) return;
+    cancel();
+    emit aboutToReset();
+    for (int i = int(m_deleted.size()) - 1; i >= 0; --i) {
+        const DeletedRow& d = m_deleted[i];
+        m_rows.insert(qBound(0, d.index, int(m_rows.size())), d.row);
+    }
+    m_deleted.clear();
+    for (int i = int(m_rows.size()) - 1; i >= 0; --i) {
+        Row& r = m_rows[i];
+        if (r.status == UpdateStatus::Inserted) m_rows.removeAt(i);
+        else { r.cur = r.orig; r.status = UpdateStatus::Unmodified; }
+    }
+    m_current = qMin(qMax(m_current, 0), int(m_rows.size()) - 1);
+    emit resetDone();
+    emit currentRowChanged(m_current);
+}
+
+} // namespace quaro::db
