@@ -1,0 +1,79 @@
+// quaro.pkg_erro_mensagem_erro: raw error texts of real violations -> the text users see.
+#include "dbhelpers.h"
+#include <QtTest>
+
+using namespace quaro::test;
+using namespace quaro::test::db;
+
+namespace {
+QString traduz(PGconn* conn, const QString& bruto)
+{
+    return value(conn, "select quaro.pkg_erro_mensagem_erro($1) mensagem from dual", {bruto});
+}
+} // namespace
+
+class TestDbErros : public QObject {
+    Q_OBJECT
+private slots:
+    void violationsAreTranslated_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("chave duplicada") << "quaro_admin"
+            << "insert into quaro_fin.indice (codigo_indice, descricao) values (1, 'Real')"
+            << "Registro já cadastrado! Já existe um registro com os mesmos dados (restrição indice_pkey).";
+        QTest::newRow("um parametro por empresa") << "quaro_admin"
+            << "insert into quaro_mat.parametro_materiais (id_parametro_materiais, codigo_empresa) values (99, 1)"
+            << "Registro já cadastrado! Já existe um registro com os mesmos dados (restrição parametro_materiais_codigo_empresa_key).";
+        QTest::newRow("codigo inexistente") << "quaro_admin"
+            << "insert into quaro_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa) values (99, 'Depósito', 999)"
+            << "O código informado não está cadastrado! Verifique o valor informado (tabela almoxarifado, restrição almoxarifado_codigo_empresa_fkey).";
+        QTest::newRow("exclusao de registro usado") << "quaro_admin"
+            << "delete from quaro_fis.empresa where codigo_empresa = 4"
+            << "Não é possível excluir ou alterar este registro, pois ele está sendo utilizado em outro cadastro (tabela almoxarifado, restrição almoxarifado_codigo_empresa_fkey).";
+        QTest::newRow("campo obrigatorio") << "quaro_admin"
+            << "insert into quaro_fin.indice (codigo_indice) values (9)"
+            << "O campo DESCRICAO é de preenchimento obrigatório!";
+        QTest::newRow("regra de validacao") << "quaro_admin"
+            << "insert into quaro_mat.parametro_cotacao_participante values (1, 99, 1, 100, 9)"
+            << "Valor não permitido! O registro não atende à regra de validação parametro_cotacao_participante_quantidade_participante_check.";
+        QTest::newRow("texto longo") << "quaro_admin"
+            << "update quaro_fin.indice set simbolo = 'REAIS' || 'BR' where codigo_indice = 1"
+            << "O texto informado é maior que o tamanho permitido para o campo (máximo de 5 caracteres).";
+        QTest::newRow("sem permissao") << "visitante_bi"
+            << "select * from quaro_fin.indice"
+            << "Usuário sem permissão para esta operação (quaro_fin). Procure o administrador do sistema.";
+        QTest::newRow("outro erro inalterado") << "quaro_admin"
+            << "select 1 / 0"
+            << "ERROR:  division by zero\n";
+    }
+    void violationsAreTranslated()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(QString, comando);
+        QFETCH(QString, esperado);
+        FreshDb db;
+        auto c = db.connect(usuario);
+        const QString bruto = errorOf(c.get(), comando);
+        QVERIFY2(!bruto.isEmpty(), "the statement should have failed");
+        auto admin = db.connect();
+        QCOMPARE(traduz(admin.get(), bruto), esperado);
+    }
+
+    void lostConnectionIsTranslated()
+    {
+        FreshDb db;
+        auto admin = db.connect();
+        auto vitima = db.connect("quaro_admin");
+        must(admin.get(), "select pg_terminate_backend($1::int)", {value(vitima.get(), "select pg_backend_pid()")});
+        auto r = run(vitima.get(), "select 1");
+        const QString bruto = QString::fromUtf8(PQerrorMessage(vitima.get()));
+        QVERIFY2(!bruto.isEmpty(), "the connection should be gone");
+        QCOMPARE(traduz(admin.get(), bruto),
+                 QString("A conexão com o banco de dados foi perdida. Feche o sistema e entre novamente."));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDbErros)
+#include "test_db_erros.moc"

@@ -1,0 +1,179 @@
+// The job queue: submit / remove through the notification package, the DBA_JOBS view, the runner.
+#include "dbhelpers.h"
+#include <QtTest>
+
+using namespace quaro::test;
+using namespace quaro::test::db;
+
+namespace {
+const QString criar = "select quaro.pkg_notificacao_criar_job_notificacao($1, $2::timestamp, $3, $4)";
+const QString existe = "SELECT count(*) FROM DBA_JOBS WHERE JOB = $1";
+} // namespace
+
+class TestDbJobs : public QObject {
+    Q_OBJECT
+private slots:
+    void createAndDropAreSeenInDbaJobs()
+    {
+        FreshDb db;
+        auto c = db.connect("quaro_admin");
+        must(c.get(), "select quaro.pkg_notificacao_criar_job_notificacao()");
+        QCOMPARE(value(c.get(), existe, {"200000"}), QString("1"));
+        QCOMPARE(value(c.get(), "select log_user || '/' || broken || '/' || failures from dba_jobs where job = 200000"),
+                 QString("quaro_admin/N/0"));
+
+        must(c.get(), criar, {"7", "2030-01-02 08:30:00", "sysdate() + 1",
+                              "begin perform quaro_mat.pkg_ordem_compra_notificar_prazo_oc(1); end;"});
+        QCOMPARE(value(c.get(), "select next_date || ' ' || interval from dba_jobs where job = 7"),
+                 QString("2030-01-02 08:30:00 sysdate() + 1"));
+        QCOMPARE(value(c.get(), "SELECT max(JOB) maior_job FROM DBA_JOBS"), QString("200000"));
+
+        must(c.get(), "select quaro.pkg_notificacao_drop_job_notificacao($1)", {"7"});
+        QCOMPARE(value(c.get(), existe, {"7"}), QString("0"));
+        must(c.get(), "select quaro.pkg_notificacao_drop_job_notificacao()");
+        QCOMPARE(value(c.get(), "select count(*) from dba_jobs"), QString("0"));
+
+        QVERIFY(errorOf(c.get(), "select quaro.pkg_notificacao_drop_job_notificacao($1)", {"7"})
+                    .contains("O job 7 não existe"));
+    }
+
+    void invalidSubmissionsAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("numero zero") << QStringList({"0", "2030-01-01", "sysdate() + 1", "begin null; end;"})
+                                     << "Número de job inválido";
+        QTest::newRow("sem corpo") << QStringList({"5", "2030-01-01", "sysdate() + 1", ""})
+                                   << "não tem conteúdo";
+        QTest::newRow("intervalo invalido") << QStringList({"5", "2030-01-01", "amanha de manha", "begin null; end;"})
+                                            << "Intervalo inválido";
+    }
+    void invalidSubmissionsAreRefused()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, mensagem);
+        FreshDb db;
+        auto c = db.connect("quaro_admin");
+        const QString erro = errorOf(c.get(), criar, args);
+        QVERIFY2(erro.contains(mensagem), qPrintable(erro));
+        QCOMPARE(value(c.get(), "select count(*) from dba_jobs"), QString("0"));
+    }
+
+    // Two sessions that both took max(JOB)+1: the second submission waits for the first and is
+    // refused once the first commits; the queue never holds two jobs under one number.
+    void duplicateJobNumberIsRefused()
+    {
+        FreshDb db;
+        auto a = db.connect("quaro_admin");
+        auto b = db.connect("ana_souza");
+        const QStringList args = {"300", "2030-01-01 06:00:00", "sysdate() + 1", "begin null; end;"};
+        must(a.get(), "begin");
+        must(a.get(), criar, args);
+
+        QVector<QByteArray> v;
+        for (const QString& s : args) v << s.toUtf8();
+        const char* vals[] = {v[0].constData(), v[1].constData(), v[2].constData(), v[3].constData()};
+        QVERIFY(PQsendQueryParams(b.get(), criar.toUtf8().constData(), 4, nullptr, vals, nullptr, nullptr, 0));
+        must(a.get(), "commit");
+        QString erro;
+        while (PGresult* r = PQgetResult(b.get())) {
+            if (PQresultStatus(r) == PGRES_FATAL_ERROR) erro = QString::fromUtf8(PQresultErrorMessage(r));
+            PQclear(r);
+        }
+        QVERIFY2(erro.contains("O job 300 já existe na fila de jobs."), qPrintable(erro));
+
+        QVERIFY(errorOf(a.get(), criar, args).contains("O job 300 já existe na fila de jobs."));
+        QCOMPARE(value(a.get(), existe, {"300"}), QString("1"));
+        QCOMPARE(value(a.get(), "select log_user from dba_jobs where job = 300"), QString("quaro_admin"));
+    }
+
+    void runnerExecutesDueJobs_data()
+    {
+        QTest::addColumn<QString>("corpo");
+        QTest::addColumn<QString>("rotina");
+        QTest::addColumn<QString>("parametro");
+        QTest::newRow("prazo de entrega")
+            << "begin perform quaro.set_nls_parameters(); perform quaro_mat.pkg_ordem_compra_notificar_prazo_oc(3); end;"
+            << "quaro_mat.pkg_ordem_compra_notificar_prazo_oc" << "3";
+        QTest::newRow("reserva preventiva")
+            << "begin perform quaro_man.pkg_preventiva_equipamento_gera_requisicao_reservado(); end;"
+            << "quaro_man.pkg_preventiva_equipamento_gera_requisicao_reservado" << "";
+    }
+    void runnerExecutesDueJobs()
+    {
+        QFETCH(QString, corpo);
+        QFETCH(QString, rotina);
+        QFETCH(QString, parametro);
+        FreshDb db;
+        auto c = db.connect("quaro_admin");
+        // due a minute ago; the interval in Oracle style (SYSDATE without parentheses)
+        must(c.get(), criar, {"42", value(c.get(), "select (sysdate() - interval '1 minute')::text"),
+                              "trunc(SYSDATE) + 1 + 0.25", corpo});
+        must(c.get(), criar, {"43", "2100-01-01 00:00:00", "sysdate() + 1", corpo}); // not due
+        must(c.get(), "CALL quaro.executa_jobs_pendentes()");
+
+        QCOMPARE(column(c.get(), "select coalesce(parametro, '') from quaro.log_execucao_rotina where rotina = $1",
+                        {rotina}),
+                 QStringList({parametro}));
+        QCOMPARE(value(c.get(), "select next_date = trunc(sysdate()) + 1 + 0.25 from dba_jobs where job = 42"),
+                 QString("t"));
+        QCOMPARE(value(c.get(), "select last_date between sysdate() - interval '1 minute' and sysdate() "
+                                "and this_date is null and failures = 0 from dba_jobs where job = 42"),
+                 QString("t"));
+        QCOMPARE(value(c.get(), "select last_date is null and next_date = '2100-01-01' from dba_jobs where job = 43"),
+                 QString("t"));
+
+        // the next run is tomorrow: running again now does nothing
+        must(c.get(), "CALL quaro.executa_jobs_pendentes()");
+        QCOMPARE(value(c.get(), "select count(*) from quaro.log_execucao_rotina"), QString("1"));
+    }
+
+    void jobWithoutIntervalRunsOnceAndLeaves()
+    {
+        FreshDb db;
+        auto c = db.connect("quaro_admin");
+        must(c.get(), "select quaro.pkg_notificacao_criar_job_notificacao(50, sysdate(), null, "
+                      "'begin perform quaro_mat.pkg_ordem_compra_notificar_prazo_oc(1); end;')");
+        must(c.get(), "CALL quaro.executa_jobs_pendentes()");
+        QCOMPARE(value(c.get(), existe, {"50"}), QString("0"));
+        QCOMPARE(value(c.get(), "select count(*) from quaro.log_execucao_rotina"), QString("1"));
+    }
+
+    // A failing job counts failures, retries soon (never later than its interval) and is marked
+    // broken at the 16th failure in a row; a broken job is no longer run.
+    void failingJobCountsFailuresAndBreaks()
+    {
+        FreshDb db;
+        auto c = db.connect("quaro_admin");
+        must(c.get(), "select quaro.pkg_notificacao_criar_job_notificacao(60, sysdate() - interval '1 minute', "
+                      "'sysdate() + 1', 'begin perform 1 / 0; end;')");
+        must(c.get(), "CALL quaro.executa_jobs_pendentes()");
+        QCOMPARE(value(c.get(), "select failures || broken || (next_date > sysdate()) || (last_date is null) "
+                                "from dba_jobs where job = 60"),
+                 QString("1Ntruetrue"));
+        QVERIFY(value(c.get(), "select ultimo_erro from quaro.job where job = 60").contains("division by zero"));
+
+        must(c.get(), "update quaro.job set failures = 15, next_date = sysdate() - interval '1 minute' where job = 60");
+        must(c.get(), "CALL quaro.executa_jobs_pendentes()");
+        QCOMPARE(value(c.get(), "select failures || broken from dba_jobs where job = 60"), QString("16Y"));
+
+        must(c.get(), "update quaro.job set next_date = sysdate() - interval '1 minute' where job = 60");
+        must(c.get(), "CALL quaro.executa_jobs_pendentes()");
+        QCOMPARE(value(c.get(), "select failures from dba_jobs where job = 60"), QString("16"));
+    }
+
+    // Jobs run with the rights of the user who submitted them, not those of the runner.
+    void jobRunsAsItsSubmitter()
+    {
+        FreshDb db;
+        auto c = db.connect("ana_souza");
+        must(c.get(), "select quaro.pkg_notificacao_criar_job_notificacao(70, sysdate() - interval '1 minute', "
+                      "'sysdate() + 1', 'begin insert into quaro.log_execucao_rotina (rotina) values (current_user); end;')");
+        auto runner = db.connect(); // superuser, as pg_cron
+        must(runner.get(), "CALL quaro.executa_jobs_pendentes()");
+        QCOMPARE(value(runner.get(), "select rotina from quaro.log_execucao_rotina"), QString("ana_souza"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDbJobs)
+#include "test_db_jobs.moc"
