@@ -1,0 +1,212 @@
+// quaro_host: a small stand-in for the ERP that hosts the module. It creates the Qt
+// application, opens its own PostgreSQL connection, prepares its session like the ERP does
+// (national-language settings, current company), writes the handshake rows, loads the module
+// and calls its entry points in the documented order: DBSync, ex_F_Parametros_Materiais,
+// LibExit; then it unloads the library.
+//
+//   quaro_host [--database NAME | --conninfo TEXT] [--language N] [--company N] [--modeless]
+//              [--library PATH] [--close-after MS]
+//
+// Without --database/--conninfo the connection string comes from QUARO_CONNINFO or the setting
+// "conninfo" of QSettings("Quaro", "Host"); host, port and user also follow PGHOST, PGPORT and
+// PGUSER as libpq does. The password belongs in ~/.pgpass or PGPASSWORD, never on the command line.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSettings>
+#include <QTextStream>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <dlfcn.h>
+#include <libpq-fe.h>
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+namespace {
+
+using DBSyncFn = void (*)(void*, PGconn*, void*);
+using ExParametrosFn = void (*)(void*, unsigned char);
+using LibExitFn = void (*)();
+
+QTextStream& out()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+void say(const QString& text)
+{
+    out() << "quaro_host: " << text << Qt::endl;
+}
+
+struct PgConnDeleter { void operator()(PGconn* c) const { PQfinish(c); } };
+using PgConn = std::unique_ptr<PGconn, PgConnDeleter>;
+
+// One statement with text parameters; false (and a message) when it fails.
+bool exec(PGconn* conn, const char* sql, const QList<QByteArray>& params = {})
+{
+    std::vector<const char*> values;
+    for (const QByteArray& p : params) values.push_back(p.constData());
+    PGresult* r = PQexecParams(conn, sql, int(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+    if (!ok) say(QStringLiteral("statement failed: %1").arg(QString::fromUtf8(PQresultErrorMessage(r)).trimmed()));
+    PQclear(r);
+    return ok;
+}
+
+QByteArray quoteConnValue(const QString& v)
+{
+    QByteArray q = "'";
+    for (char ch : v.toUtf8()) {
+        if (ch == '\'' || ch == '\\') q += '\\';
+        q += ch;
+    }
+    return q + "'";
+}
+
+QString libraryPath(const QString& option)
+{
+    if (!option.isEmpty()) return option;
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libquaro_suprimentos.so"));
+    if (QFileInfo::exists(beside)) return beside;
+    return QStringLiteral(QUARO_DEFAULT_LIBRARY);
+}
+
+// Module windows are every visible top-level window that is not the host's.
+QList<QWidget*> moduleWindows(const QWidget* hostWindow)
+{
+    QList<QWidget*> list;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != hostWindow && w->isWindow()) list << w;
+    return list;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quaro ERP"));
+
+    QCommandLineParser cli;
+    cli.setApplicationDescription(QStringLiteral("Hosts the Supplies Module Parameters plug-in."));
+    cli.addHelpOption();
+    const QCommandLineOption optDatabase(QStringLiteral("database"), QStringLiteral("Database name on PGHOST/PGPORT."), QStringLiteral("NAME"));
+    const QCommandLineOption optConninfo(QStringLiteral("conninfo"), QStringLiteral("libpq connection string."), QStringLiteral("TEXT"));
+    const QCommandLineOption optLanguage(QStringLiteral("language"), QStringLiteral("1 Portuguese, 2 Spanish, 3 English."), QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption optCompany(QStringLiteral("company"), QStringLiteral("Default company."), QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption optModeless(QStringLiteral("modeless"), QStringLiteral("Open the screen without waiting for it."));
+    const QCommandLineOption optLibrary(QStringLiteral("library"), QStringLiteral("Path of libquaro_suprimentos.so."), QStringLiteral("PATH"));
+    const QCommandLineOption optCloseAfter(QStringLiteral("close-after"), QStringLiteral("Close the module's windows after MS milliseconds (tests, demos)."), QStringLiteral("MS"));
+    cli.addOptions({optDatabase, optConninfo, optLanguage, optCompany, optModeless, optLibrary, optCloseAfter});
+    cli.process(app);
+
+    // --- the host's own connection and session ----------------------------------------------
+    QByteArray conninfo;
+    if (cli.isSet(optDatabase)) conninfo = "dbname=" + quoteConnValue(cli.value(optDatabase));
+    else if (cli.isSet(optConninfo)) conninfo = cli.value(optConninfo).toUtf8();
+    else if (qEnvironmentVariableIsSet("QUARO_CONNINFO")) conninfo = qgetenv("QUARO_CONNINFO");
+    else conninfo = QSettings(QStringLiteral("Quaro"), QStringLiteral("Host")).value(QStringLiteral("conninfo")).toByteArray();
+    conninfo += " application_name='quaro_host'";
+    PgConn conn(PQconnectdb(conninfo.constData()));
+    if (PQstatus(conn.get()) != CONNECTION_OK) {
+        say(QStringLiteral("connection failed: %1").arg(QString::fromUtf8(PQerrorMessage(conn.get())).trimmed()));
+        return 1;
+    }
+    const QByteArray language = cli.value(optLanguage).toUtf8();
+    const QByteArray company = cli.value(optCompany).toUtf8();
+    if (!exec(conn.get(), "select quaro.set_nls_parameters()")
+        || !exec(conn.get(), "select quaro.pkg_quaro_set_empresa($1::numeric)", {company}))
+        return 1;
+    // Handshake rows for the module, in the order it should read them.
+    const char* insert = "insert into quaro.quaro_session (name, c_value, n_value) values ($1, $2, $3)";
+    const QList<QList<QByteArray>> rows{
+        {"*BDE*SERVER NAME", PQdb(conn.get()), "1"},
+        {"*BDE*USER NAME", PQuser(conn.get()), "2"},
+        {"*BDE*SQLPASSTHRU MODE", "SHARED AUTOCOMMIT", "3"},
+        {"*BDE*DEFAULT COMPANY", company, "4"},
+        {"*BDE*LANGUAGE", language, "5"},
+    };
+    for (const auto& row : rows)
+        if (!exec(conn.get(), insert, row)) return 1;
+
+    // --- the module --------------------------------------------------------------------------
+    const QString path = libraryPath(cli.value(optLibrary));
+    void* lib = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+        say(QStringLiteral("cannot load %1: %2").arg(path, QString::fromLocal8Bit(dlerror())));
+        return 2;
+    }
+    auto DBSync = reinterpret_cast<DBSyncFn>(dlsym(lib, "DBSync"));
+    auto ex_F_Parametros_Materiais = reinterpret_cast<ExParametrosFn>(dlsym(lib, "ex_F_Parametros_Materiais"));
+    auto LibExit = reinterpret_cast<LibExitFn>(dlsym(lib, "LibExit"));
+    if (!DBSync || !ex_F_Parametros_Materiais || !LibExit) {
+        say(QStringLiteral("%1 does not export the module's entry points").arg(path));
+        dlclose(lib);
+        return 2;
+    }
+
+    // In modeless mode the host has a window of its own; closing the module's screen leaves it
+    // (and the host) running, closing the host's window ends the host.
+    std::unique_ptr<QMainWindow> hostWindow;
+    QTimer closer;
+    if (cli.isSet(optCloseAfter)) {
+        closer.setInterval(cli.value(optCloseAfter).toInt());
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            const QList<QWidget*> open = moduleWindows(hostWindow.get());
+            if (open.isEmpty()) {
+                if (hostWindow) {
+                    say(QStringLiteral("module windows closed; host still running"));
+                    hostWindow->close();
+                }
+                closer.stop();
+                return;
+            }
+            for (QWidget* w : open) {
+                say(QStringLiteral("closing \"%1\"").arg(w->windowTitle()));
+                w->close();
+            }
+        });
+        closer.start();
+    }
+
+    int rc = 0;
+    try {
+        DBSync(nullptr, conn.get(), nullptr);
+        if (cli.isSet(optModeless)) {
+            hostWindow = std::make_unique<QMainWindow>();
+            hostWindow->setWindowTitle(QStringLiteral("Quaro ERP"));
+            auto* central = new QWidget;
+            auto* layout = new QVBoxLayout(central);
+            layout->addWidget(new QLabel(QStringLiteral("Módulo Suprimentos carregado.")));
+            auto* abrir = new QPushButton(QStringLiteral("Parâmetros do Módulo Suprimentos"));
+            layout->addWidget(abrir);
+            hostWindow->setCentralWidget(central);
+            QObject::connect(abrir, &QPushButton::clicked, [&] {
+                try {
+                    ex_F_Parametros_Materiais(nullptr, 0);
+                } catch (const std::exception& e) {
+                    say(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
+                }
+            });
+            hostWindow->show();
+            ex_F_Parametros_Materiais(nullptr, 0);
+            app.exec();
+        } else {
+            ex_F_Parametros_Materiais(nullptr, 1);
+        }
+        say(QStringLiteral("done"));
+    } catch (const std::exception& e) {
+        say(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
+        rc = 3;
+    }
+    hostWindow.reset();
+    LibExit();
+    dlclose(lib);
+    return rc;
+}

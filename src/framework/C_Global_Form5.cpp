@@ -1,0 +1,80 @@
+#include "framework/C_Global_Form5.h"
+
+#include "i18n/LangDispatcher.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("F_Global_Form5"));
+    // A module window never ends the host's event loop when it closes.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    resize(398, 210);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    Panel_ToolBar = new QFrame(this);
+    Panel_ToolBar->setObjectName(QStringLiteral("Panel_ToolBar"));
+    Panel_ToolBar->setFixedHeight(37);
+    Panel_ToolBar->setAutoFillBackground(true);
+    Panel_ToolBar->setStyleSheet(QStringLiteral("#Panel_ToolBar, #Panel_ToolBar QToolBar { background: white; border: none; }"));
+    auto* bar = new QVBoxLayout(Panel_ToolBar);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(0);
+
+    Panel_TopToolBar = new QFrame(Panel_ToolBar);
+    Panel_TopToolBar->setObjectName(QStringLiteral("Panel_TopToolBar"));
+    Panel_TopToolBar->setFixedHeight(5);
+    bar->addWidget(Panel_TopToolBar);
+
+    ToolBar1 = new QToolBar(Panel_ToolBar);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setFixedHeight(26);
+    ToolBar1->setIconSize(QSize(16, 16));
+    ToolBar1->setMovable(false);
+    ToolBar1->setFloatable(false);
+    ToolBar1->setContentsMargins(0, 0, 0, 0);
+    Panel_Separator_1 = new QFrame(ToolBar1);
+    Panel_Separator_1->setObjectName(QStringLiteral("Panel_Separator_1"));
+    Panel_Separator_1->setFixedSize(1, 26);
+    ToolBar1->addWidget(Panel_Separator_1);
+    bar->addWidget(ToolBar1);
+    bar->addStretch(1);
+
+    Bevel_Panel = new QFrame(Panel_ToolBar);
+    Bevel_Panel->setObjectName(QStringLiteral("Bevel_Panel"));
+    Bevel_Panel->setFixedHeight(3);
+    Bevel_Panel->setFrameShape(QFrame::HLine);
+    Bevel_Panel->setFrameShadow(QFrame::Sunken);
+    bar->addWidget(Bevel_Panel);
+    outer->addWidget(Panel_ToolBar);
+
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("ClientArea"));
+    m_clientLayout = new QVBoxLayout(m_client);
+    m_clientLayout->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_client, 1);
+
+    quaro::i18n::registerForm(this);
+    retranslate_TF_Global_Form5();
+}
+
+void TF_Global_Form5::retranslate_TF_Global_Form5()
+{
+    setWindowTitle(tr("<Inserir um Título>"));
+}
+
+void TF_Global_Form5::changeEvent(QEvent* event)
+{
+    // Derived forms set their own caption; only the placeholder follows the language here.
+    if (event->type() == QEvent::LanguageChange && metaObject() == &TF_Global_Form5::staticMetaObject)
+        retranslate_TF_Global_Form5();
+    QDialog::changeEvent(event);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// TF_Global_Form5: layout of the suite's simple screens. A white toolbar strip at the top
+// (Panel_ToolBar with the spacer Panel_TopToolBar, ToolBar1 and the separator Bevel_Panel)
+// and a client area below it for the derived form's content.
+#include <QDialog>
+
+class QFrame;
+class QToolBar;
+class QVBoxLayout;
+class QWidget;
+
+class TF_Global_Form5 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_Global_Form5(QWidget* parent = nullptr);
+
+    QFrame* Panel_ToolBar = nullptr;
+    QFrame* Panel_TopToolBar = nullptr;
+    QFrame* Bevel_Panel = nullptr;
+    QToolBar* ToolBar1 = nullptr;
+    QFrame* Panel_Separator_1 = nullptr;
+
+    // Where derived forms put their controls (everything under the toolbar strip).
+    QWidget* clientArea() const { return m_client; }
+    QVBoxLayout* clientLayout() const { return m_clientLayout; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslate_TF_Global_Form5();
+    QWidget* m_client = nullptr;
+    QVBoxLayout* m_clientLayout = nullptr;
+};

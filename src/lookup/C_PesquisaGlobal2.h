@@ -1,0 +1,13 @@
+#pragma once
+// TF_PesquisaGlobal2: shared search dialog, created hidden at library load and owned by the module's
+// application object. Only the shell exists so far; the search itself is added later.
+#include <QDialog>
+
+class TF_PesquisaGlobal2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_PesquisaGlobal2(QWidget* parent = nullptr);
+};
+
+// The module-wide instance (created at library load).
+extern TF_PesquisaGlobal2* F_PesquisaGlobal2;

@@ -1,0 +1,195 @@
+#include "module/U_Erro.h"
+
+#include "i18n/LangDispatcher.h"
+#include "module/ModuleFrame.h"
+#include "module/U_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+TF_Erro* F_Erro = nullptr;
+
+TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("F_Erro"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(479, 208);
+    setModal(true);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(159, 71, 305, 90);
+    Memo1->setReadOnly(true);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; color: #1d2733; }"));
+    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Copiarinformaestcnicas1 = PopupMenu1->addAction(QString());
+    Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
+    Fechar1 = PopupMenu1->addAction(QString());
+    Fechar1->setObjectName(QStringLiteral("Fechar1"));
+    Fechar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    Fechar1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Fechar1); // Enter closes the dialog without the menu being shown
+    connect(Memo1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(Memo1->mapToGlobal(p)); });
+    connect(Copiarinformaestcnicas1, &QAction::triggered, this, [this] { Copiarinformaestcnicas1Click(); });
+    connect(Fechar1, &QAction::triggered, this, [this] { SpeedButton1Click(); });
+
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setGeometry(270, 169, 100, 25);
+    SpeedButton1->setAutoRaise(true);
+    SpeedButton1->setCursor(Qt::PointingHandCursor);
+    SpeedButton1->setStyleSheet(QStringLiteral(
+        "QToolButton { color: white; background: #2f5d8a; border: none; border-radius: 3px; font-weight: bold; }"
+        "QToolButton:hover { background: #3a70a6; }"));
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+
+    quaro::i18n::registerForm(this);
+    retranslate_TF_Erro();
+}
+
+void TF_Erro::retranslate_TF_Erro()
+{
+    setWindowTitle(tr("Mensagem"));
+    SpeedButton1->setText(tr("&OK"));
+    Copiarinformaestcnicas1->setText(tr("Copiar informações técnicas"));
+    Fechar1->setText(tr("Fechar"));
+}
+
+void TF_Erro::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) retranslate_TF_Erro();
+    QDialog::changeEvent(event);
+}
+
+void TF_Erro::paintEvent(QPaintEvent*)
+{
+    // Background (Image1): white card, a blue band on the left, a thin frame.
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), Qt::white);
+    QLinearGradient band(0, 0, 0, height());
+    band.setColorAt(0, QColor(0x2f, 0x5d, 0x8a));
+    band.setColorAt(1, QColor(0x1c, 0x3a, 0x5a));
+    p.fillRect(QRect(0, 0, 140, height()), band);
+    p.setPen(QColor(255, 255, 255, 200));
+    QFont f = font();
+    f.setPointSizeF(f.pointSizeF() * 1.6);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(0, height() - 60, 140, 40), Qt::AlignCenter, QStringLiteral("Quaro"));
+    p.setPen(QPen(QColor(0xb8, 0xc4, 0xd2), 1));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+
+    // Icon (Image2, 53 x 57 at 164, 14): a warning sign.
+    const QRectF icon(164, 14, 53, 57);
+    QPainterPath tri;
+    tri.moveTo(icon.center().x(), icon.top() + 6);
+    tri.lineTo(icon.right() - 2, icon.bottom() - 8);
+    tri.lineTo(icon.left() + 2, icon.bottom() - 8);
+    tri.closeSubpath();
+    p.setPen(QPen(QColor(0xc9, 0x8a, 0x0b), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(0xf6, 0xc3, 0x44));
+    p.drawPath(tri);
+    QFont mark = font();
+    mark.setPixelSize(26);
+    mark.setBold(true);
+    p.setFont(mark);
+    p.setPen(QColor(0x5a, 0x3d, 0x00));
+    p.drawText(icon.adjusted(0, 10, 0, -8), Qt::AlignCenter, QStringLiteral("!"));
+
+    QFont title = font();
+    title.setPixelSize(16);
+    title.setBold(true);
+    p.setFont(title);
+    p.setPen(QColor(0x1c, 0x3a, 0x5a));
+    p.drawText(QRect(230, 24, 230, 30), Qt::AlignLeft | Qt::AlignVCenter, windowTitle());
+}
+
+QString TF_Erro::textoTecnico(const std::exception& E)
+{
+    if (auto* db = dynamic_cast<const quaro::db::DatabaseError*>(&E)) return db->fullText();
+    return QString::fromUtf8(E.what());
+}
+
+void TF_Erro::Translate(QObject*, const std::exception& E)
+{
+    const QString T = textoTecnico(E);
+    if (T.contains(QStringLiteral("CTB_ONLINE"), Qt::CaseSensitive)) {
+        contabilizacaoOnline();
+        return;
+    }
+    sMensagemTecnica = T;
+    {
+        quaro::db::Query q;
+        q.setDatabaseName(QStringLiteral("Data_Base"));
+        q.setSql(QStringLiteral("select quaro.pkg_erro_mensagem_erro(:1) mensagem from dual"));
+        q.paramByName(QStringLiteral("1")).setAsString(T);
+        q.open();
+        Memo1->setPlainText(q.fieldByName(QStringLiteral("mensagem")).asString());
+    }
+    exec();
+}
+
+void TF_Erro::contabilizacaoOnline()
+{
+    {
+        quaro::db::Query q;
+        q.setDatabaseName(QStringLiteral("Data_Base"));
+        q.setSql(QStringLiteral("select quaro_fis.pkg_inconsistencia_contabil_grava_inconsistencia()"));
+        q.execSQL();
+    }
+    auto limpa = [] {
+        delete F_ProcessarContabilizacaoInconsistencia;
+        F_ProcessarContabilizacaoInconsistencia = nullptr;
+        quaro::db::Query q;
+        q.setDatabaseName(QStringLiteral("Data_Base"));
+        q.setSql(QStringLiteral("DO $$ BEGIN"
+                                "  PERFORM quaro_fis.pkg_inconsistencia_contabil_zera_inconsistencia();"
+                                "  DELETE FROM quaro_fis.inconsistencia_contabilizacao;"
+                                " END $$"));
+        q.execSQL();
+    };
+    try {
+        auto* form = new TF_ProcessarContabilizacaoInconsistencia;
+        if (auto* app = quaro::module::Application()) app->own(form);
+        F_ProcessarContabilizacaoInconsistencia = form;
+        form->Q_Inconsistencia->close();
+        form->Q_Inconsistencia->open();
+        if (!form->Q_Inconsistencia->isEmpty()) form->exec();
+    } catch (...) {
+        limpa();
+        throw;
+    }
+    limpa();
+}
+
+QString TF_Erro::informacoesTecnicas() const
+{
+    const QStringList linhas{QStringLiteral("****** Mensagem Exibida ******"), Memo1->toPlainText(), QString(),
+                             QStringLiteral("****** Mensagem Técnica ******"), sMensagemTecnica};
+    QString texto;
+    for (const QString& l : linhas) texto += l + QStringLiteral("\r\n");
+    return texto;
+}
+
+void TF_Erro::SpeedButton1Click() { done(QDialog::Accepted); }
+
+void TF_Erro::Copiarinformaestcnicas1Click()
+{
+    QGuiApplication::clipboard()->setText(informacoesTecnicas());
+}

@@ -1,0 +1,46 @@
+#pragma once
+// TF_Erro: the module's error dialog. Translate() is the handler of every exception that
+// escapes a guarded action (installed by DBSync): it asks the server for the text to show
+// (quaro.pkg_erro_mensagem_erro) and keeps the raw text as technical information. Errors of
+// the online accounting posting ("CTB_ONLINE") list the recorded inconsistencies instead.
+#include <QDialog>
+#include <exception>
+
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+class QToolButton;
+
+class TF_Erro : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_Erro(QWidget* parent = nullptr);
+
+    QPlainTextEdit* Memo1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Copiarinformaestcnicas1 = nullptr;
+    QAction* Fechar1 = nullptr;
+    QString sMensagemTecnica;   // raw text of the last error shown
+
+    void Translate(QObject* Sender, const std::exception& E);
+
+    // The raw text of an error: the server's whole report for database errors.
+    static QString textoTecnico(const std::exception& E);
+    // The five lines put on the clipboard, each followed by CR LF.
+    QString informacoesTecnicas() const;
+
+    void SpeedButton1Click();
+    void Copiarinformaestcnicas1Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslate_TF_Erro();
+    void contabilizacaoOnline();
+};
+
+// The module-wide instance (created at library load, freed by LibExit).
+extern TF_Erro* F_Erro;
