@@ -70,6 +70,7 @@ QDateTime localNow();
 // 0.125 day (3 hours), both read as wall-clock date-times; exactly 3 hours is accepted.
 bool clockWithinTolerance(const QDateTime& server, const QDateTime& local);
 
-inline const char* const MensagemRelogio = "Data/hora do servidor é muito diferente do computador local.";
+inline const char* const MensagemRelogio =
+    QT_TRANSLATE_NOOP("ModuleFrame", "Data/hora do servidor é muito diferente do computador local.");
 
 } // namespace quaro::module
