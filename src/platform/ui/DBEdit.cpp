@@ -1,0 +1,195 @@
+#include "ui/DBEdit.h"
+
+#include "ui/Guard.h"
+
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
+#include <cmath>
+
+namespace quaro::ui {
+
+using quaro::db::DataType;
+using quaro::db::Field;
+
+namespace {
+// Keys that change the text of a line edit.
+bool changesText(QKeyEvent* e)
+{
+    if (e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Undo)
+        || e->matches(QKeySequence::Redo) || e->matches(QKeySequence::DeleteEndOfWord)
+        || e->matches(QKeySequence::DeleteStartOfWord))
+        return true;
+    if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete) return true;
+    const QString t = e->text();
+    return !t.isEmpty() && t.at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+} // namespace
+
+DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), DataAwareControl(this)
+{
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        // Changes that bypass the keyboard (context menu paste, drops) pass the same gate.
+        if (!beginUserChange()) { reset(); return; }
+        if (m_charCase != CharCase::Normal) {
+            const QString t = m_charCase == CharCase::Upper ? text.toUpper() : text.toLower();
+            if (t != text) {
+                const int pos = cursorPosition();
+                setText(t);
+                setCursorPosition(pos);
+            }
+        }
+    });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        markModified();
+        valueShown();
+    });
+}
+
+void DBEdit::setCharCase(CharCase c)
+{
+    m_charCase = c;
+}
+
+void DBEdit::keyPressEvent(QKeyEvent* e)
+{
+    if (!QLineEdit::isReadOnly() && changesText(e) && !beginUserChange()) {
+        e->accept();   // the dataset cannot be edited: the key does nothing
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void DBEdit::loadFromField(Field* field)
+{
+    setText(field ? textFor(*field) : QString());
+    setCursorPosition(0);
+}
+
+QVariant DBEdit::valueToWrite() const
+{
+    const QString t = text();
+    if (t.isEmpty()) return {};
+    return t;
+}
+
+void DBEdit::applyColor(const QColor& color)
+{
+    DataAwareControl::applyColor(color);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+DBNumEdit::DBNumEdit(QWidget* parent) : DBEdit(parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    updateValidator();
+}
+
+void DBNumEdit::setDecimals(int decimals)
+{
+    m_decimals = qMax(0, decimals);
+    updateValidator();
+    reset();
+}
+
+void DBNumEdit::updateValidator()
+{
+    const QString re = m_decimals == 0 ? QStringLiteral("\\d*")
+                                       : QStringLiteral("\\d*(,\\d{0,%1})?").arg(m_decimals);
+    setValidator(new QRegularExpressionValidator(QRegularExpression(re), this));
+}
+
+QString DBNumEdit::textFor(Field& field) const
+{
+    if (field.isNull()) return {};
+    QString t = QString::number(field.asFloat(), 'f', m_decimals);
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return t;
+}
+
+QVariant DBNumEdit::valueToWrite() const
+{
+    QString t = text();
+    if (t.isEmpty() || t == QLatin1String(",")) return {};
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok) recusaErro(QStringLiteral("'%1' não é um número válido").arg(text()));
+    return v;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+DBDateEdit::DBDateEdit(QWidget* parent) : DBEdit(parent)
+{
+    // '9' = optional digit: the date may stay empty.
+    setInputMask(QStringLiteral("99/99/9999;_"));
+}
+
+QDate DBDateEdit::date() const
+{
+    return QDate::fromString(text(), QStringLiteral("dd/MM/yyyy"));
+}
+
+QString DBDateEdit::textFor(Field& field) const
+{
+    if (field.isNull()) return {};
+    return field.asDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QVariant DBDateEdit::valueToWrite() const
+{
+    QString digits = text();
+    digits.remove(QLatin1Char('/'));
+    if (digits.trimmed().isEmpty()) return {};
+    const QDate d = date();
+    if (!d.isValid()) recusaErro(QStringLiteral("'%1' não é uma data válida!").arg(text()));
+    return QDateTime(d, QTime(0, 0));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+DBTimeEdit::DBTimeEdit(QWidget* parent) : DBEdit(parent)
+{
+    // Optional first hour digit, required second, the colon kept, blanks as spaces.
+    setInputMask(QStringLiteral("09:99; "));
+}
+
+QString DBTimeEdit::fractionToText(double days)
+{
+    const qint64 minutes = qint64(std::llround(days * 1440.0));
+    return QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+double DBTimeEdit::textToFraction(const QString& text, bool* ok)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    bool okH = false, okM = false;
+    const int h = parts.value(0).trimmed().toInt(&okH);
+    const int m = parts.value(1).trimmed().toInt(&okM);
+    *ok = okH && okM;
+    return h / 24.0 + m / 1440.0;
+}
+
+QString DBTimeEdit::textFor(Field& field) const
+{
+    if (field.isNull()) return {};
+    if (m_storage == Storage::DayFraction) return fractionToText(field.asFloat());
+    return field.asString();
+}
+
+QVariant DBTimeEdit::valueToWrite() const
+{
+    const QString t = text();   // blanks removed: "08:30", "8:3", or ":" when untouched
+    if (m_storage == Storage::DayFraction) {
+        if (isEmptyTime()) return {};
+        bool ok = false;
+        const double days = textToFraction(t, &ok);
+        if (!ok) recusaErro(QStringLiteral("'%1' não é uma hora válida!").arg(displayText()));
+        return days;
+    }
+    if (isEmptyTime() && m_emptyAsNull) return {};
+    return t;
+}
+
+} // namespace quaro::ui
