@@ -125,12 +125,15 @@ int main(int argc, char** argv)
         return 1;
     // Handshake rows for the module, in the order it should read them.
     const char* insert = "insert into quaro.quaro_session (name, c_value, n_value) values ($1, $2, $3)";
+    // Where the module would connect by itself: the host's server, never its password.
     const QList<QList<QByteArray>> rows{
-        {"*BDE*SERVER NAME", PQdb(conn.get()), "1"},
-        {"*BDE*USER NAME", PQuser(conn.get()), "2"},
-        {"*BDE*SQLPASSTHRU MODE", "SHARED AUTOCOMMIT", "3"},
-        {"*BDE*DEFAULT COMPANY", company, "4"},
-        {"*BDE*LANGUAGE", language, "5"},
+        {"*BDE*SERVER NAME", PQhost(conn.get()), "1"},
+        {"*BDE*PORT", PQport(conn.get()), "2"},
+        {"*BDE*DATABASE NAME", PQdb(conn.get()), "3"},
+        {"*BDE*USER NAME", PQuser(conn.get()), "4"},
+        {"*BDE*SQLPASSTHRU MODE", "SHARED AUTOCOMMIT", "5"},
+        {"*BDE*DEFAULT COMPANY", company, "6"},
+        {"*BDE*LANGUAGE", language, "7"},
     };
     for (const auto& row : rows)
         if (!exec(conn.get(), insert, row)) return 1;

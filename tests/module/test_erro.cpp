@@ -92,6 +92,7 @@ private slots:
         QFETCH(int, how);
         bool closed = false;
         ModalWatcher watcher([&](QWidget*) {
+            (void)QTest::qWaitForWindowActive(F_Erro); // shortcuts need the active window
             if (how == 0) F_Erro->SpeedButton1->click();
             else if (how == 1) QTest::keyClick(F_Erro->Memo1, Qt::Key_Return);
             else F_Erro->Fechar1->trigger();
@@ -142,6 +143,31 @@ private slots:
         QVERIFY(!F_ProcessarContabilizacaoInconsistencia);
         QCOMPARE(scalar(m_host.get(), "select count(*) from quaro_fis.inconsistencia_contabilizacao").toInt(), 0);
         QVERIFY(!F_Erro->isVisible());
+    }
+
+    void inconsistencyReportAndPrintPreview()
+    {
+        exec(m_host.get(), "delete from quaro_fis.contabilizacao_pendente");
+        exec(m_host.get(), "insert into quaro_fis.contabilizacao_pendente (codigo_empresa, chave, especie, documento,"
+                           " descricao_erro) select min(codigo_empresa), 'K1', 'NF', 'D1', repeat('Conta ausente. ', 40)"
+                           " from quaro_fis.empresa");
+        exec(m_host.get(), "select quaro_fis.pkg_inconsistencia_contabil_grava_inconsistencia()");
+        TF_ProcessarContabilizacaoInconsistencia form;
+        QCOMPARE(form.B_Imprime->text(), QStringLiteral("&Imprime"));
+        QCOMPARE(form.B_Imprime->toolTip(), QStringLiteral("Imprimir o relatório"));
+        const QString empresa = scalar(m_host.get(), "select upper(razao_social) from quaro_fis.empresa where "
+                                                     "codigo_empresa = quaro.pkg_quaro_get_empresa()").toString();
+        QCOMPARE(form.sEmpresaContabil, empresa);
+        QVERIFY(form.sPeriodoContabil.contains(QRegularExpression("^\\d\\d/\\d\\d/\\d{4} a \\d\\d/\\d\\d/\\d{4}$")));
+        const auto r = form.Relatorio();
+        QCOMPARE(r.rows.size(), 1);
+        QCOMPARE(r.rows[0].last(), QString("Conta ausente. ").repeated(40)); // the full text, not the grid's 250
+        QCOMPARE(r.headerFields[0].second, empresa);
+        QCOMPARE(r.headerFields[1].second, form.sPeriodoContabil);
+        ModalWatcher watcher;
+        form.B_Imprime->click();
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen[0].className, QStringLiteral("QPrintPreviewDialog"));
     }
 };
 
