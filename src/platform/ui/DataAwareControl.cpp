@@ -32,8 +32,8 @@ private:
         if (from == to) return;
         // A null "now" in the active window is a plain clearFocus(); in an inactive one, the
         // application lost the activation.
-        const bool leaving = now ? now->window() == old->window()
-                                 : old && old->window() == QApplication::activeWindow();
+        const bool leaving = old && (now ? now->window() == old->window()
+                                         : old->window() == QApplication::activeWindow());
         if (from && from->m_focused && leaving) from->focusLeft();
         if (to && !to->m_focused) to->focusEntered();
     }
