@@ -1,0 +1,16 @@
+#pragma once
+// The user's insert / update / delete permissions on the current screen, as the server's
+// permission functions answer them (1 = forbidden; anything else, null included, = allowed).
+// Read by the record list form on show and by the record detail form at each opening.
+namespace quaro::framework {
+
+struct TPermissoes {
+    bool NO_Insert = false;
+    bool NO_Update = false;
+    bool NO_Delete = false;
+};
+
+// One query on "Data_Base"; database errors reach the caller.
+TPermissoes LePermissoes();
+
+} // namespace quaro::framework

@@ -1,0 +1,76 @@
+#pragma once
+// Data grid: a table view over a dataset (DatasetModel), the stand-in for the data-aware grid.
+//
+// - Columns: when none are declared the grid shows every field of the dataset with its display
+//   label; declared columns (field name, title, width) show only those fields, in that order.
+//   Columns are matched by field name again every time the dataset is (re)opened.
+// - Rows appear as the dataset reads them: scrolling to the end asks the dataset for the next batch.
+// - The grid's current row is the dataset's current row, both ways.
+// - Read-only by default (no cell editing); setReadOnly(false) lets cells write into the fields.
+// - Signals: titleClick(column) when a column title is clicked, dblClick() on a double click
+//   on a cell.
+// - selectedIndex(): the selected column (position in the visible columns), which the Enter-key
+//   rule of the forms moves one to the right.
+#include "DatasetModel.h"
+
+#include <QPointer>
+#include <QString>
+#include <QTableView>
+#include <QVector>
+
+namespace quaro::ui {
+
+class DBGrid : public QTableView {
+    Q_OBJECT
+public:
+    struct Column {
+        QString fieldName;
+        QString title;     // empty: the field's display label
+        int width = -1;    // pixels; -1 keeps the view's default
+        bool visible = true;
+    };
+
+    explicit DBGrid(QWidget* parent = nullptr);
+
+    void setDataSet(quaro::db::Query* query);
+    quaro::db::Query* dataSet() const { return m_model->query(); }
+    DatasetModel* datasetModel() const { return m_model; }
+
+    // Declared columns. An empty list shows every field.
+    void setColumns(const QVector<Column>& columns);
+    Column& addColumn(const QString& fieldName, const QString& title = {}, int width = -1);
+    void clearColumns();
+    const QVector<Column>& columns() const { return m_columns; }
+    // Columns the grid shows, in order (declared ones, or one per field when none are declared).
+    int visibleColumnCount() const;
+    QString columnFieldName(int column) const;   // by position in the visible columns
+    QString columnTitle(int column) const;
+    // Position of a field among the visible columns, -1 when not shown.
+    int columnOfField(const QString& fieldName) const;
+
+    bool readOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly);
+
+    // The selected column (position among the visible columns), -1 when none.
+    int selectedIndex() const;
+    void setSelectedIndex(int column);
+    QString selectedField() const { return columnFieldName(selectedIndex()); }
+
+signals:
+    void titleClick(int column, const QString& fieldName);
+    void dblClick();
+
+private:
+    class Model;
+    void applyColumns();
+    void followDataSet(int row);
+    int logicalOf(int column) const;   // model column (field index) of a visible column
+    int columnOfLogical(int logical) const;
+
+    DatasetModel* m_model;
+    QVector<Column> m_columns;
+    bool m_readOnly = true;
+    bool m_syncing = false;
+};
+
+} // namespace quaro::ui
