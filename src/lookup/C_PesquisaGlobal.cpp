@@ -1,9 +1,179 @@
 #include "lookup/C_PesquisaGlobal.h"
 
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTableView>
+#include <QToolButton>
+
 TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 
-TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : QDialog(parent)
+using quaro::lookup::escapaLike;
+using quaro::lookup::identificadorSql;
+
+TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
+    : TF_PesquisaGlobalBase(QStringLiteral("F_PesquisaGlobal"), QStringLiteral("&Pesquisar"), parent)
 {
-    setObjectName(QStringLiteral("F_PesquisaGlobal"));
-    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(426, 336);
+
+    Label1 = new QLabel(QStringLiteral("Modo de Pesquisa:"), Panel1);
+    RadioButton1 = new QRadioButton(QStringLiteral("Conteúdo"), Panel1);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton1->setToolTip(QStringLiteral("Considera o conteúdo do campo para executar a pesquisa"));
+    RadioButton1->setChecked(true);
+    RadioButton2 = new QRadioButton(QStringLiteral("Iniciado por"), Panel1);
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    RadioButton2->setToolTip(QStringLiteral("Considera o início do campo para executar a pesquisa"));
+    RadioButton3 = new QRadioButton(QStringLiteral("Finalizado por"), Panel1);
+    RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
+    RadioButton3->setToolTip(QStringLiteral("Considera o final do campo para executar a pesquisa"));
+    Word_Search->setText(QStringLiteral("%"));
+    B_Pesquisa = new QToolButton(Panel1);
+    B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
+    B_Pesquisa->setText(QStringLiteral("&Pesquisar"));
+
+    auto* barra = new QVBoxLayout(Panel1);
+    auto* modos = new QHBoxLayout;
+    modos->addWidget(Label1);
+    modos->addWidget(RadioButton1);
+    modos->addWidget(RadioButton2);
+    modos->addWidget(RadioButton3);
+    modos->addStretch();
+    auto* busca = new QHBoxLayout;
+    busca->addWidget(Word_Search, 1);
+    busca->addWidget(B_Pesquisa);
+    barra->addLayout(modos);
+    barra->addLayout(busca);
+
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    Pesquisar2 = PopupMenu2->addAction(QStringLiteral("&Localizar"));
+    Pesquisar2->setObjectName(QStringLiteral("Pesquisar2"));
+    Pesquisar2->setShortcut(QKeySequence(Qt::Key_Return));
+
+    ligaMenu(DBGrid1, PopupMenu1);
+    ligaMenu(Panel1, PopupMenu2);
+    ativaAtalhos();
+
+    quaro::ui::connectGuarded(B_Pesquisa, &QToolButton::clicked, this, [this](bool) { B_PesquisaClick(); });
+    quaro::ui::connectGuarded(Pesquisar2, &QAction::triggered, this, [this](bool) {
+        B_PesquisaClick();
+        DBGrid1->setFocus();
+    });
+}
+
+QVariant TF_PesquisaGlobal::Open()
+{
+    struct Fecha {
+        quaro::db::Query* q;
+        ~Fecha()
+        {
+            try { q->close(); } catch (...) {}
+        }
+    } fecha{Query};
+
+    if (quaro::lookup::runModal(*this) != QDialog::Accepted) return {};
+    if (!Query->active() || Query->isEmpty() || Query->recNo() < 0) return {};
+    QVariantList linha;
+    for (int i = 0; i < Query->fieldCount(); ++i) linha << Query->fields(i).value();
+    const QVariant resultado = valorAtual(ResultField);
+    Results = linha;
+    return resultado;
+}
+
+QVariant TF_PesquisaGlobal::GetResults(int index) const
+{
+    if (index < 1 || index > Results.size()) return {};
+    return Results.at(index - 1);
+}
+
+void TF_PesquisaGlobal::ajustaParametro(const QString& texto)
+{
+    // The typed text is part of a LIKE pattern: its own wildcards are searched literally.
+    const QString t = escapaLike(texto);
+    QString padrao;
+    if (RadioButton1->isChecked()) padrao = QLatin1Char('%') + t + QLatin1Char('%');
+    else if (RadioButton2->isChecked()) padrao = t + QLatin1Char('%');
+    else padrao = QLatin1Char('%') + t;
+    Query->paramByName(QStringLiteral("WordSearch")).setAsString(padrao);
+}
+
+void TF_PesquisaGlobal::B_PesquisaClick()
+{
+    quaro::ui::WaitCursor espera;
+    ajustaParametro(Word_Search->text().toUpper().trimmed());
+    Query->close();
+    Query->open();
+}
+
+void TF_PesquisaGlobal::FormShow()
+{
+    Pesquisar1->setEnabled(WordSearch);
+    Word_Search->clear();
+    if (WordSearch) {
+        Panel1->show();
+        Word_Search->setFocus();
+        ajustaParametro(QString());
+    } else {
+        Panel1->hide();
+        DBGrid1->setFocus();
+    }
+    quaro::ui::WaitCursor espera;
+    Query->close();
+    Query->open();
+}
+
+void TF_PesquisaGlobal::DBGrid1TitleClick(int coluna) { OrdenaGrid(DBGrid1, coluna); }
+
+void OrdenaGrid(QTableView* Grid, int Column)
+{
+    auto* modelo = Grid ? qobject_cast<quaro::ui::DatasetModel*>(Grid->model()) : nullptr;
+    if (!modelo || !modelo->query()) return;
+    quaro::db::Query& q = *modelo->query();
+    if (!q.active() || Column < 0 || Column >= q.fieldCount()) return;
+
+    quaro::ui::WaitCursor espera;
+    const QStringList anterior = q.sql();
+    const QString S = anterior.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    const bool temParametros = !q.params().isEmpty();
+    const quaro::db::Params copia = q.params();
+
+    const QString minusculo = S.toLower();
+    int p = minusculo.indexOf(QLatin1String("where"));
+    const int o = minusculo.indexOf(QLatin1String("order by"));
+    // A "where" after the ORDER BY cannot be the statement's condition.
+    if (p >= 0 && o >= 0 && p > o) p = -1;
+
+    QString base = p >= 0 ? S.left(p) : o >= 0 ? S.left(o) : S;
+    QString condicao;
+    if (p >= 0 && o >= 0) condicao = S.mid(p + 6, o - (p + 6));
+    else if (p >= 0) condicao = S.mid(p + 6, S.size() - (p + 6) - 1);
+    const QString ordemAntiga = o >= 0 ? S.mid(o + 9, S.size() - (o + 9) - 1) : QString();
+
+    const QString coluna = identificadorSql(q.fields(Column).fieldName());
+    QString novo = base;
+    if (!condicao.trimmed().isEmpty()) novo += QLatin1String(" where ") + condicao.trimmed();
+    const QString direcao = S.contains(QLatin1String(" order by ") + coluna + QLatin1String(" ASC /* ORDER ASC */"))
+                                ? QStringLiteral(" DESC /* ORDER DESC */")
+                                : QStringLiteral(" ASC /* ORDER ASC */");
+    if (ordemAntiga != coluna) novo += QLatin1String(" order by ") + coluna + direcao;
+
+    try {
+        q.close();
+        q.setSql(novo);
+        if (temParametros) q.setParams(copia);
+        q.open();
+    } catch (const std::exception&) {
+        quaro::ui::erro(QStringLiteral("Erro no filtro!"));
+        q.setSql(anterior);
+        if (temParametros) q.setParams(copia);
+        q.open();
+        quaro::ui::Abort();
+    }
 }

@@ -1,9 +1,94 @@
 #include "lookup/C_PesquisaGlobal5.h"
 
+#include "platform/ui/Guard.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+
 TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
 
-TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : QDialog(parent)
+namespace {
+bool ehRowid(const QString& nome) { return nome.toUpper() == QLatin1String("ROWID"); }
+} // namespace
+
+TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
+    : TF_PesquisaGlobalColunas(QStringLiteral("F_PesquisaGlobal5"), QStringLiteral("&Localizar"),
+                               {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+                                QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
+                                QStringLiteral(">="), QStringLiteral("<>")},
+                               parent)
 {
-    setObjectName(QStringLiteral("F_PesquisaGlobal5"));
-    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(540, 438);
+    Localizar1->setText(QStringLiteral("Localizar"));
+
+    B_Localiza = new QToolButton(ToolBar1);
+    B_Localiza->setObjectName(QStringLiteral("B_Localiza"));
+    B_Localiza->setText(QStringLiteral("&Localizar"));
+    B_Localiza->setToolTip(QStringLiteral("Localiza um registro"));
+    B_Localiza->setEnabled(false);
+    m_acaoLocaliza = ToolBar1->insertWidget(ToolBar1->actions().value(0), B_Localiza);
+
+    ligaMenu(this, PopupMenu1);
+    ligaMenu(DBGrid1, PopupMenu1);
+    ligaMenu(Word_Search, PopupMenu2);
+    ativaAtalhos();
+
+    quaro::ui::connectGuarded(B_Localiza, &QToolButton::clicked, this, [this](bool) { B_LocalizaClick(); });
+    // Word_SearchChange
+    connect(Word_Search, &QLineEdit::textChanged, this,
+            [this](const QString& texto) { B_Localiza->setEnabled(!texto.isEmpty()); });
+    Query->afterOpen = [this](quaro::db::Query&) { QueryAfterOpen(); };
+}
+
+QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
+                                  pgStyle Style, const QString& OrderField)
+{
+    return abre(SQL, ResultField, DefaultField, DefaultOperator, Style, OrderField);
+}
+
+void TF_PesquisaGlobal5::aplicaEstilo(pgStyle Style, int DefaultField, int DefaultOperator)
+{
+    TF_PesquisaGlobalColunas::aplicaEstilo(Style, DefaultField, DefaultOperator);
+    m_acaoLocaliza->setVisible(Style == pgWordSearch);
+    if (Style == pgWordSearch) {
+        for (int i = ComboBox1->count() - 1; i >= 0; --i)
+            if (ehRowid(ComboBox1->itemText(i))) ComboBox1->removeItem(i);
+        Tag = 1;
+    } else {
+        Tag = 0;
+    }
+}
+
+void TF_PesquisaGlobal5::FormShow()
+{
+    if (Tag == 1) {
+        Word_Search->setFocus();
+        Word_Search->selectAll();
+    } else {
+        DBGrid1->setFocus();
+    }
+}
+
+void TF_PesquisaGlobal5::QueryAfterOpen()
+{
+    for (int i = 0; i < Query->fieldCount(); ++i) DBGrid1->setColumnHidden(i, ehRowid(Query->fields(i).fieldName()));
+    mostraLinhaAtual(Query->recNo());
+}
+
+void TF_PesquisaGlobal5::B_LocalizaClick()
+{
+    pesquisa();
+    if (Query->isEmpty()) return;
+    Query->first();
+    Query->next();
+    if (!Query->eof()) {
+        Query->first();
+        quaro::ui::Abort();
+    }
+    Query->first();
+    B_OK->click();
 }

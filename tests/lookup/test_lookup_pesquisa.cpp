@@ -1,0 +1,678 @@
+// The single-pick search dialogs (generations 1, 2 and 5) on real widgets against a fresh database:
+// results, searches, sorting, keyboard and mouse, literal values and server errors.
+#include "scripteddialogs.h"
+#include "testdb.h"
+#include "lookup/C_PesquisaGlobal.h"
+#include "lookup/C_PesquisaGlobal2.h"
+#include "lookup/C_PesquisaGlobal5.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Guard.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+using namespace quaro;
+using namespace quaro::test;
+
+namespace {
+
+const char* const kItens = R"(
+create table t_item (codigo numeric primary key, nome varchar(60), grupo numeric);
+insert into t_item values
+ (1, 'Parafuso sextavado', 1), (2, 'Parafuso fenda', 1),
+ (3, 'Porca 50% aço', 2), (4, 'Porca 50 aço', 2),
+ (5, 'Fita_larga', 3), (6, 'Fita larga', 3),
+ (7, 'Caixa d''água', 4), (8, 'Chave \ barra', 4), (9, 'Chave / barra', 4),
+ (10, 'Ação inox', 5), (11, 'Luva', null);
+)";
+
+const QString kSelect = QStringLiteral(R"(select codigo "Código", nome "Descrição", grupo "Grupo" from t_item)");
+
+// A fresh database with the items table and the connection "Data_Base" open on it.
+struct Ambiente {
+    FreshDb db;
+    PgConnPtr admin = db.connect();
+    db::Connection conn;
+    Ambiente()
+    {
+        exec(admin.get(), QString::fromUtf8(kItens));
+        conn.setDatabaseName(QStringLiteral("Data_Base"));
+        conn.setParams({QStringLiteral("DATABASE NAME=") + db.name()});
+        conn.open();
+    }
+};
+
+// Runs the dialog's modal part as a script: shown and active, the steps drive it, and whatever
+// is still open afterwards is cancelled.
+class Roteiro {
+public:
+    explicit Roteiro(std::function<void(QDialog&)> passos)
+    {
+        m_anterior = lookup::setModalRunner([passos = std::move(passos), this](QDialog& d) {
+            ++vezes;
+            d.setResult(0);
+            d.show();
+            QApplication::setActiveWindow(&d);
+            QCoreApplication::processEvents();
+            passos(d);
+            if (d.isVisible()) d.reject();
+            return d.result();
+        });
+    }
+    ~Roteiro() { lookup::setModalRunner(std::move(m_anterior)); }
+    int vezes = 0;
+
+private:
+    lookup::ModalRunner m_anterior;
+};
+
+// Errors that reach the application's handler.
+struct Erros {
+    QStringList textos;
+    Erros()
+    {
+        ui::setExceptionHandler([this](QObject*, const std::exception& e) { textos << QString::fromUtf8(e.what()); });
+    }
+    ~Erros() { ui::setExceptionHandler({}); }
+};
+
+// Values of one column of the rows read so far.
+QList<int> codigos(db::Query* q, int coluna = 0)
+{
+    QList<int> out;
+    if (!q->active()) return out;
+    for (int r = 0; r < q->fetchedCount(); ++r) out << q->valueAt(r, coluna).toInt();
+    return out;
+}
+
+void busca(TF_PesquisaGlobalColunas& d, const QString& coluna, const QString& operador, const QString& valor,
+           QRadioButton* modo = nullptr)
+{
+    d.ComboBox1->setCurrentText(coluna);
+    d.ComboBox2->setCurrentText(operador);
+    (modo ? modo : d.RadioMaiuscula)->setChecked(true);
+    d.Word_Search->setText(valor);
+    QTest::keyClick(d.Word_Search, Qt::Key_Return);   // Localizar1: search, then focus to the grid
+}
+
+QStringList linhasWhere(const db::Query* q)
+{
+    QStringList out;
+    for (const QString& l : q->sql())
+        if (l.startsWith(QLatin1String("WHERE "))) out << l;
+    return out;
+}
+
+void clicaTitulo(QTableView* grid, int coluna)
+{
+    QHeaderView* h = grid->horizontalHeader();
+    const QPoint p(h->sectionViewportPosition(coluna) + h->sectionSize(coluna) / 2, h->height() / 2);
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, p);
+}
+
+QPoint centroCelula(QTableView* grid, int row, int col)
+{
+    return grid->visualRect(grid->model()->index(row, col)).center();
+}
+
+} // namespace
+
+class TestPesquisaGlobal : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { qputenv("PGTZ", "UTC"); }
+    void cleanup() { ui::setExceptionHandler({}); }
+
+    // ---- closing ---------------------------------------------------------------------------
+
+    void cancelEscAndCloseReturnNull_data()
+    {
+        QTest::addColumn<int>("geracao");
+        QTest::addColumn<QString>("como");
+        for (int g : {1, 2, 5})
+            for (const char* como : {"Cancela", "Esc na grade", "fechar janela"})
+                QTest::addRow("gen %d, %s", g, como) << g << QString::fromUtf8(como);
+        QTest::newRow("gen 2, Esc na caixa de pesquisa") << 2 << QStringLiteral("Esc na pesquisa");
+        QTest::newRow("gen 5, Esc na caixa de pesquisa") << 5 << QStringLiteral("Esc na pesquisa");
+    }
+    void cancelEscAndCloseReturnNull()
+    {
+        QFETCH(int, geracao);
+        QFETCH(QString, como);
+        Ambiente amb;
+        std::unique_ptr<TF_PesquisaGlobalBase> d;
+        Roteiro roteiro([&](QDialog&) {
+            QVERIFY(d->Query->active());
+            d->DBGrid1->setCurrentIndex(d->DataSource1->index(1, 0));
+            if (como == QLatin1String("Cancela")) d->B_Cancela->click();
+            else if (como == QLatin1String("Esc na grade")) QTest::keyClick(d->DBGrid1, Qt::Key_Escape);
+            else if (como == QLatin1String("Esc na pesquisa")) QTest::keyClick(d->Word_Search, Qt::Key_Escape);
+            else d->close();
+            QVERIFY(!d->isVisible());
+        });
+        QVariant r = QStringLiteral("não mudou");
+        if (geracao == 1) {
+            auto* g1 = new TF_PesquisaGlobal;
+            d.reset(g1);
+            g1->Query->setSql(kSelect);
+            g1->ResultField = 1;
+            g1->Results = {QStringLiteral("anterior")};
+            r = g1->Open();
+            QCOMPARE(g1->Results, QVariantList{QStringLiteral("anterior")});
+        } else if (geracao == 2) {
+            auto* g2 = new TF_PesquisaGlobal2;
+            d.reset(g2);
+            r = g2->Open(kSelect, 1, 2, 1, pgWordSearch);
+        } else {
+            auto* g5 = new TF_PesquisaGlobal5;
+            d.reset(g5);
+            r = g5->Open(kSelect, 1, 2, 3, pgWordSearch, QString());
+        }
+        QCOMPARE(roteiro.vezes, 1);
+        QVERIFY(r.isNull());
+        QVERIFY(!d->Query->active());
+    }
+
+    // Generation 1 does not close on Esc while the focus is in its search bar.
+    void generation1EscInSearchBarDoesNothing()
+    {
+        Ambiente amb;
+        TF_PesquisaGlobal d;
+        d.Query->setSql(kSelect + QStringLiteral(" where upper(nome) like :WordSearch"));
+        d.WordSearch = true;
+        Roteiro roteiro([&](QDialog&) {
+            QTest::keyClick(d.Word_Search, Qt::Key_Escape);
+            QVERIFY(d.isVisible());
+            QTest::keyClick(d.DBGrid1, Qt::Key_Escape);
+            QVERIFY(!d.isVisible());
+        });
+        QVERIFY(d.Open().isNull());
+    }
+
+    // ---- confirming ------------------------------------------------------------------------
+
+    void confirmByDoubleClickEnterAndOk_data()
+    {
+        QTest::addColumn<int>("geracao");
+        QTest::addColumn<QString>("como");
+        for (int g : {1, 2, 5})
+            for (const char* como : {"duplo clique", "Enter na grade", "OK"})
+                QTest::addRow("gen %d, %s", g, como) << g << QString::fromUtf8(como);
+    }
+    void confirmByDoubleClickEnterAndOk()
+    {
+        QFETCH(int, geracao);
+        QFETCH(QString, como);
+        Ambiente amb;
+        std::unique_ptr<TF_PesquisaGlobalBase> d;
+        const QString sql = kSelect + QStringLiteral(" order by codigo");
+        Roteiro roteiro([&](QDialog&) {
+            QTableView* g = d->DBGrid1;
+            g->setCurrentIndex(d->DataSource1->index(2, 0));   // third row: code 3
+            if (como == QLatin1String("duplo clique")) {
+                const QPoint p = centroCelula(g, 2, 1);
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
+                QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
+            } else if (como == QLatin1String("Enter na grade")) {
+                QTest::keyClick(g, Qt::Key_Return);
+            } else {
+                d->B_OK->click();
+            }
+            QVERIFY(!d->isVisible());
+        });
+        QVariant r;
+        if (geracao == 1) {
+            auto* g1 = new TF_PesquisaGlobal;
+            d.reset(g1);
+            g1->Query->setSql(sql);
+            g1->ResultField = 2;
+            r = g1->Open();
+            QCOMPARE(g1->Results.size(), 3);
+            QCOMPARE(g1->GetResults(1).toInt(), 3);
+            QCOMPARE(g1->GetResults(2).toString(), QStringLiteral("Porca 50% aço"));
+            QVERIFY(g1->GetResults(4).isNull());
+            QCOMPARE(r.toString(), QStringLiteral("Porca 50% aço"));
+        } else {
+            if (geracao == 2) {
+                auto* g2 = new TF_PesquisaGlobal2;
+                d.reset(g2);
+                r = g2->Open(sql, 1, 2, 1, pgWordSearch);
+            } else {
+                auto* g5 = new TF_PesquisaGlobal5;
+                d.reset(g5);
+                r = g5->Open(sql, 1, 2, 3, pgWordSearch, QString());
+            }
+            QCOMPARE(r.toInt(), 3);
+        }
+        QVERIFY(!d->Query->active());
+    }
+
+    // ---- generation 5: one, two, none ------------------------------------------------------
+
+    // Also: quotes, percent, underscore, backslash and accents are searched literally.
+    void generation5Search_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QList<int>>("esperados");
+        QTest::newRow("one: quote") << QStringLiteral("d'água") << QList<int>{7};
+        QTest::newRow("one: percent") << QStringLiteral("50%") << QList<int>{3};
+        QTest::newRow("one: underscore") << QStringLiteral("fita_") << QList<int>{5};
+        QTest::newRow("one: backslash") << QStringLiteral("\\") << QList<int>{8};
+        QTest::newRow("one: accents, lower case typed") << QStringLiteral("  ação ") << QList<int>{10};
+        QTest::newRow("two") << QStringLiteral("parafuso") << QList<int>{1, 2};
+        QTest::newRow("none") << QStringLiteral("xyz") << QList<int>{};
+        QTest::newRow("none: statement text") << QStringLiteral("') or 1=1 --") << QList<int>{};
+    }
+    void generation5Search()
+    {
+        QFETCH(QString, valor);
+        QFETCH(QList<int>, esperados);
+        Ambiente amb;
+        Erros erros;
+        TF_PesquisaGlobal5 d;
+        QVariant r;
+        Roteiro roteiro([&](QDialog&) {
+            QCOMPARE(d.focusWidget(), d.Word_Search);
+            busca(d, QStringLiteral("Descrição"), QStringLiteral("Contendo"), valor);
+            if (esperados.size() == 1) {
+                QVERIFY(!d.isVisible());
+                return;
+            }
+            QVERIFY(d.isVisible());
+            QCOMPARE(codigos(d.Query), esperados);
+            QCOMPARE(d.DataSource1->rowCount(), esperados.size());
+            if (esperados.size() >= 2) {
+                QCOMPARE(d.Query->recNo(), 0);
+                QCOMPARE(d.DBGrid1->currentIndex().row(), 0);
+                // the silent end stops the key's own step: the focus stays in the search box
+                QCOMPARE(d.focusWidget(), d.Word_Search);
+            } else {
+                QCOMPARE(d.focusWidget(), d.DBGrid1);
+            }
+        });
+        r = d.Open(kSelect + QStringLiteral(" order by codigo"), 1, 2, 3, pgWordSearch, QString());
+        QVERIFY(erros.textos.isEmpty());
+        if (esperados.size() == 1) QCOMPARE(r.toInt(), esperados.first());
+        else QVERIFY(r.isNull());
+    }
+
+    void predicadoQuotesAndEscapes_data()
+    {
+        QTest::addColumn<QString>("operador");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("predicado");
+        QTest::newRow("Contendo") << "Contendo" << " a'b " << "LIKE '%a''b%' ESCAPE '\\' ";
+        QTest::newRow("Iniciado") << "Iniciado" << "50%" << "LIKE '50\\%%' ESCAPE '\\' ";
+        QTest::newRow("Finalizado") << "Finalizado" << "a_\\" << "LIKE '%a\\_\\\\' ESCAPE '\\' ";
+        QTest::newRow("=") << "=" << " O'Brien " << "= 'O''Brien' ";
+        QTest::newRow("<>") << "<>" << "50%" << "<> '50%' ";
+    }
+    void predicadoQuotesAndEscapes()
+    {
+        QFETCH(QString, operador);
+        QFETCH(QString, valor);
+        QFETCH(QString, predicado);
+        QCOMPARE(TF_PesquisaGlobal5::Predicado(operador, valor), predicado);
+        QCOMPARE(TF_PesquisaGlobal2::Predicado(operador, valor), predicado);
+    }
+
+    // ---- searches replace each other; a title click keeps the search ----------------------
+
+    void searchesReplaceAndTitleClickKeepsSearch_data()
+    {
+        QTest::addColumn<int>("geracao");
+        QTest::newRow("gen 2") << 2;
+        QTest::newRow("gen 5") << 5;
+    }
+    void searchesReplaceAndTitleClickKeepsSearch()
+    {
+        QFETCH(int, geracao);
+        Ambiente amb;
+        std::unique_ptr<TF_PesquisaGlobalColunas> d;
+        Roteiro roteiro([&](QDialog&) {
+            busca(*d, QStringLiteral("Descrição"), QStringLiteral("Contendo"), QStringLiteral("porca"));
+            QCOMPARE(codigos(d->Query), (QList<int>{3, 4}));
+            busca(*d, QStringLiteral("Descrição"), QStringLiteral("Iniciado"), QStringLiteral("fita"));
+            QCOMPARE(codigos(d->Query), (QList<int>{5, 6}));
+            QCOMPARE(linhasWhere(d->Query).size(), 1);
+
+            clicaTitulo(d->DBGrid1, 1);   // "Descrição": ' ' sorts before '_'
+            QCOMPARE(codigos(d->Query), (QList<int>{6, 5}));
+            QCOMPARE(linhasWhere(d->Query).size(), 1);
+            QCOMPARE(d->Query->sql().last(), QStringLiteral("ORDER BY \"Descrição\""));
+
+            clicaTitulo(d->DBGrid1, 1);   // always ascending
+            QCOMPARE(codigos(d->Query), (QList<int>{6, 5}));
+            clicaTitulo(d->DBGrid1, 0);
+            QCOMPARE(codigos(d->Query), (QList<int>{5, 6}));
+            QCOMPARE(d->Query->sql().count(TF_PesquisaGlobalColunas::MarcaOrderBy), 1);
+
+            // the next search keeps the sort
+            clicaTitulo(d->DBGrid1, 1);
+            busca(*d, QStringLiteral("Descrição"), QStringLiteral("Contendo"), QStringLiteral("parafuso"));
+            QCOMPARE(codigos(d->Query), (QList<int>{2, 1}));
+            QCOMPARE(linhasWhere(d->Query).size(), 1);
+            QCOMPARE(d->Query->sql().count(TF_PesquisaGlobalColunas::MarcaWhere), 1);
+        });
+        if (geracao == 2) {
+            auto* g2 = new TF_PesquisaGlobal2;
+            d.reset(g2);
+            g2->Open(kSelect, 1, 2, 1, pgWordSearch);
+        } else {
+            auto* g5 = new TF_PesquisaGlobal5;
+            d.reset(g5);
+            g5->Open(kSelect, 1, 2, 3, pgWordSearch, QString());
+        }
+        QCOMPARE(roteiro.vezes, 1);
+    }
+
+    // Case modes and operators of generations 2 and 5 (a number column compared as text or number).
+    void caseModesAndOperators_data()
+    {
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("operador");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<QList<int>>("esperados");
+        QTest::newRow("upper, Contendo") << "Descrição" << "Contendo" << "CHAVE" << "RadioMaiuscula" << QList<int>{8, 9};
+        QTest::newRow("lower, Finalizado") << "Descrição" << "Finalizado" << "BARRA" << "RadioMinuscula" << QList<int>{8, 9};
+        QTest::newRow("identical misses other case") << "Descrição" << "Contendo" << "chave" << "RadioIdentico" << QList<int>{};
+        QTest::newRow("identical, =") << "Descrição" << "=" << "Luva" << "RadioIdentico" << QList<int>{11};
+        QTest::newRow("number, Iniciado") << "Código" << "Iniciado" << "1" << "RadioMaiuscula" << QList<int>{1, 10, 11};
+        QTest::newRow("number, identical <=") << "Código" << "<=" << "2" << "RadioIdentico" << QList<int>{1, 2};
+        QTest::newRow("empty Contendo: every non-null") << "Grupo" << "Contendo" << "" << "RadioMaiuscula"
+                                                        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    }
+    void caseModesAndOperators()
+    {
+        QFETCH(QString, coluna);
+        QFETCH(QString, operador);
+        QFETCH(QString, valor);
+        QFETCH(QString, modo);
+        QFETCH(QList<int>, esperados);
+        Ambiente amb;
+        TF_PesquisaGlobal2 d;
+        Roteiro roteiro([&](QDialog&) {
+            busca(d, coluna, operador, valor, d.findChild<QRadioButton*>(modo));
+            QCOMPARE(codigos(d.Query), esperados);
+        });
+        d.Open(kSelect + QStringLiteral(" order by codigo"), 1, 2, 1, pgWordSearch);
+        QCOMPARE(roteiro.vezes, 1);
+    }
+
+    // ---- generation 5: initial order, ROWID, search button ---------------------------------
+
+    void initialOrderAndRowidHidden()
+    {
+        Ambiente amb;
+        TF_PesquisaGlobal5 d;
+        const QList<int> porNome = [&] {
+            QList<int> out;
+            for (const QString& c :
+                 scalar(amb.admin.get(), "select string_agg(codigo::text, ',' order by nome) from t_item").toString().split(','))
+                out << c.toInt();
+            return out;
+        }();
+        Roteiro roteiro([&](QDialog&) {
+            QCOMPARE(d.Query->fieldNames().first().toUpper(), QStringLiteral("ROWID"));
+            QCOMPARE(codigos(d.Query, 1), porNome);
+            QVERIFY(d.DBGrid1->isColumnHidden(0));
+            QVERIFY(!d.DBGrid1->isColumnHidden(1));
+            QStringList combo;
+            for (int i = 0; i < d.ComboBox1->count(); ++i) combo << d.ComboBox1->itemText(i);
+            QCOMPARE(combo, (QStringList{"Código", "Descrição"}));
+            QCOMPARE(d.ComboBox1->currentText(), QStringLiteral("Descrição"));
+            QCOMPARE(d.ComboBox2->currentText(), QStringLiteral("Contendo"));
+            // still hidden after a search reopened the query
+            busca(d, QStringLiteral("Descrição"), QStringLiteral("Contendo"), QStringLiteral("fita"));
+            QVERIFY(d.DBGrid1->isColumnHidden(0));
+            QVERIFY(!d.DBGrid1->isColumnHidden(d.DBGrid1->currentIndex().column()));
+            d.DBGrid1->setCurrentIndex(d.DataSource1->index(1, 1));
+            QTest::keyClick(d.DBGrid1, Qt::Key_Return);
+        });
+        const QVariant r = d.Open(QStringLiteral(R"(select ctid::text rowid, codigo "Código", nome "Descrição" from t_item)"),
+                                  2, 3, 3, pgWordSearch, QStringLiteral(" Descrição "));
+        QCOMPARE(r.toInt(), 5);   // sorted by name: 'Fita larga' (6), then 'Fita_larga' (5)
+    }
+
+    void searchButtonFollowsTheSearchBox()
+    {
+        Ambiente amb;
+        TF_PesquisaGlobal5 d;
+        Roteiro roteiro([&](QDialog&) {
+            d.Word_Search->clear();
+            QVERIFY(!d.B_Localiza->isEnabled());
+            QTest::keyClicks(d.Word_Search, "lu");
+            QVERIFY(d.B_Localiza->isEnabled());
+            d.Word_Search->clear();
+            QVERIFY(!d.B_Localiza->isEnabled());
+            // F3 searches even with the button disabled: an empty "Contendo" keeps every non-null row
+            d.ComboBox1->setCurrentText(QStringLiteral("Grupo"));
+            QTest::keyClick(d.DBGrid1, Qt::Key_F3);
+            QCOMPARE(linhasWhere(d.Query).size(), 1);
+            QCOMPARE(d.DataSource1->rowCount(), 10);
+        });
+        d.Open(kSelect, 1, 2, 3, pgWordSearch, QString());
+        QCOMPARE(roteiro.vezes, 1);
+    }
+
+    // What was typed stays for the next call, selected when the dialog shows again.
+    void typedTextStaysForTheNextCall()
+    {
+        Ambiente amb;
+        TF_PesquisaGlobal5 d;
+        int chamada = 0;
+        Roteiro roteiro([&](QDialog&) {
+            if (++chamada == 1) {
+                QTest::keyClicks(d.Word_Search, "chave");
+                return;
+            }
+            QCOMPARE(d.Word_Search->text(), QStringLiteral("chave"));
+            QCOMPARE(d.Word_Search->selectedText(), QStringLiteral("chave"));
+            QVERIFY(d.B_Localiza->isEnabled());
+            QVERIFY(linhasWhere(d.Query).isEmpty());   // Open rebuilt the statement
+        });
+        d.Open(kSelect, 1, 2, 3, pgWordSearch, QString());
+        d.Open(kSelect, 1, 2, 3, pgWordSearch, QString());
+        QCOMPARE(chamada, 2);
+    }
+
+    // ---- pgSingle ----------------------------------------------------------------------------
+
+    void searchBarHiddenForPgSingle_data()
+    {
+        QTest::addColumn<int>("geracao");
+        QTest::newRow("gen 1") << 1;
+        QTest::newRow("gen 2") << 2;
+        QTest::newRow("gen 5") << 5;
+    }
+    void searchBarHiddenForPgSingle()
+    {
+        QFETCH(int, geracao);
+        Ambiente amb;
+        std::unique_ptr<TF_PesquisaGlobalBase> d;
+        Roteiro roteiro([&](QDialog&) {
+            QVERIFY(!d->Panel1->isVisible());
+            QVERIFY(!d->Pesquisar1->isEnabled());
+            QCOMPARE(d->focusWidget(), d->DBGrid1);
+            if (auto* g5 = dynamic_cast<TF_PesquisaGlobal5*>(d.get())) {
+                QVERIFY(!g5->B_Localiza->isVisible());
+                QCOMPARE(g5->Tag, 0);
+            }
+            const QStringList antes = d->Query->sql();
+            QTest::keyClick(d->DBGrid1, Qt::Key_F3);   // no search
+            QCOMPARE(d->Query->sql(), antes);
+            QTest::keyClick(d->DBGrid1, Qt::Key_Return);
+        });
+        QVariant r;
+        if (geracao == 1) {
+            auto* g1 = new TF_PesquisaGlobal;
+            d.reset(g1);
+            g1->Query->setSql(kSelect + QStringLiteral(" order by codigo"));
+            g1->WordSearch = false;
+            r = g1->Open();
+        } else if (geracao == 2) {
+            auto* g2 = new TF_PesquisaGlobal2;
+            d.reset(g2);
+            r = g2->Open(kSelect + QStringLiteral(" order by codigo"), 1, 2, 1, pgSingle);
+        } else {
+            auto* g5 = new TF_PesquisaGlobal5;
+            d.reset(g5);
+            r = g5->Open(kSelect, 1, 2, 3, pgSingle, QStringLiteral("Código"));
+        }
+        QCOMPARE(r.toInt(), 1);
+    }
+
+    // ---- generation 1 ------------------------------------------------------------------------
+
+    void generation1Modes_data()
+    {
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("parametro");
+        QTest::addColumn<QList<int>>("esperados");
+        QTest::newRow("Iniciado por upper-cases") << "RadioButton2" << " par " << "PAR%" << QList<int>{1, 2};
+        QTest::newRow("Conteúdo") << "RadioButton1" << "fenda" << "%FENDA%" << QList<int>{2};
+        QTest::newRow("Finalizado por") << "RadioButton3" << "aço" << "%AÇO" << QList<int>{3, 4};
+        QTest::newRow("quote literally") << "RadioButton1" << "d'água" << "%D'ÁGUA%" << QList<int>{7};
+        QTest::newRow("percent literally") << "RadioButton1" << "50%" << "%50\\%%" << QList<int>{3};
+        QTest::newRow("underscore literally") << "RadioButton2" << "fita_" << "FITA\\_%" << QList<int>{5};
+    }
+    void generation1Modes()
+    {
+        QFETCH(QString, modo);
+        QFETCH(QString, valor);
+        QFETCH(QString, parametro);
+        QFETCH(QList<int>, esperados);
+        Ambiente amb;
+        TF_PesquisaGlobal d;
+        d.Query->clearSql();
+        d.Query->addSql(kSelect);
+        d.Query->addSql(QStringLiteral("where upper(nome) like :WordSearch order by codigo"));
+        d.WordSearch = true;
+        d.ResultField = 1;
+        Roteiro roteiro([&](QDialog&) {
+            QCOMPARE(d.Word_Search->text(), QString());   // emptied on show
+            QCOMPARE(d.Query->paramByName("WordSearch").value().toString(), QStringLiteral("%%"));
+            QCOMPARE(d.DataSource1->rowCount(), 11);
+            QCOMPARE(d.focusWidget(), d.Word_Search);
+            d.findChild<QRadioButton*>(modo)->setChecked(true);
+            d.Word_Search->setText(valor);
+            QTest::keyClick(d.Word_Search, Qt::Key_Return);   // search, then focus to the grid
+            QCOMPARE(d.Query->paramByName("WordSearch").value().toString(), parametro);
+            QCOMPARE(codigos(d.Query), esperados);
+            QCOMPARE(d.focusWidget(), d.DBGrid1);
+            QTest::keyClick(d.DBGrid1, Qt::Key_Return);
+        });
+        QCOMPARE(d.Open().toInt(), esperados.first());
+    }
+
+    // Title clicks alternate ascending / descending; the condition and parameter values survive.
+    void generation1TitleClicks()
+    {
+        Ambiente amb;
+        TF_PesquisaGlobal d;
+        d.Query->setSql(QStringList{kSelect, QStringLiteral("where grupo <= :grupo_max and upper(nome) like :WordSearch")});
+        d.Query->paramByName("grupo_max").setAsInteger(3);
+        d.WordSearch = true;
+        Roteiro roteiro([&](QDialog&) {
+            QCOMPARE(codigos(d.Query), (QList<int>{1, 2, 3, 4, 5, 6}));
+            clicaTitulo(d.DBGrid1, 0);
+            QCOMPARE(codigos(d.Query), (QList<int>{1, 2, 3, 4, 5, 6}));
+            QVERIFY2(d.Query->sqlText().contains(QStringLiteral("order by \"Código\" ASC /* ORDER ASC */")),
+                     qPrintable(d.Query->sqlText()));
+            clicaTitulo(d.DBGrid1, 0);
+            QCOMPARE(codigos(d.Query), (QList<int>{6, 5, 4, 3, 2, 1}));
+            QVERIFY(d.Query->sqlText().contains(QStringLiteral("order by \"Código\" DESC /* ORDER DESC */")));
+            clicaTitulo(d.DBGrid1, 0);
+            QCOMPARE(codigos(d.Query), (QList<int>{1, 2, 3, 4, 5, 6}));
+            // a search after the sort keeps it; another column starts ascending
+            d.Word_Search->setText(QStringLiteral("a"));
+            d.B_Pesquisa->click();
+            clicaTitulo(d.DBGrid1, 1);
+            QCOMPARE(codigos(d.Query), (QList<int>{6, 5, 2, 1, 4, 3}));
+            QCOMPARE(d.Query->paramByName("grupo_max").value().toInt(), 3);
+            QCOMPARE(d.Query->sqlText().count(QLatin1String("order by")), 1);
+            QCOMPARE(d.Query->sqlText().count(QLatin1String("where")), 1);
+        });
+        d.Open();
+        QCOMPARE(roteiro.vezes, 1);
+    }
+
+    void generation1SortErrorRestoresTheStatement()
+    {
+        Ambiente amb;
+        test::ScopedDialogs caixas;
+        Erros erros;
+        TF_PesquisaGlobal d;
+        d.Query->setSql(QStringLiteral(R"(select codigo "X", nome "X" from t_item where codigo < 4)"));
+        Roteiro roteiro([&](QDialog&) {
+            const QStringList antes = d.Query->sql();
+            clicaTitulo(d.DBGrid1, 0);   // ORDER BY "X" is ambiguous
+            QCOMPARE(caixas->texts(), QStringList{"Erro no filtro!"});
+            QCOMPARE(caixas->asked.first().msgKind, ui::MsgKind::Error);
+            QVERIFY(erros.textos.isEmpty());   // silent end after the message
+            QCOMPARE(d.Query->sql(), antes);
+            QVERIFY(d.Query->active());
+            QCOMPARE(d.DataSource1->rowCount(), 3);
+            QVERIFY(d.isVisible());
+        });
+        d.Open();
+        QCOMPARE(roteiro.vezes, 1);
+    }
+
+    // ---- errors ------------------------------------------------------------------------------
+
+    void rejectedComparisonReachesHandlerAndDialogStaysUsable()
+    {
+        Ambiente amb;
+        Erros erros;
+        TF_PesquisaGlobal5 d;
+        Roteiro roteiro([&](QDialog&) {
+            busca(d, QStringLiteral("Código"), QStringLiteral("<"), QStringLiteral("abc"), d.RadioIdentico);
+            QCOMPARE(erros.textos.size(), 1);
+            QVERIFY2(erros.textos.first().contains(QLatin1String("numeric")), qPrintable(erros.textos.first()));
+            QVERIFY(d.isVisible());
+            QVERIFY(!d.Query->active());
+            QVERIFY(QApplication::overrideCursor() == nullptr);
+            busca(d, QStringLiteral("Código"), QStringLiteral("<"), QStringLiteral("3"), d.RadioIdentico);
+            QCOMPARE(codigos(d.Query), (QList<int>{1, 2}));
+            QCOMPARE(erros.textos.size(), 1);
+            d.DBGrid1->setCurrentIndex(d.DataSource1->index(1, 0));
+            QTest::keyClick(d.DBGrid1, Qt::Key_Return);
+        });
+        QCOMPARE(d.Open(kSelect + QStringLiteral(" order by codigo"), 1, 2, 3, pgWordSearch, QString()).toInt(), 2);
+    }
+
+    // ---- large results -------------------------------------------------------------------------
+
+    void largeResultIsReadAsTheGridScrolls()
+    {
+        Ambiente amb;
+        TF_PesquisaGlobal5 d;
+        Roteiro roteiro([&](QDialog&) {
+            const int lidas = d.Query->fetchedCount();
+            QVERIFY(lidas > 0);
+            QVERIFY2(lidas < 5000, qPrintable(QString::number(lidas)));
+            QCOMPARE(d.DataSource1->rowCount(), lidas);
+            d.DBGrid1->scrollToBottom();
+            QCoreApplication::processEvents();
+            QVERIFY(d.Query->fetchedCount() > lidas);
+            QVERIFY(d.Query->fetchedCount() < 200000);
+        });
+        d.Open(QStringLiteral(R"(select g "Código", 'Item ' || g "Descrição" from generate_series(1, 200000) g)"), 1, 2, 3,
+               pgWordSearch, QString());
+        QCOMPARE(roteiro.vezes, 1);
+    }
+};
+
+QTEST_MAIN(TestPesquisaGlobal)
+#include "test_lookup_pesquisa.moc"
