@@ -1,0 +1,62 @@
+#pragma once
+// Shared set-up of the parameter-record suites: a fresh database with the server clock frozen at
+// 2024-05-10 12:00:00, the module's connection "Data_Base" on it (optionally as another login),
+// a second plain libpq session for checks, and the save protocol of the record forms.
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/db/TransactionGuard.h"
+#include "testdb.h"
+
+#include <QString>
+#include <QVariant>
+#include <libpq-fe.h>
+#include <memory>
+
+namespace quaro::test::parametros {
+
+inline void congelaRelogioServidor(PGconn* c)
+{
+    // public comes before oracle on the search path: unqualified sysdate() calls read this one.
+    exec(c, "CREATE FUNCTION public.sysdate() RETURNS timestamp LANGUAGE sql AS "
+            "$$ SELECT timestamp '2024-05-10 12:00:00' $$");
+}
+
+struct Ambiente {
+    explicit Ambiente(const QString& usuario = {})
+    {
+        outra = db.connect();
+        congelaRelogioServidor(outra.get());
+        conexao = std::make_unique<quaro::db::Connection>();
+        conexao->setDatabaseName(QStringLiteral("Data_Base"));
+        QStringList params{QStringLiteral("DATABASE NAME=") + db.name()};
+        if (!usuario.isEmpty()) params << QStringLiteral("USER NAME=") + usuario;
+        conexao->setParams(params);
+        conexao->open();
+    }
+    QVariant valor(const QString& sql) const { return scalar(outra.get(), sql); }
+    void executa(const QString& sql) const { exec(outra.get(), sql); }
+    int jobs() const { return valor(QStringLiteral("select count(*) from quaro.job")).toInt(); }
+
+    FreshDb db;
+    PgConnPtr outra;
+    std::unique_ptr<quaro::db::Connection> conexao;
+};
+
+// The record forms' save: one transaction around post, apply and commit; on failure the
+// transaction is rolled back and the row goes back into edit state, and the error goes on.
+inline void grava(quaro::db::Query& q)
+{
+    quaro::db::TransactionGuard transacao(*q.connection());
+    try {
+        q.post();
+        q.applyUpdates();
+        transacao.commit();
+    } catch (...) {
+        transacao.rollback();
+        q.edit();
+        throw;
+    }
+    q.commitUpdates();
+}
+
+} // namespace quaro::test::parametros
