@@ -61,8 +61,11 @@ void DBEdit::keyPressEvent(QKeyEvent* e)
 
 void DBEdit::loadFromField(Field* field)
 {
-    setText(field ? textFor(*field) : QString());
-    setCursorPosition(0);
+    const QString t = field ? textFor(*field) : QString();
+    // The same text again (after a write) keeps the cursor where the user is typing.
+    if (t == text()) return;
+    setText(t);
+    if (!hasFocus()) setCursorPosition(0);
 }
 
 QVariant DBEdit::valueToWrite() const

@@ -151,9 +151,9 @@ bool FieldDataLink::write(const QVariant& value)
     Field* f = field();
     if (!f) return false;
     if (sameFieldValue(*f, f->value(), value)) return false;
-    // A write reached without a key press (a control committing) still needs edit state;
-    // without AutoEdit the dataset refuses the write itself.
-    m_source->edit();
+    // A write reached without a key press (a value set by code) still needs edit state; when
+    // the source may not start it (AutoEdit off, disabled), the change is dropped, not forced.
+    if (!m_source->edit()) return false;
     f->setValue(value);
     return true;
 }

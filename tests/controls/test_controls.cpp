@@ -1,0 +1,689 @@
+// Data-aware controls on real widgets over a real dataset: showing, writing on leaving,
+// AutoEdit, the exit hook, flags and codes, lookups, masks, colours and the grouped grid.
+#include "scripteddialogs.h"
+#include "testdb.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "ui/DBCheckBox.h"
+#include "ui/DBComboBox.h"
+#include "ui/DBEdit.h"
+#include "ui/DBMemo.h"
+#include "ui/DBRadioGroup.h"
+#include "ui/DBSpinEdit.h"
+#include "ui/DBText.h"
+#include "ui/DataSource.h"
+#include "ui/GroupedView.h"
+#include "ui/Guard.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <memory>
+
+using namespace quaro;
+using namespace quaro::ui;
+using quaro::db::Query;
+
+namespace {
+
+struct Fixture {
+    test::FreshDb db;
+    std::unique_ptr<db::Connection> conn;
+    std::unique_ptr<Query> q;
+    std::unique_ptr<DataSource> ds;
+    QWidget window;
+    QVBoxLayout* layout;
+    QLineEdit* other;   // somewhere else to put the focus
+
+    Fixture()
+    {
+        auto pg = db.connect();
+        test::exec(pg.get(), QStringLiteral(
+            "create table ctl_t (id integer primary key, nome varchar(30), tamanho numeric, flag numeric(1),"
+            " codigo varchar(2), obs varchar(200), data date, hora varchar(5), hr_frac numeric, dias integer,"
+            " familia varchar(20), grupo varchar(20));"
+            "insert into ctl_t values (1, 'ALFA', 10, 1, 'B', 'linha1', '2024-03-05', '08:30', 0.5, 3, 'F1', 'G1'),"
+            " (2, 'BETA', 250, 0, 'C', null, null, null, null, null, 'F1', 'G2'),"
+            " (3, 'GAMA', 7, 0, 'A', null, null, null, null, null, 'F2', 'G3');"
+            "create table ctl_lista (cod varchar(2), descricao varchar(20));"
+            "insert into ctl_lista values ('A', 'Primeiro'), ('B', 'Segundo'), ('C', 'Terceiro');"));
+        conn = std::make_unique<db::Connection>();
+        conn->setDatabaseName(QStringLiteral("Data_Base"));
+        conn->setParams({QStringLiteral("DATABASE NAME=") + db.name()});
+        conn->open();
+        q = std::make_unique<Query>();
+        q->setConnection(conn.get());
+        q->setSql(QStringLiteral("select id, nome, tamanho, flag, codigo, obs, data, hora, hr_frac, dias, familia, grupo"
+                                 " from ctl_t order by id"));
+        q->setCachedUpdates(true);
+        q->open();
+        ds = std::make_unique<DataSource>(q.get());
+        layout = new QVBoxLayout(&window);
+        other = new QLineEdit(&window);
+        layout->addWidget(other);
+    }
+
+    void show()
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    template <class C>
+    C* add(C* c, const QString& field)
+    {
+        layout->addWidget(c->widget());
+        c->bind(ds.get(), field);
+        return c;
+    }
+
+    db::Field& f(const QString& name) { return q->fieldByName(name); }
+};
+
+DataAwareControl* make(const QString& kind, QWidget* parent, Query* list)
+{
+    if (kind == "edit") return new DBEdit(parent);
+    if (kind == "num") { auto* n = new DBNumEdit(parent); n->setMaxLength(3); return n; }
+    if (kind == "memo") return new DBMemo(parent);
+    if (kind == "date") return new DBDateEdit(parent);
+    if (kind == "time") return new DBTimeEdit(parent);
+    if (kind == "frac") { auto* t = new DBTimeEdit(parent); t->setStorage(DBTimeEdit::Storage::DayFraction); return t; }
+    if (kind == "spin") { auto* s = new DBSpinEdit(parent); s->setRange(0, 99); return s; }
+    if (kind == "text") return new DBText(parent);
+    if (kind == "check") return new DBCheckBox(QStringLiteral("Flag"), parent);
+    if (kind == "combo") {
+        auto* c = new DBComboBox(parent);
+        c->setItems({"Opção A", "Opção B", "Opção C"}, {"A", "B", "C"});
+        return c;
+    }
+    if (kind == "lookup") {
+        auto* c = new DBLookupComboBox(parent);
+        c->setListSource(list, "COD", "DESCRICAO");
+        return c;
+    }
+    if (kind == "radio") {
+        auto* r = new DBRadioGroup(QStringLiteral("Código"), parent);
+        r->setItems({"Ativo", "Bloqueado", "Cancelado"}, {"A", "B", "C"});
+        return r;
+    }
+    return nullptr;
+}
+
+QString shown(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return m->toPlainText();
+    if (auto* s = qobject_cast<QSpinBox*>(w)) return s->text();
+    if (auto* c = qobject_cast<QCheckBox*>(w)) return c->isChecked() ? "on" : "off";
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+    if (auto* r = qobject_cast<DBRadioGroup*>(w)) return r->value();
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    return "?";
+}
+
+void selectAllAndType(QWidget* w, const QString& keys)
+{
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w, keys);
+}
+
+} // namespace
+
+class TestControls : public QObject {
+    Q_OBJECT
+private slots:
+    void showsTheFieldOfTheCurrentRow_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("row1");
+        QTest::addColumn<QString>("row2");
+        QTest::newRow("edit") << "edit" << "NOME" << "ALFA" << "BETA";
+        QTest::newRow("num") << "num" << "TAMANHO" << "10" << "250";
+        QTest::newRow("memo") << "memo" << "OBS" << "linha1" << "";
+        QTest::newRow("date") << "date" << "DATA" << "05/03/2024" << "//";
+        QTest::newRow("time") << "time" << "HORA" << "08:30" << ":";
+        QTest::newRow("time as fraction of a day") << "frac" << "HR_FRAC" << "12:00" << ":";
+        QTest::newRow("spin") << "spin" << "DIAS" << "3" << "";
+        QTest::newRow("text") << "text" << "TAMANHO" << "10" << "250";
+        QTest::newRow("check") << "check" << "FLAG" << "on" << "off";
+        QTest::newRow("combo") << "combo" << "CODIGO" << "Opção B" << "Opção C";
+        QTest::newRow("lookup") << "lookup" << "CODIGO" << "Segundo" << "Terceiro";
+        QTest::newRow("radio") << "radio" << "CODIGO" << "B" << "C";
+    }
+    void showsTheFieldOfTheCurrentRow()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, field);
+        QFETCH(QString, row1);
+        QFETCH(QString, row2);
+        Fixture fx;
+        Query list;
+        list.setConnection(fx.conn.get());
+        list.setSql(QStringLiteral("select cod, descricao from ctl_lista order by cod"));
+        list.open();
+        DataAwareControl* c = make(kind, &fx.window, &list);
+        fx.add(c, field);
+        QCOMPARE(shown(c->widget()), row1);
+        fx.q->next();
+        QCOMPARE(shown(c->widget()), row2);
+        fx.q->first();
+        QCOMPARE(shown(c->widget()), row1);
+        fx.q->close();
+        QVERIFY(c->field() == nullptr);
+        QCOMPARE(fx.q->state(), Query::State::Inactive);
+    }
+
+    void writesWhenTheFocusLeaves_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("edit") << "edit" << "NOME" << "Novo nome" << "Novo nome";
+        QTest::newRow("num") << "num" << "TAMANHO" << "45" << "45";
+        QTest::newRow("memo") << "memo" << "OBS" << "outra" << "outra";
+        QTest::newRow("date") << "date" << "DATA" << "31122025" << "2025-12-31 00:00:00";
+        QTest::newRow("time") << "time" << "HORA" << "1745" << "17:45";
+        QTest::newRow("fraction, no range check") << "frac" << "HR_FRAC" << "2599"
+                                                  << QString::number(25 / 24.0 + 99 / 1440.0, 'g', 15);
+        QTest::newRow("spin") << "spin" << "DIAS" << "42" << "42";
+    }
+    void writesWhenTheFocusLeaves()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, field);
+        QFETCH(QString, keys);
+        QFETCH(QString, stored);
+        Fixture fx;
+        DataAwareControl* c = fx.add(make(kind, &fx.window, nullptr), field);
+        fx.show();
+        c->widget()->setFocus();
+        QVERIFY(c->hasFocusInside());
+        const QString before = fx.f(field).asString();
+        selectAllAndType(c->widget(), keys);
+        QCOMPARE(fx.q->state(), Query::State::Edit);   // AutoEdit on the first key
+        QCOMPARE(fx.f(field).asString(), before);      // nothing written while typing
+        QVERIFY(c->modified());
+        fx.other->setFocus();
+        QCOMPARE(fx.f(field).asString(), stored);
+        QVERIFY(fx.f(field).modified());
+        QVERIFY(!c->modified());
+    }
+
+    void numEditTakesDigitsOnlyUpToItsLength()
+    {
+        Fixture fx;
+        auto* n = fx.add(new DBNumEdit(&fx.window), "TAMANHO");
+        n->setMaxLength(3);
+        fx.show();
+        n->setFocus();
+        selectAllAndType(n, "1a2.b,3-45");
+        QCOMPARE(n->text(), QString("123"));
+        fx.other->setFocus();
+        QCOMPARE(fx.f("TAMANHO").value().toDouble(), 123.0);
+        QCOMPARE(fx.f("TAMANHO").value().typeId(), int(QMetaType::Double));
+    }
+
+    void emptyEditsWriteNull_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("edit") << "edit" << "NOME";
+        QTest::newRow("num") << "num" << "TAMANHO";
+        QTest::newRow("date") << "date" << "DATA";
+        QTest::newRow("fraction") << "frac" << "HR_FRAC";
+    }
+    void emptyEditsWriteNull()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, field);
+        Fixture fx;
+        DataAwareControl* c = fx.add(make(kind, &fx.window, nullptr), field);
+        fx.show();
+        c->widget()->setFocus();
+        QTest::keyClick(c->widget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(c->widget(), Qt::Key_Delete);
+        fx.other->setFocus();
+        QVERIFY(fx.f(field).isNull());
+    }
+
+    void typingTheStoredValueBackChangesNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("retype");
+        QTest::newRow("edit") << "edit" << "NOME" << "ALFA";
+        QTest::newRow("num") << "num" << "TAMANHO" << "10";
+        QTest::newRow("date") << "date" << "DATA" << "05032024";
+        QTest::newRow("time") << "time" << "HORA" << "0830";
+        QTest::newRow("fraction") << "frac" << "HR_FRAC" << "1200";
+        QTest::newRow("memo") << "memo" << "OBS" << "linha1";
+    }
+    void typingTheStoredValueBackChangesNothing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, field);
+        QFETCH(QString, retype);
+        Fixture fx;
+        DataAwareControl* c = fx.add(make(kind, &fx.window, nullptr), field);
+        fx.show();
+        const QVariant before = fx.f(field).value();
+        c->widget()->setFocus();
+        selectAllAndType(c->widget(), "99");
+        selectAllAndType(c->widget(), retype);
+        fx.other->setFocus();
+        QCOMPARE(fx.q->state(), Query::State::Edit);
+        QVERIFY(!fx.f(field).modified());
+        QCOMPARE(fx.f(field).value(), before);
+        fx.q->post();
+        QCOMPARE(fx.q->valueAt(0, fx.q->fieldByName(field).index()), before);
+    }
+
+    void autoEditOffRefusesTyping()
+    {
+        Fixture fx;
+        fx.ds->setAutoEdit(false);
+        auto* e = fx.add(new DBEdit(&fx.window), "NOME");
+        auto* ck = fx.add(new DBCheckBox("Flag", &fx.window), "FLAG");
+        fx.show();
+        e->setFocus();
+        QTest::keyClicks(e, "xyz");
+        QCOMPARE(e->text(), QString("ALFA"));
+        ck->click();
+        QVERIFY(ck->isChecked());
+        QCOMPARE(fx.q->state(), Query::State::Browse);
+        // Once the dataset is in edit state the same keys are taken.
+        fx.q->edit();
+        QTest::keyClick(e, Qt::Key_End);
+        QTest::keyClicks(e, "xyz");
+        fx.other->setFocus();
+        QCOMPARE(fx.f("NOME").asString(), QString("ALFAxyz"));
+    }
+
+    void checkBoxStoresItsValues_data()
+    {
+        QTest::addColumn<QString>("checked");
+        QTest::addColumn<QString>("unchecked");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("numeric flag 1/0") << "1" << "0" << "FLAG";
+        QTest::newRow("text S/N") << "S" << "N" << "CODIGO";
+    }
+    void checkBoxStoresItsValues()
+    {
+        QFETCH(QString, checked);
+        QFETCH(QString, unchecked);
+        QFETCH(QString, field);
+        Fixture fx;
+        fx.q->moveTo(2);   // FLAG 0, CODIGO 'A': unticked in both cases
+        auto* ck = new DBCheckBox("Flag", &fx.window);
+        ck->setValueChecked(checked);
+        ck->setValueUnchecked(unchecked);
+        fx.add(ck, field);
+        int clicks = 0;
+        ck->onChange = [&] { ++clicks; };
+        fx.show();
+        QVERIFY(!ck->isChecked());
+        ck->click();
+        QCOMPARE(fx.q->state(), Query::State::Edit);
+        QCOMPARE(fx.f(field).asString(), checked);    // written at once, no focus change needed
+        QTest::keyClick(ck, Qt::Key_Space);
+        QCOMPARE(fx.f(field).asString(), unchecked);
+        QCOMPARE(clicks, 2);
+        // The click event also follows the data (rules hang on it).
+        fx.f(field).setAsString(checked);
+        QVERIFY(ck->isChecked());
+        QCOMPARE(clicks, 3);
+    }
+
+    void radioGroupStoresCodes()
+    {
+        Fixture fx;
+        auto* r = static_cast<DBRadioGroup*>(fx.add(make("radio", &fx.window, nullptr), "CODIGO"));
+        int clicks = 0;
+        r->onChange = [&] { ++clicks; };
+        fx.show();
+        QCOMPARE(r->itemIndex(), 1);
+        QTest::mouseClick(r->button(2), Qt::LeftButton);
+        QCOMPARE(fx.f("CODIGO").asString(), QString("C"));
+        QCOMPARE(clicks, 1);
+        fx.q->cancel();
+        QCOMPARE(r->itemIndex(), 1);
+        QCOMPARE(clicks, 2);
+        fx.q->next();   // 'C'
+        QCOMPARE(r->itemIndex(), 2);
+        fx.q->next();   // 'A'
+        QCOMPARE(r->itemIndex(), 0);
+        QVERIFY(r->button(0)->isChecked() && !r->button(1)->isChecked());
+        // An unknown code shows no item.
+        fx.q->edit();
+        fx.f("CODIGO").setAsString("Z");
+        QCOMPARE(r->itemIndex(), -1);
+        QVERIFY(!r->button(0)->isChecked());
+        // Read-only: a click changes nothing.
+        fx.q->cancel();
+        r->setReadOnly(true);
+        QTest::mouseClick(r->button(1), Qt::LeftButton);
+        QCOMPARE(r->itemIndex(), 0);
+        QCOMPARE(fx.q->state(), Query::State::Browse);
+    }
+
+    void lookupComboShowsListTextAndStoresTheKey()
+    {
+        Fixture fx;
+        Query list;
+        list.setConnection(fx.conn.get());
+        list.setSql(QStringLiteral("select cod, descricao from ctl_lista order by cod"));
+        list.open();
+        auto* c = static_cast<DBLookupComboBox*>(fx.add(make("lookup", &fx.window, &list), "CODIGO"));
+        fx.show();
+        QCOMPARE(c->count(), 3);
+        QCOMPARE(c->currentText(), QString("Segundo"));
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_Down);
+        QCOMPARE(c->currentText(), QString("Terceiro"));
+        QCOMPARE(fx.f("CODIGO").asString(), QString("C"));
+        QCOMPARE(fx.q->state(), Query::State::Edit);
+        QCOMPARE(list.recNo(), 0);   // the list dataset did not move
+        // A list reopened with other rows is read again.
+        list.setSql(QStringLiteral("select cod, descricao from ctl_lista where cod <> 'C' order by cod"));
+        list.open();
+        QCOMPARE(c->count(), 2);
+        QCOMPARE(c->currentIndex(), -1);
+        QCOMPARE(fx.f("CODIGO").asString(), QString("C"));   // a list change writes nothing
+    }
+
+    void timeEditMask()
+    {
+        Fixture fx;
+        auto* t = fx.add(new DBTimeEdit(&fx.window), "HORA");
+        fx.show();
+        QCOMPARE(t->inputMask(), QString("09:99"));   // blanks are spaces
+        fx.q->next();   // NULL time: empty mask
+        QVERIFY(t->isEmptyTime());
+        t->setFocus();
+        QTest::keyClick(t, Qt::Key_Home);
+        QTest::keyClicks(t, "ab7");   // letters are not taken
+        fx.other->setFocus();
+        QCOMPARE(t->displayText(), QString("7 :  "));
+        QCOMPARE(fx.f("HORA").asString(), QString("7:"));
+        // Clearing the mask stores the bare colon, which the checks on save recognise as empty.
+        t->setFocus();
+        QTest::keyClick(t, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(t, Qt::Key_Delete);
+        fx.other->setFocus();
+        QCOMPARE(fx.f("HORA").asString(), QString(":"));
+        t->setEmptyAsNull(true);
+        t->setFocus();
+        QTest::keyClicks(t, "1");
+        QTest::keyClick(t, Qt::Key_Backspace);
+        fx.other->setFocus();
+        QVERIFY(fx.f("HORA").isNull());
+        QCOMPARE(DBTimeEdit::fractionToText(25 / 24.0 + 99 / 1440.0), QString("26:39"));
+    }
+
+    void invalidDateIsRefusedAndKeepsTheFocus()
+    {
+        test::ScopedDialogs dlg;
+        Fixture fx;
+        auto* d = fx.add(new DBDateEdit(&fx.window), "DATA");
+        int exits = 0;
+        d->onExit = [&] { ++exits; };
+        fx.show();
+        d->setFocus();
+        selectAllAndType(d, "31022024");
+        fx.other->setFocus();
+        QCOMPARE(dlg->asked.size(), 1);
+        QVERIFY(dlg->asked[0].text.contains("não é uma data válida"));
+        QCOMPARE(fx.f("DATA").asDateTime().date(), QDate(2024, 3, 5));
+        QCOMPARE(exits, 0);
+        QTRY_VERIFY(d->hasFocus());
+        QCOMPARE(d->text(), QString("31/02/2024"));   // the typed text stays to be corrected
+        selectAllAndType(d, "29022024");
+        fx.other->setFocus();
+        QCOMPARE(fx.f("DATA").asDateTime().date(), QDate(2024, 2, 29));
+        QCOMPARE(exits, 1);
+    }
+
+    void exitHookRunsOnceAfterTheWrite()
+    {
+        Fixture fx;
+        auto* e = fx.add(new DBEdit(&fx.window), "NOME");
+        QStringList seen;
+        e->onExit = [&] { seen << fx.f("NOME").asString(); };
+        fx.show();
+        e->setFocus();
+        selectAllAndType(e, "NOVO");
+        // A save asks the focused control to flush: the hook sees the written value.
+        QVERIFY(DataAwareControl::commitFocused(&fx.window));
+        QCOMPARE(seen, QStringList{"NOVO"});
+        QVERIFY(e->hasFocus());
+        fx.other->setFocus();   // the leaving that follows does not run it again
+        QCOMPARE(seen, QStringList{"NOVO"});
+        // A new visit runs it again, even without a change.
+        e->setFocus();
+        fx.other->setFocus();
+        QCOMPARE(seen, (QStringList{"NOVO", "NOVO"}));
+        // Typing after a flush makes the next leaving run it.
+        e->setFocus();
+        DataAwareControl::commitFocused(&fx.window);
+        QTest::keyClicks(e, "X");
+        fx.other->setFocus();
+        QCOMPARE(seen, (QStringList{"NOVO", "NOVO", "NOVO", "NOVOX"}));
+        QVERIFY(!DataAwareControl::commitFocused(&fx.window));   // focus in a plain edit
+    }
+
+    void exitHookRefusalKeepsTheFocusAndMessageBoxesAreNotLeaving()
+    {
+        Fixture fx;
+        auto* e = fx.add(new DBEdit(&fx.window), "NOME");
+        int exits = 0;
+        e->onExit = [&] {
+            ++exits;
+            if (fx.f("NOME").asString() == "RUIM") ui::Abort();
+        };
+        fx.show();
+        e->setFocus();
+        selectAllAndType(e, "RUIM");
+        fx.other->setFocus();
+        QCOMPARE(exits, 1);
+        QCOMPARE(fx.f("NOME").asString(), QString("RUIM"));   // written before the hook ran
+        QTRY_VERIFY(e->hasFocus());
+        // Another window taking the focus is not leaving the control.
+        QWidget box;
+        auto* boxEdit = new QLineEdit(&box);
+        box.show();
+        QApplication::setActiveWindow(&box);
+        boxEdit->setFocus();
+        QCOMPARE(exits, 1);
+        QApplication::setActiveWindow(&fx.window);
+        QTRY_VERIFY(e->hasFocus());
+        selectAllAndType(e, "BOM");
+        fx.other->setFocus();
+        QCOMPARE(exits, 2);
+        QVERIFY(fx.other->hasFocus());
+    }
+
+    void dataSourceUpdateRecordWritesPendingText()
+    {
+        Fixture fx;
+        auto* e = fx.add(new DBEdit(&fx.window), "NOME");
+        auto* m = fx.add(new DBMemo(&fx.window), "OBS");
+        fx.show();
+        e->setFocus();
+        selectAllAndType(e, "PENDENTE");
+        m->setText("por código");   // a rule empties or fills a control by code
+        fx.ds->updateRecord();
+        QCOMPARE(fx.f("NOME").asString(), QString("PENDENTE"));
+        QCOMPARE(fx.f("OBS").asString(), QString("por código"));
+        // A record change drops what was not written.
+        fx.q->post();
+        selectAllAndType(e, "PERDIDO");
+        fx.q->cancel();
+        fx.q->next();
+        QCOMPARE(e->text(), QString("BETA"));
+        QVERIFY(!e->modified());
+    }
+
+    void charCaseAndMaxLength()
+    {
+        Fixture fx;
+        auto* e = fx.add(new DBEdit(&fx.window), "NOME");
+        e->setCharCase(DBEdit::CharCase::Upper);
+        e->setMaxLength(6);
+        auto* m = fx.add(new DBMemo(&fx.window), "OBS");
+        m->setMaxLength(5);
+        fx.show();
+        e->setFocus();
+        selectAllAndType(e, "abcdefgh");
+        QCOMPARE(e->text(), QString("ABCDEF"));
+        m->setFocus();
+        selectAllAndType(m, "123456789");
+        QCOMPARE(m->toPlainText(), QString("12345"));
+        fx.other->setFocus();
+        QCOMPARE(fx.f("NOME").asString(), QString("ABCDEF"));
+        QCOMPARE(fx.f("OBS").asString(), QString("12345"));
+    }
+
+    void readOnlyAndEnabled_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("edit") << "edit" << "NOME";
+        QTest::newRow("num") << "num" << "TAMANHO";
+        QTest::newRow("memo") << "memo" << "OBS";
+        QTest::newRow("spin") << "spin" << "DIAS";
+        QTest::newRow("check") << "check" << "FLAG";
+        QTest::newRow("combo") << "combo" << "CODIGO";
+    }
+    void readOnlyAndEnabled()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, field);
+        Fixture fx;
+        DataAwareControl* c = fx.add(make(kind, &fx.window, nullptr), field);
+        fx.show();
+        const QString before = shown(c->widget());
+        c->setReadOnly(true);
+        c->widget()->setFocus();
+        QTest::keyClick(c->widget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(c->widget(), "5");
+        QTest::keyClick(c->widget(), Qt::Key_Space);
+        QTest::keyClick(c->widget(), Qt::Key_Down);
+        fx.other->setFocus();
+        QCOMPARE(shown(c->widget()), before);
+        QCOMPARE(fx.q->state(), Query::State::Browse);
+        c->setReadOnly(false);
+        c->widget()->setEnabled(false);
+        c->widget()->setFocus();
+        QVERIFY(!c->widget()->hasFocus());
+        c->widget()->setEnabled(true);
+        c->widget()->setVisible(false);
+        QVERIFY(!c->widget()->isVisible());
+    }
+
+    void colourPaintsTheBackground_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("edit") << "edit";
+        QTest::newRow("memo") << "memo";
+        QTest::newRow("check") << "check";
+        QTest::newRow("radio") << "radio";
+        QTest::newRow("text") << "text";
+    }
+    void colourPaintsTheBackground()
+    {
+        QFETCH(QString, kind);
+        Fixture fx;
+        DataAwareControl* c = make(kind, &fx.window, nullptr);
+        fx.add(c, "NOME");
+        c->widget()->setMinimumSize(120, 40);
+        fx.show();
+        const QColor menu(240, 240, 200);
+        c->setColor(menu);
+        QCOMPARE(c->color(), menu);
+        // Some pixel near the right edge, clear of text and frame, carries the colour (a group
+        // box shades its inside slightly).
+        const auto probe = [&] {
+            const QImage img = c->widget()->grab().toImage();
+            const QColor p(img.pixel(img.width() - 8, img.height() / 2));
+            return qAbs(p.red() - menu.red()) <= 6 && qAbs(p.green() - menu.green()) <= 6
+                && qAbs(p.blue() - menu.blue()) <= 6;
+        };
+        QVERIFY(probe());
+        // Also when disabled (a rule disables and recolours together).
+        c->widget()->setEnabled(false);
+        QVERIFY(probe());
+        c->setColor(QColor());
+        QVERIFY(!probe());
+    }
+
+    void groupedViewGroupsByTwoLevelsAndPostsTicks()
+    {
+        Fixture fx;
+        fx.q->close();
+        fx.q->setSql(QStringLiteral("select flag, id, nome, codigo, familia, grupo from ctl_t order by familia, grupo, id"));
+        fx.q->open();
+        fx.q->fieldByName("GRUPO").setDisplayLabel("Grupo");
+        GroupedView view;
+        view.setQuery(fx.q.get());
+        view.setGroupFields({"FAMILIA", "GRUPO"});
+        const auto column = [](const QString& field, const QString& caption, bool readOnly, GroupedColumn::Kind k) {
+            GroupedColumn c;
+            c.field = field;
+            c.caption = caption;
+            c.readOnly = readOnly;
+            c.kind = k;
+            return c;
+        };
+        GroupedColumn tick = column("FLAG", "", false, GroupedColumn::Kind::Check);
+        GroupedColumn code = column("ID", "Código", true, GroupedColumn::Kind::Text);
+        GroupedColumn kind = column("CODIGO", "Tipo", false, GroupedColumn::Kind::Choice);
+        kind.choiceTexts = QStringList{"Ativo", "Bloqueado", "Cancelado"};
+        kind.choiceValues = QVariantList{"A", "B", "C"};
+        GroupedColumn name = column("NOME", "Material", true, GroupedColumn::Kind::Text);
+        view.setColumns({tick, code, kind, name});
+        GroupingModel* m = view.groupingModel();
+        QCOMPARE(m->rowCount(), 2);                             // F1, F2
+        const QModelIndex f1 = m->index(0, 0);
+        QCOMPARE(m->rowCount(f1), 2);                           // G1, G2
+        QCOMPARE(m->index(0, 0, f1).data().toString(), QString("Grupo : G1"));
+        const QModelIndex g1 = m->index(0, 0, f1);
+        QCOMPARE(m->rowCount(g1), 1);
+        const QModelIndex leaf = m->index(0, 0, g1);
+        QCOMPARE(m->datasetRow(leaf), 0);
+        QCOMPARE(leaf.siblingAtColumn(3).data().toString(), QString("ALFA"));
+        QCOMPARE(leaf.siblingAtColumn(2).data().toString(), QString("Bloqueado"));
+        QVERIFY(!(m->flags(leaf.siblingAtColumn(1)) & Qt::ItemIsEditable));
+        view.show();
+        view.expandAllGroups();
+        QVERIFY(view.isExpanded(f1) && view.isExpanded(g1));
+        view.collapseAllGroups();
+        QVERIFY(!view.isExpanded(f1));
+        // Ticking a row writes "0"/"1" and posts at once.
+        const QModelIndex gama = m->indexOfRow(2);
+        QCOMPARE(gama.siblingAtColumn(3).data().toString(), QString("GAMA"));
+        QVERIFY(m->setData(gama, Qt::Checked, Qt::CheckStateRole));
+        QCOMPARE(fx.q->state(), Query::State::Browse);
+        QCOMPARE(fx.q->recNo(), 2);
+        QCOMPARE(fx.q->valueAt(2, 0).toDouble(), 1.0);
+        QCOMPARE(fx.q->updateStatusAt(2), Query::UpdateStatus::Modified);
+        QCOMPARE(m->indexOfRow(2).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        QVERIFY(m->setData(m->indexOfRow(1).siblingAtColumn(2), "A", Qt::EditRole));
+        QCOMPARE(fx.q->valueAt(1, 3).toString(), QString("A"));
+        // The grid's current row follows the dataset and the other way round.
+        fx.q->moveTo(1);
+        QCOMPARE(view.currentDatasetRow(), 1);
+        view.setCurrentIndex(m->indexOfRow(0));
+        QCOMPARE(fx.q->recNo(), 0);
+        // A column a rule turns off stops taking ticks.
+        m->setColumnReadOnly(0, true);
+        QVERIFY(!m->setData(m->indexOfRow(0), Qt::Unchecked, Qt::CheckStateRole));
+        QCOMPARE(fx.q->valueAt(0, 0).toDouble(), 1.0);
+    }
+};
+
+QTEST_MAIN(TestControls)
+#include "test_controls.moc"
