@@ -166,7 +166,7 @@ int main(int argc, char** argv)
         return d.result();
     });
 
-    std::vector<double> baseAbrir, baseBusca[2];
+    std::vector<double> baseAbrir, baseBusca[2], soQuery, soQueryBusca;
     int baseRows = 0, baseRowsBusca[2] = {0, 0};
     for (int i = 0; i < repeticoes + 1; ++i) {
         t0.start();
@@ -178,6 +178,22 @@ int main(int argc, char** argv)
         const double b2 = libpqPrimeiras100(
             raw, externa(QStringLiteral("WHERE Upper(\"Descrição\"::text) ") + TF_PesquisaGlobal5::Predicado("Contendo", buscas[1].valor.toUpper())),
             &baseRowsBusca[1]);
+        {   // the data layer alone: the same statement opened by a bare Query
+            quaro::db::Query q;
+            q.setDatabaseName(QStringLiteral("Data_Base"));
+            QElapsedTimer tq;
+            tq.start();
+            q.setSql(externa({}).split(QLatin1Char('\n')));
+            q.open();
+            if (i > 0) soQuery.push_back(double(tq.nsecsElapsed()) / 1e6);
+            // ... and replaced by the search statement while its cursor is still open
+            tq.restart();
+            q.setSql(externa(QStringLiteral("WHERE Upper(\"Descrição\"::text) ")
+                             + TF_PesquisaGlobal5::Predicado("Contendo", buscas[0].valor.toUpper()))
+                         .split(QLatin1Char('\n')));
+            q.open();
+            if (i > 0) soQueryBusca.push_back(double(tq.nsecsElapsed()) / 1e6);
+        }
         if (i == 0) {   // warm-up: first showing of the dialog, cold caches
             abrir = {};
             for (auto& bb : buscas) bb.m = {};
@@ -195,7 +211,11 @@ int main(int argc, char** argv)
     };
     std::printf("median of %d runs after one warm-up\n", repeticoes);
     linha("Open", abrir, baseAbrir, baseRows);
+    std::printf("%-34s %8.2f ms (the data layer's own share of the opening)\n", "bare Query open, same statement",
+                mediana(soQuery));
     linha(buscas[0].nome, buscas[0].m, baseBusca[0], baseRowsBusca[0]);
+    std::printf("%-34s %8.2f ms (the data layer's own share of the search: close, reopen)\n",
+                "bare Query, statement replaced", mediana(soQueryBusca));
     linha(buscas[1].nome, buscas[1].m, baseBusca[1], baseRowsBusca[1]);
     std::printf("memory: RSS before the dialog %.1f MB, with the dialog open %.1f MB, peak %.1f MB\n", rssInicio,
                 rssAberto, peakMb());

@@ -75,7 +75,10 @@ void TF_PesquisaGlobal5::FormShow()
 
 void TF_PesquisaGlobal5::QueryAfterOpen()
 {
-    for (int i = 0; i < Query->fieldCount(); ++i) DBGrid1->setColumnHidden(i, ehRowid(Query->fields(i).fieldName()));
+    for (int i = 0; i < Query->fieldCount(); ++i) {
+        const bool esconde = ehRowid(Query->fields(i).fieldName());
+        if (DBGrid1->isColumnHidden(i) != esconde) DBGrid1->setColumnHidden(i, esconde);
+    }
     mostraLinhaAtual(Query->recNo());
 }
 
