@@ -185,6 +185,55 @@ PgResult Connection::rawExec(const QByteArray& sql, const QList<QByteArray>& val
     return PgResult(r);
 }
 
+std::vector<PgResult> Connection::rawPipeline(const QList<Statement>& statements)
+{
+    checkUsable();
+    std::vector<PgResult> out;
+    if (!PQenterPipelineMode(m_conn)) {   // not idle: run them one by one
+        for (const Statement& s : statements) out.push_back(rawExec(s.sql, s.values, s.nulls));
+        return out;
+    }
+    int sent = 0;
+    for (const Statement& s : statements) {
+        std::vector<const char*> v(s.values.size());
+        for (int i = 0; i < s.values.size(); ++i)
+            v[i] = (i < s.nulls.size() && s.nulls[i]) ? nullptr : s.values[i].constData();
+        if (!PQsendQueryParams(m_conn, s.sql.constData(), int(v.size()), nullptr, v.empty() ? nullptr : v.data(),
+                               nullptr, nullptr, 0))
+            break;
+        ++sent;
+    }
+    PQpipelineSync(m_conn);
+    PGresult* failure = nullptr;
+    for (int i = 0; i < sent; ++i) {
+        PGresult* r = PQgetResult(m_conn);
+        if (!r) break;   // connection gone
+        while (PGresult* extra = PQgetResult(m_conn)) PQclear(extra);   // end of this statement
+        if (ok(r)) out.emplace_back(r);
+        else if (!failure && PQresultStatus(r) != PGRES_PIPELINE_ABORTED) failure = r;
+        else PQclear(r);
+    }
+    if (PQstatus(m_conn) == CONNECTION_OK) {
+        while (PGresult* r = PQgetResult(m_conn)) {   // the sync point
+            const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+            PQclear(r);
+            if (sync) break;
+        }
+    }
+    PQexitPipelineMode(m_conn);
+    if (!failure && out.size() < size_t(statements.size())) raise(nullptr);   // lost on the way
+    if (failure) {
+        if (m_cursorTxOpen && !m_inTransaction && PQstatus(m_conn) == CONNECTION_OK
+            && PQtransactionStatus(m_conn) == PQTRANS_INERROR) {
+            PQclear(PQexec(m_conn, "ROLLBACK"));
+            m_cursorTxOpen = false;
+            m_cursorTxOwner = nullptr;
+        }
+        raise(failure);
+    }
+    return out;
+}
+
 PgResult Connection::execParams(const QString& sql, const Params& params)
 {
     checkUsable();

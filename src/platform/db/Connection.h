@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct pg_conn;
 typedef struct pg_conn PGconn;
@@ -82,6 +83,16 @@ private:
     QByteArray newCursorName();
     PgResult rawExec(const QByteArray& sql, const QList<QByteArray>& values = {},
                      const QList<bool>& nulls = {});
+    struct Statement {
+        QByteArray sql;
+        QList<QByteArray> values;
+        QList<bool> nulls;
+    };
+    // Several statements in one round trip (libpq pipeline); results of the successful ones, or
+    // the first failure raised.
+    std::vector<PgResult> rawPipeline(const QList<Statement>& statements);
+    void cursorTransactionEnded() { m_cursorTxOpen = false; m_cursorTxOwner = nullptr; }
+    void cursorTransactionStarted(Query* owner) { m_cursorTxOpen = true; m_cursorTxOwner = owner; }
     void endCursorTransaction();                // COMMIT the implicit cursor transaction, if open
     void beginCursorTransaction(Query* owner);  // BEGIN one for a new cursor (outside explicit tx)
     void abortCursorTransaction();              // ROLLBACK it after an error inside it

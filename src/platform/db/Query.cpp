@@ -225,7 +225,7 @@ QVariant Field::oldValue() const
 {
     const int r = m_query->m_current;
     if (r < 0 || r >= m_query->m_rows.size()) return {};
-    return m_query->m_rows[r].orig.value(m_index);
+    return m_query->oldCell(m_query->m_rows[r], m_index);
 }
 
 double Field::asFloat() const { return value().toDouble(); }
@@ -386,21 +386,26 @@ void Query::doOpen(Connection& c)
     if (isCursorStatement(m_parsedText)) {
         // A held cursor: rows stay on the server until they are needed, and the cursor outlives
         // the transaction it was declared in, so autocommit and later statements are unaffected.
+        // One round trip: [COMMIT of the previous implicit transaction,] BEGIN, DECLARE, FETCH.
         const QByteArray name = c.newCursorName();
-        if (c.inTransaction()) {
-            m_cursorTx = c.transactionSerial();
-        } else {
-            c.beginCursorTransaction(this);
+        QList<Connection::Statement> batch;
+        const bool implicitTx = !c.inTransaction();
+        if (implicitTx) {
+            if (c.cursorTransactionOpen()) batch.append({"COMMIT", {}, {}});
+            batch.append({"BEGIN", {}, {}});
             m_cursorTx = 0;
+        } else {
+            m_cursorTx = c.transactionSerial();
         }
-        c.rawExec("DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + m_parsedText.toUtf8(), values, nulls);
+        batch.append({"DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + m_parsedText.toUtf8(), values, nulls});
+        batch.append({"FETCH FORWARD " + QByteArray::number(m_nextBatch) + " FROM " + name, {}, {}});
+        if (implicitTx) {
+            c.cursorTransactionEnded();      // the COMMIT above, when there was one
+            c.cursorTransactionStarted(this);
+        }
+        std::vector<PgResult> results = c.rawPipeline(batch);
         m_cursor = name;
-        try {
-            res = c.rawExec("FETCH FORWARD " + QByteArray::number(m_nextBatch) + " FROM " + name);
-        } catch (...) {
-            m_cursor.clear();
-            throw;
-        }
+        res = std::move(results.back());
     } else {
         c.endCursorTransaction();
         res = c.rawExec(m_parsedText.toUtf8(), values, nulls);
@@ -428,9 +433,10 @@ void Query::doOpen(Connection& c)
     m_state = State::Browse;
     emit aboutToReset();
     const int got = PQntuples(res.get());
-    readResult(res.get());
+    m_dateOrder = dateOrder(c.handle());
+    readResult(std::move(res));
     if (!m_cursor.isEmpty() && got < m_nextBatch) closeCursor();
-    m_nextBatch = qMin(2000, m_nextBatch * 4);
+    m_nextBatch = qMin(2000, m_nextBatch * 2);
     m_current = m_rows.isEmpty() ? -1 : 0;
     m_bof = true;
     m_eof = m_rows.isEmpty();
@@ -441,21 +447,51 @@ void Query::doOpen(Connection& c)
     fire(afterOpen);
 }
 
-void Query::readResult(pg_result* res)
+void Query::readResult(PgResult res)
 {
-    const int n = PQntuples(res), nf = PQnfields(res);
+    const int n = PQntuples(res.get());
     if (n == 0) return;
-    const char order = dateOrder(m_openOn->handle());
+    std::shared_ptr<pg_result> shared(res.release(), PgResultDeleter());
     m_rows.reserve(m_rows.size() + n);
     for (int r = 0; r < n; ++r) {
         Row row;
-        row.cur.resize(nf);
-        for (int f = 0; f < nf; ++f)
-            if (!PQgetisnull(res, r, f))
-                row.cur[f] = fromText(m_fields[f]->m_type, PQgetvalue(res, r, f), PQgetlength(res, r, f), order);
-        row.orig = row.cur;
+        row.res = shared;
+        row.r = r;
         m_rows.append(std::move(row));
     }
+}
+
+QVariant Query::cell(const Row& row, int f) const
+{
+    if (!row.cur.isEmpty()) return row.cur.value(f);
+    if (!row.res || PQgetisnull(row.res.get(), row.r, f)) return {};
+    return fromText(m_fields[f]->m_type, PQgetvalue(row.res.get(), row.r, f), PQgetlength(row.res.get(), row.r, f),
+                    m_dateOrder);
+}
+
+QVariant Query::oldCell(const Row& row, int f) const
+{
+    if (!row.orig.isEmpty()) return row.orig.value(f);
+    if (!row.cur.isEmpty() && !row.res) return {};
+    Row source = row;
+    source.cur.clear();
+    return cell(source, f);
+}
+
+QVector<QVariant> Query::cells(const Row& row) const
+{
+    if (!row.cur.isEmpty()) return row.cur;
+    QVector<QVariant> out(int(m_fields.size()));
+    for (int f = 0; f < out.size(); ++f) out[f] = cell(row, f);
+    return out;
+}
+
+QVector<QVariant> Query::oldCells(const Row& row) const
+{
+    if (!row.orig.isEmpty()) return row.orig;
+    QVector<QVariant> out(int(m_fields.size()));
+    for (int f = 0; f < out.size(); ++f) out[f] = oldCell(row, f);
+    return out;
 }
 
 int Query::fetchBatch(int rows)
@@ -476,7 +512,7 @@ int Query::fetchBatch(int rows)
     if (got > 0) {
         const int first = int(m_rows.size());
         emit rowsAboutToBeInserted(first, first + got - 1);
-        readResult(res.get());
+        readResult(std::move(res));
         emit rowsInserted(first, first + got - 1);
     }
     if (got < rows) closeCursor();
@@ -509,8 +545,13 @@ void Query::closeCursor() noexcept
     if (!m_openOn || !m_openOn->connected()) return;
     try {
         Connection& c = *m_openOn;
-        if (c.cursorTransactionOpen() && c.cursorTransactionOwner() != this) c.endCursorTransaction();
-        c.rawExec("CLOSE " + name);
+        if (c.cursorTransactionOpen() && c.cursorTransactionOwner() == this) {
+            // Its own implicit transaction holds nothing else: close and commit together.
+            c.rawPipeline({{"CLOSE " + name, {}, {}}, {"COMMIT", {}, {}}});
+            c.cursorTransactionEnded();
+        } else {
+            c.rawExec("CLOSE " + name);
+        }
     } catch (...) {
         // The server drops it with the session or the failed transaction.
     }
@@ -678,7 +719,7 @@ bool Query::locate(const QString& fields, const QVariantList& values, bool caseI
     for (int r = 0; ensureRow(r); ++r) {
         bool match = true;
         for (int i = 0; i < fs.size() && match; ++i) {
-            const QVariant& v = m_rows[r].cur[fs[i]->m_index];
+            const QVariant v = cell(m_rows[r], fs[i]->m_index);
             const QVariant& w = wanted[i];
             if (v.isNull() || w.isNull()) { match = v.isNull() && w.isNull(); continue; }
             switch (fs[i]->m_type) {
@@ -704,7 +745,7 @@ QVariant Query::valueAt(int row, int field) const
 {
     if (row < 0 || row >= m_rows.size() || field < 0 || field >= int(m_fields.size())) return {};
     if ((m_state == State::Edit || m_state == State::Insert) && row == m_current) return m_buffer.value(field);
-    return m_rows[row].cur[field];
+    return cell(m_rows[row], field);
 }
 
 Query::UpdateStatus Query::updateStatusAt(int row) const
@@ -727,7 +768,7 @@ void Query::edit()
     if (isEmpty()) { insert(); return; }
     requireWritable();
     fire(beforeEdit);
-    m_buffer = m_rows[m_current].cur;
+    m_buffer = cells(m_rows[m_current]);
     m_bufferTouched = QVector<bool>(m_fields.size(), false);
     setState(State::Edit);
     fire(afterEdit);
@@ -789,6 +830,7 @@ void Query::post()
     fire(beforePost);
     Row row = m_rows[m_current];
     const bool inserting = m_state == State::Insert;
+    if (row.orig.isEmpty()) row.orig = oldCells(row);
     row.cur = m_buffer;
     if (!m_cachedUpdates) {
         applyRow(inserting ? UpdateKind::Insert : UpdateKind::Modify, row);
@@ -860,6 +902,8 @@ void Query::refreshCurrentRow(const QVariantList& values)
     if (m_current < 0) return;
     if (m_state == State::Edit || m_state == State::Insert) cancel();
     Row& row = m_rows[m_current];
+    if (row.orig.isEmpty()) row.orig = oldCells(row);
+    if (row.cur.isEmpty()) row.cur = cells(row);
     for (int i = 0; i < values.size() && i < int(m_fields.size()); ++i) {
         const QVariant v = convertTo(m_fields[i]->m_type, values[i]);
         row.cur[i] = v;
@@ -897,7 +941,7 @@ void Query::applyRow(UpdateKind kind, const Row& row)
         if (old && !f) f = findField(name);   // a column really named OLD_...
         if (!f) throw DatabaseError(QStringLiteral("Campo '%1' não encontrado").arg(name));
         const bool useOld = old && f->m_name.compare(name, Qt::CaseInsensitive) != 0;
-        Param p(name, f->m_type, useOld ? row.orig[f->m_index] : row.cur[f->m_index]);
+        Param p(name, f->m_type, useOld ? oldCell(row, f->m_index) : cell(row, f->m_index));
         values << p.wireText();
         nulls << p.isNull();
     }
@@ -924,7 +968,7 @@ void Query::applyUpdates()
 void Query::commitUpdates()
 {
     for (Row& r : m_rows) {
-        r.orig = r.cur;
+        if (!r.cur.isEmpty()) r.orig = r.cur;
         r.status = UpdateStatus::Unmodified;
     }
     m_deleted.clear();

@@ -177,7 +177,7 @@ public:
     Event beforeEdit, afterEdit, beforePost, afterPost, beforeCancel, afterCancel;
     Event beforeDelete, afterDelete, afterScroll;
 
-    // Size of the batches read from the server (first one; later batches grow up to 2000).
+    // Size of the first batch read from the server (200; later batches grow up to 2000).
     void setFetchBatch(int rows) { m_batch = qMax(1, rows); }
 
 signals:
@@ -197,7 +197,11 @@ signals:
 private:
     friend class Field;
     friend class Connection;
+    // A row read from the server stays as text in its fetch result and is converted when a value
+    // is read; cur/orig are filled only once the row is changed (or for new rows).
     struct Row {
+        std::shared_ptr<pg_result> res;
+        int r = -1;
         QVector<QVariant> cur, orig;
         UpdateStatus status = UpdateStatus::Unmodified;
     };
@@ -210,7 +214,11 @@ private:
     void setCurrent(int row, bool scrolled = true);
     bool ensureRow(int row);
     int fetchBatch(int rows);
-    void readResult(pg_result* res);
+    void readResult(PgResult res);
+    QVariant cell(const Row& row, int f) const;
+    QVariant oldCell(const Row& row, int f) const;
+    QVector<QVariant> cells(const Row& row) const;
+    QVector<QVariant> oldCells(const Row& row) const;
     void closeCursor() noexcept;
     void fetchRemainingBeforeRollback(quint64 txSerial);
     void detachFromRollback(quint64 txSerial);
@@ -242,8 +250,9 @@ private:
     QByteArray m_cursor;       // empty when every row was read
     quint64 m_cursorTx = 0;    // explicit transaction the cursor was declared in (0 = none)
     bool m_cursorLost = false; // its transaction was rolled back before every row was read
-    int m_batch = 100;
-    int m_nextBatch = 100;
+    int m_batch = 200;
+    int m_nextBatch = 200;
+    char m_dateOrder = 'Y';
 
     bool m_cachedUpdates = false;
     QPointer<UpdateSQL> m_updateObject;

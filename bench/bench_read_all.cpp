@@ -1,0 +1,79 @@
+// Reading every row of a 100,000-row, 10-column table through the dataset, against raw libpq
+// reading the same statement (values only touched, and values converted to the same types).
+#include "bench_common.h"
+#include "platform/db/Query.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+using namespace quaro::db;
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    PGconn* raw = bench::rawConnect();
+    bench::ensureTable(raw, "bench_100k", 100000);
+    const int runs = 7;
+    double sink = 0;
+
+    const double rawMs = bench::medianMs(runs, [&] {
+        PGresult* r = PQexecParams(raw, "select * from bench_100k", 0, nullptr, nullptr, nullptr, nullptr, 0);
+        for (int i = 0; i < PQntuples(r); ++i)
+            for (int f = 0; f < PQnfields(r); ++f) sink += PQgetlength(r, i, f) + (PQgetvalue(r, i, f)[0] == '1');
+        PQclear(r);
+    });
+    const double rawConvMs = bench::medianMs(runs, [&] {
+        PGresult* r = PQexecParams(raw, "select * from bench_100k", 0, nullptr, nullptr, nullptr, nullptr, 0);
+        std::vector<QVariant> row(PQnfields(r));
+        for (int i = 0; i < PQntuples(r); ++i) {
+            for (int f = 0; f < PQnfields(r); ++f) {
+                const char* v = PQgetvalue(r, i, f);
+                switch (PQftype(r, f)) {
+                case 23: row[f] = qint64(strtoll(v, nullptr, 10)); break;
+                case 1700: row[f] = strtod(v, nullptr); break;
+                case 1114: row[f] = QDateTime::fromString(QString::fromLatin1(v), Qt::ISODate); break;
+                default: row[f] = QString::fromUtf8(v, PQgetlength(r, i, f));
+                }
+            }
+            sink += row[0].toLongLong();
+        }
+        PQclear(r);
+    });
+
+    Connection c;
+    c.setDatabaseName(QStringLiteral("Data_Base"));
+    bench::openConnection(c);
+    const double dsMs = bench::medianMs(runs, [&] {
+        Query q;
+        q.setConnection(&c);
+        q.setSql(QStringLiteral("select * from bench_100k"));
+        q.open();
+        Field& id = q.fields(0);
+        while (!q.eof()) {
+            sink += id.asInteger();
+            q.next();
+        }
+        q.close();
+    });
+
+    const double dsAllMs = bench::medianMs(runs, [&] {
+        Query q;
+        q.setConnection(&c);
+        q.setSql(QStringLiteral("select * from bench_100k"));
+        q.open();
+        while (!q.eof()) {
+            for (int f = 0; f < q.fieldCount(); ++f) sink += q.fields(f).value().isNull() ? 0 : 1;
+            q.next();
+        }
+        q.close();
+    });
+
+    std::printf("read all rows of 100,000 (10 columns), median of %d\n", runs);
+    std::printf("  raw libpq, values touched   : %8.2f ms\n", rawMs);
+    std::printf("  raw libpq, values converted : %8.2f ms\n", rawConvMs);
+    std::printf("  dataset, one value per row  : %8.2f ms   ratio %.2f to raw (goal <= 1.5), %.2f to raw converted\n",
+                dsMs, dsMs / rawMs, dsMs / rawConvMs);
+    std::printf("  dataset, every value read   : %8.2f ms   ratio %.2f to raw converted\n", dsAllMs, dsAllMs / rawConvMs);
+    PQfinish(raw);
+    return sink < 0;
+}
