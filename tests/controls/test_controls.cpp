@@ -393,6 +393,14 @@ private slots:
         QCOMPARE(c->count(), 2);
         QCOMPARE(c->currentIndex(), -1);
         QCOMPARE(fx.f("CODIGO").asString(), QString("C"));   // a list change writes nothing
+        // A choice made by code while browsing does not start an edit.
+        fx.q->post();
+        c->setCurrentIndex(0);
+        QCOMPARE(fx.q->state(), Query::State::Browse);
+        QCOMPARE(fx.f("CODIGO").asString(), QString("C"));
+        fx.q->edit();
+        c->setCurrentIndex(1);
+        QCOMPARE(fx.f("CODIGO").asString(), QString("B"));
     }
 
     void timeEditMask()

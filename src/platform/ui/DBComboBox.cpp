@@ -15,7 +15,9 @@ DBComboBox::DBComboBox(QWidget* parent) : QComboBox(parent), DataAwareControl(th
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
         if (!loading()) {
             markModified();
-            writeNow();
+            // A user's choice passed the AutoEdit gate already; a choice made by code while
+            // browsing waits (the next record shown puts the stored value back).
+            if (dataLink().editing()) writeNow();
         }
         valueShown();
     });
