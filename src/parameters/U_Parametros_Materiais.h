@@ -1,19 +1,47 @@
 #pragma once
-// TF_Parametros_Materiais: the "Parâmetros do Módulo Suprimentos" screen opened by
-// ex_F_Parametros_Materiais. For now a thin dialog with its caption; the record list (grid,
-// Q_Parametros, editor) takes its place when the list screen is built.
-#include <QDialog>
+// TF_Parametros_Materiais: the "Parâmetros do Módulo Suprimentos" screen that
+// ex_F_Parametros_Materiais opens. A record list form (TF_EntryGrid2) over the parameter records
+// of the companies the user may see: grid Empresa / Razão Social, New / Change / Delete through
+// the editor F_Parametros_Materiais_Detalhe, filter, title sort and a listing of the grid.
+//
+// The record's dataset and its handlers (defaults of a new record, delete check, the server jobs
+// kept in step on save) live in TParametros_Materiais_Dados, owned by this screen; the pointers
+// below name its components the way the rest of the module addresses them.
+#include "framework/C_EntryGrid2.h"
+#include "parameters/U_Parametros_Materiais_Dados.h"
 
-class TF_Parametros_Materiais : public QDialog {
+namespace quaro::ui { class DBGrid; class DataSource; }
+class TF_Parametros_Materiais_Detalhe;
+
+class TF_Parametros_Materiais : public TF_EntryGrid2 {
     Q_OBJECT
 public:
-    explicit TF_Parametros_Materiais(QWidget* parent = nullptr);
+    explicit TF_Parametros_Materiais(QWidget* parent = nullptr);   // FormCreate
+    ~TF_Parametros_Materiais() override;                           // FormDestroy
+
+    TParametros_Materiais_Dados* Dados = nullptr;
+    quaro::db::Query* Q_Parametros = nullptr;
+    quaro::db::UpdateSQL* Upd_Parametros = nullptr;
+    quaro::db::Query* Q_ValidaJob = nullptr;
+    quaro::db::Query* Q_AtualizaParametrosReserva = nullptr;
+    quaro::ui::DataSource* DS_Parametros = nullptr;
+    quaro::ui::DBGrid* DBGrid1 = nullptr;
+
+    void B_NovoClick() override;
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
+    void B_PrintClick() override;
+    void DBGrid1DblClick();
+
+    // This screen's editor (also the module-wide F_Parametros_Materiais_Detalhe while it exists).
+    TF_Parametros_Materiais_Detalhe* detalhe() const { return m_detalhe; }
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
     void retranslate_TF_Parametros_Materiais();
+    TF_Parametros_Materiais_Detalhe* m_detalhe = nullptr;
 };
 
 // The open screen while it exists (set by each opening of the screen).

@@ -99,10 +99,11 @@ private slots:
         lib.ex_F_Parametros_Materiais(nullptr, 0);
         QCOMPARE(windows(true), QStringList{"TF_Parametros_Materiais"});
 
-        // LibExit frees all but the multi-select search and the open screen; the host's
-        // connection stays open.
+        // LibExit frees all but the multi-select search and the open screen (with its editor);
+        // the host's connection stays open.
         lib.LibExit();
-        QCOMPARE(windows(), (QStringList{"TF_Parametros_Materiais", "TF_PesquisaGlobal5Report"}));
+        QCOMPARE(windows(), (QStringList{"TF_Parametros_Materiais", "TF_Parametros_Materiais_Detalhe",
+                                         "TF_PesquisaGlobal5Report"}));
         QCOMPARE(PQstatus(host.get()), CONNECTION_OK);
         QCOMPARE(scalar(host.get(), "select 1").toInt(), 1);
 

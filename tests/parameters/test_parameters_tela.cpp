@@ -1,0 +1,254 @@
+// The list screen "Parâmetros do Módulo Suprimentos" on real widgets: its grid, the editor it
+// opens for New and Change (also by double click), the delete check, a refused save that keeps
+// the editor open, and the listing of the grid.
+#include "framework/ListagemIntf.h"
+#include "parameters/U_Parametros_Materiais.h"
+#include "parameters/U_Parametros_Materiais_Detalhe.h"
+#include "parametros_ambiente.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DataSource.h"
+#include "scripteddialogs.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+
+using namespace quaro::test;
+using namespace quaro::test::parametros;
+using quaro::db::Query;
+using quaro::ui::Answer;
+
+namespace {
+
+void mostra(QWidget& w)
+{
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitFor([&] { return w.isActiveWindow(); }));
+}
+
+// Runs an action that opens the editor modally; drive() acts while it is shown. An editor still
+// open at the end is hidden without any question, so a failing test cannot hang.
+void comEditor(TF_Parametros_Materiais& tela, const std::function<void()>& abre,
+               const std::function<void(TF_Parametros_Materiais_Detalhe&)>& drive)
+{
+    TF_Parametros_Materiais_Detalhe& editor = *tela.detalhe();
+    bool dirigiu = false;
+    QTimer::singleShot(0, &editor, [&] {
+        dirigiu = true;
+        editor.activateWindow();
+        if (QTest::qWaitFor([&] { return editor.isActiveWindow(); })) drive(editor);
+        else QTest::qFail("the editor never became active", __FILE__, __LINE__);
+        if (editor.isVisible()) editor.done(QDialog::Rejected);
+    });
+    abre();
+    QVERIFY(dirigiu);
+}
+
+QWidget* divisor(TF_Parametros_Materiais& tela, const char* nome)
+{
+    return tela.ToolBar1->findChild<QWidget*>(QString::fromLatin1(nome));
+}
+
+// Cell of the grid's model for a row and a field (the model has one column per field).
+QModelIndex celula(TF_Parametros_Materiais& tela, int linha, const char* campo)
+{
+    return tela.DBGrid1->model()->index(linha, tela.Q_Parametros->fieldByName(QLatin1String(campo)).index());
+}
+
+QList<int> empresasDaGrade(TF_Parametros_Materiais& tela)
+{
+    QList<int> out;
+    for (int r = 0; r < tela.DBGrid1->model()->rowCount(); ++r)
+        out << celula(tela, r, "CODIGO_EMPRESA").data(Qt::EditRole).toInt();
+    return out;
+}
+
+} // namespace
+
+class TestParametersTela : public QObject {
+    Q_OBJECT
+private slots:
+    void telaMostraAGradeDasEmpresas()
+    {
+        Ambiente a;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        QCOMPARE(tela.windowTitle(), QStringLiteral("Parâmetros do Módulo Suprimentos"));
+        QVERIFY(tela.Q_Parametros->active());
+        QCOMPARE(tela.MainTable.data(), tela.Q_Parametros);
+        QCOMPARE(tela.DS_Parametros->dataSet(), tela.Q_Parametros);
+        QCOMPARE(empresasDaGrade(tela), (QList<int>{1, 3}));
+        QCOMPARE(tela.DBGrid1->visibleColumnCount(), 2);
+        QCOMPARE(tela.DBGrid1->columnTitle(0), QStringLiteral("Empresa"));
+        QCOMPARE(tela.DBGrid1->columnTitle(1), QStringLiteral("Razão Social"));
+        QCOMPARE(celula(tela, 1, "RAZAO_SOCIAL").data().toString(), QStringLiteral("Alimentos Serra Gaúcha S.A."));
+        QCOMPARE(tela.DBGrid1->columnWidth(tela.DBGrid1->dataSet()->fieldByName("RAZAO_SOCIAL").index()), 520);
+        QVERIFY(tela.DBGrid1->readOnly());
+        QVERIFY(tela.B_Print->isEnabled());
+        QVERIFY(tela.B_Novo->isEnabled());
+        QVERIFY(divisor(tela, "ToolButton5") && !divisor(tela, "ToolButton5")->isVisible());
+        QVERIFY(divisor(tela, "ToolButton6") && !divisor(tela, "ToolButton6")->isVisible());
+        QVERIFY(tela.B_Filtro->isVisible());
+
+        // The one editor belongs to the screen.
+        QCOMPARE(F_Parametros_Materiais_Detalhe, tela.detalhe());
+        QCOMPARE(tela.detalhe()->parent(), &tela);
+        QCOMPARE(tela.detalhe()->windowTitle(), QStringLiteral("Detalhes de Parâmetros do Módulo Suprimentos"));
+        QCOMPARE(tela.detalhe()->DS_Parametros.data(), tela.DS_Parametros);
+    }
+
+    void editorVaiComATela()
+    {
+        Ambiente a;
+        QPointer<TF_Parametros_Materiais_Detalhe> editor;
+        {
+            TF_Parametros_Materiais tela;
+            editor = tela.detalhe();
+        }
+        QVERIFY(editor.isNull());
+        QVERIFY(!F_Parametros_Materiais_Detalhe);
+    }
+
+    void novoPeloEditor()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        comEditor(tela, [&] { QTest::mouseClick(tela.B_Novo, Qt::LeftButton); },
+                  [&](TF_Parametros_Materiais_Detalhe& ed) {
+                      QCOMPARE(ed.modo(), TF_DetailGrid2::Modo::Insercao);
+                      Query& q = *tela.Q_Parametros;
+                      QCOMPARE(q.state(), Query::State::Insert);
+                      QCOMPARE(q.fieldByName("ID_PARAMETRO_MATERIAIS").asInteger(), 1000);
+                      QCOMPARE(q.fieldByName("TAMANHO_MAXIMO_ANEXO").asFloat(), 5.0);
+                      q.fieldByName("CODIGO_EMPRESA").setAsFloat(2);
+                      QTest::mouseClick(ed.B_Grava, Qt::LeftButton);
+                      QVERIFY(!ed.isVisible());
+                  });
+        QCOMPARE(a.valor("select id_parametro_materiais from quaro_mat.parametro_materiais where codigo_empresa = 2").toInt(),
+                 1000);
+        QCOMPARE(tela.Q_Parametros->state(), Query::State::Browse);
+        QCOMPARE(empresasDaGrade(tela).size(), 3);
+        QVERIFY(dlg->asked.isEmpty());
+    }
+
+    void duploCliqueAlteraECriaJob()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        const QRect linha = tela.DBGrid1->visualRect(celula(tela, 1, "RAZAO_SOCIAL"));
+        QVERIFY(linha.isValid());
+        QTest::mouseClick(tela.DBGrid1->viewport(), Qt::LeftButton, {}, linha.center());
+        comEditor(tela, [&] { QTest::mouseDClick(tela.DBGrid1->viewport(), Qt::LeftButton, {}, linha.center()); },
+                  [&](TF_Parametros_Materiais_Detalhe& ed) {
+                      QCOMPARE(ed.modo(), TF_DetailGrid2::Modo::Edicao);
+                      Query& q = *tela.Q_Parametros;
+                      QCOMPARE(q.state(), Query::State::Edit);
+                      QCOMPARE(q.fieldByName("CODIGO_EMPRESA").asInteger(), 3);
+                      q.fieldByName("ENVIA_NOTIF_PRAZO_ENTREGA").setAsFloat(1);
+                      q.fieldByName("HR_EXECUCAO_PRAZO_ENTREGA").setAsString("07:30");
+                      QTest::mouseClick(ed.B_Grava, Qt::LeftButton);
+                  });
+        QCOMPARE(a.jobs(), 1);
+        QCOMPARE(a.valor("select next_date::text from quaro.job").toString(), QStringLiteral("2024-05-11 07:30:00"));
+        QCOMPARE(tela.Q_Parametros->fieldByName("NUMERO_JOB_PRAZO_ENTREGA").asInteger(),
+                 a.valor("select job from quaro.job").toInt());
+    }
+
+    void exclusao_data()
+    {
+        QTest::addColumn<int>("empresa");
+        QTest::addColumn<QStringList>("perguntas");
+        QTest::addColumn<QList<int>>("restam");
+        QTest::newRow("com usuários de compra: recusada")
+            << 1
+            << QStringList{"Não foi possível excluir! O Parâmetro desta empresa possui itens!\n"
+                           "Por favor, verifique na aba compras, sub-aba Usuários."}
+            << QList<int>{1, 3};
+        QTest::newRow("sem usuários: confirmada") << 3 << QStringList{"Deseja excluir registro?"} << QList<int>{1};
+    }
+    void exclusao()
+    {
+        QFETCH(int, empresa);
+        QFETCH(QStringList, perguntas);
+        QFETCH(QList<int>, restam);
+        Ambiente a;
+        ScopedDialogs dlg;
+        dlg->answers.push_back(Answer::Yes);
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {empresa}));
+        QTest::mouseClick(tela.B_Exclui, Qt::LeftButton);
+        QCOMPARE(dlg->texts(), perguntas);
+        QCOMPARE(empresasDaGrade(tela), restam);
+        QCOMPARE(a.valor("select string_agg(codigo_empresa::text, ',' order by 1) from quaro_mat.parametro_materiais")
+                     .toString(),
+                 [&] {
+                     QStringList t;
+                     for (int e : restam) t << QString::number(e);
+                     return t.join(',');
+                 }());
+        QVERIFY(!tela.detalhe()->isVisible());
+    }
+
+    void gravacaoRecusadaMantemEditorAberto()
+    {
+        Ambiente a;
+        a.executa("update quaro_mat.parametro_materiais set gera_reserva_preventiva = 1, hr_execucao_reserva = 0.25 "
+                  "where codigo_empresa = 1");
+        ScopedDialogs dlg;
+        dlg->answers.push_back(Answer::No);
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {3}));
+        bool abertoDepois = false;
+        comEditor(tela, [&] { QTest::mouseClick(tela.B_Altera, Qt::LeftButton); },
+                  [&](TF_Parametros_Materiais_Detalhe& ed) {
+                      Query& q = *tela.Q_Parametros;
+                      q.fieldByName("GERA_RESERVA_PREVENTIVA").setAsFloat(1);
+                      q.fieldByName("HR_EXECUCAO_RESERVA").setAsFloat(0.5);
+                      QTest::mouseClick(ed.B_Grava, Qt::LeftButton);
+                      abertoDepois = ed.isVisible() && q.state() == Query::State::Edit
+                                     && q.fieldByName("HR_EXECUCAO_RESERVA").asFloat() == 0.5
+                                     && !q.connection()->inTransaction();
+                  });
+        QVERIFY(abertoDepois);
+        QCOMPARE(dlg->asked.size(), 1);
+        QVERIFY(dlg->asked[0].text.startsWith(QStringLiteral("Atenção! Já existe um outro JOB cadastrado no horário: 06:00:00")));
+        QCOMPARE(a.valor("select gera_reserva_preventiva from quaro_mat.parametro_materiais where codigo_empresa = 3").toInt(), 0);
+        QCOMPARE(a.jobs(), 0);
+    }
+
+    void imprimeAGrade()
+    {
+        Ambiente a;
+        quaro::framework::TipoGridListagem tipo{};
+        QAbstractItemView* grade = nullptr;
+        QString titulo;
+        quaro::framework::setImprimeListagem([&](quaro::framework::TipoGridListagem t, QAbstractItemView* g,
+                                                 const QString& tt) {
+            tipo = t;
+            grade = g;
+            titulo = tt;
+        });
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        QTest::mouseClick(tela.B_Print, Qt::LeftButton);
+        quaro::framework::setImprimeListagem({});
+        QCOMPARE(tipo, quaro::framework::TipoGridListagem::Grid);
+        QCOMPARE(grade, static_cast<QAbstractItemView*>(tela.DBGrid1));
+        QCOMPARE(titulo, QStringLiteral("Listagem Parâmetros do Módulo Suprimentos"));
+    }
+};
+
+QTEST_MAIN(TestParametersTela)
+#include "test_parameters_tela.moc"
