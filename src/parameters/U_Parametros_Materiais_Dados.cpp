@@ -5,7 +5,6 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
-#include <QRegularExpression>
 #include <cmath>
 #include <memory>
 

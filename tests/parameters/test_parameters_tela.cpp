@@ -2,6 +2,7 @@
 // opens for New and Change (also by double click), the delete check, a refused save that keeps
 // the editor open, and the listing of the grid.
 #include "framework/ListagemIntf.h"
+#include "module/ModuleFrame.h"
 #include "parameters/U_Parametros_Materiais.h"
 #include "parameters/U_Parametros_Materiais_Detalhe.h"
 #include "parametros_ambiente.h"
@@ -101,6 +102,24 @@ private slots:
         QCOMPARE(tela.detalhe()->parent(), &tela);
         QCOMPARE(tela.detalhe()->windowTitle(), QStringLiteral("Detalhes de Parâmetros do Módulo Suprimentos"));
         QCOMPARE(tela.detalhe()->DS_Parametros.data(), tela.DS_Parametros);
+    }
+
+    void abertaPeloModuloComOsDadosDeExemplo()
+    {
+        FreshDb db;
+        auto host = db.connect();
+        quaro::module::ModuleLoad();
+        struct Descarrega {
+            ~Descarrega() { quaro::module::ModuleUnload(); }
+        } descarrega;
+        quaro::module::DBSync(nullptr, host.get(), nullptr);
+        quaro::module::ex_F_Parametros_Materiais(nullptr, false);
+        QPointer<TF_Parametros_Materiais> tela = F_Parametros_Materiais;
+        QVERIFY(tela && tela->isVisible());
+        QCOMPARE(empresasDaGrade(*tela), (QList<int>{1, 3}));
+        tela->close();
+        QTRY_VERIFY(tela.isNull());
+        QVERIFY(!F_Parametros_Materiais_Detalhe);
     }
 
     void editorVaiComATela()
