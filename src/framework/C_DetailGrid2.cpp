@@ -83,21 +83,6 @@ TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : TF_Global_Form5(parent)
     retranslate_TF_DetailGrid2();
 }
 
-QToolButton* TF_DetailGrid2::addToolButton(const QString& objectName, int width)
-{
-    auto* b = new QToolButton(ToolBar1);
-    b->setObjectName(objectName);
-    b->setAutoRaise(true);
-    b->setFixedSize(width, 26);
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QFont f = b->font();
-    f.setBold(true);
-    b->setFont(f);
-    b->setStyleSheet(QStringLiteral("QToolButton { color: navy; }"));
-    ToolBar1->addWidget(b);
-    return b;
-}
-
 void TF_DetailGrid2::retranslate_TF_DetailGrid2()
 {
     B_Novo->setText(tr("&Novo"));

@@ -85,7 +85,8 @@ public:
     bool SaveObjectsNow = false;
 
     // Toolbar helper for derived forms: a button in the framework's look.
-    QToolButton* addToolButton(const QString& objectName, int width = 76);
+    QToolButton* addToolButton(const QString& objectName, int width = 76)
+    { return TF_Global_Form5::addToolButton(objectName, width); }
 
 protected:
     virtual void FormShow();

@@ -98,21 +98,21 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TF_Global_Form5(parent)
                    | Qt::WindowCloseButtonHint);
     resize(630, 341);
 
-    B_Novo = botao("B_Novo");
-    B_Altera = botao("B_Altera");
-    B_Exclui = botao("B_Exclui");
+    B_Novo = addToolButton(QStringLiteral("B_Novo"), 67);
+    B_Altera = addToolButton(QStringLiteral("B_Altera"), 67);
+    B_Exclui = addToolButton(QStringLiteral("B_Exclui"), 67);
     auto* ToolButton5 = new QWidget(ToolBar1);
     ToolButton5->setObjectName(QStringLiteral("ToolButton5"));
     ToolButton5->setFixedSize(8, 26);
     ToolBar1->addWidget(ToolButton5);
-    B_Filtro = botao("B_Filtro");
-    B_Print = botao("B_Print");
+    B_Filtro = addToolButton(QStringLiteral("B_Filtro"), 67);
+    B_Print = addToolButton(QStringLiteral("B_Print"), 67);
     B_Print->setEnabled(false);
     auto* ToolButton6 = new QWidget(ToolBar1);
     ToolButton6->setObjectName(QStringLiteral("ToolButton6"));
     ToolButton6->setFixedSize(8, 26);
     ToolBar1->addWidget(ToolButton6);
-    B_Sair = botao("B_Sair");
+    B_Sair = addToolButton(QStringLiteral("B_Sair"), 67);
     B_Sair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
     connectGuarded(B_Novo, &QToolButton::clicked, this, [this](bool) { B_NovoClick(); });
@@ -153,21 +153,6 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TF_Global_Form5(parent)
 TF_EntryGrid2::~TF_EntryGrid2()
 {
     if (MainTable) MainTable->close();
-}
-
-QToolButton* TF_EntryGrid2::botao(const char* name)
-{
-    auto* b = new QToolButton(ToolBar1);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoRaise(true);
-    b->setFixedSize(67, 26);
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QFont f = b->font();
-    f.setBold(true);
-    b->setFont(f);
-    b->setStyleSheet(QStringLiteral("QToolButton { color: navy; }"));
-    ToolBar1->addWidget(b);
-    return b;
 }
 
 QAction* TF_EntryGrid2::item(const char* name, const QKeySequence& shortcut)

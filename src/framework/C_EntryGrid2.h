@@ -98,7 +98,6 @@ protected:
 private:
     // The common part of B_FiltroClick and AplicaFiltro.
     void Filtra(bool Oculto, const QString* Condicao);
-    QToolButton* botao(const char* name);
     QAction* item(const char* name, const QKeySequence& shortcut);
     void retranslate_TF_EntryGrid2();
 };

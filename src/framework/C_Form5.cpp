@@ -41,22 +41,6 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent)
     retranslate_TF_Single_Form5();
 }
 
-QToolButton* TF_Single_Form5::addToolButton(const QString& objectName, int width)
-{
-    auto* b = new QToolButton(ToolBar1);
-    b->setObjectName(objectName);
-    b->setAutoRaise(true);
-    b->setFixedSize(width, 26);
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    b->setCursor(Qt::PointingHandCursor);
-    QFont f = b->font();
-    f.setBold(true);
-    b->setFont(f);
-    b->setStyleSheet(QStringLiteral("QToolButton { color: navy; }"));
-    ToolBar1->addWidget(b);
-    return b;
-}
-
 void TF_Single_Form5::B_SairClick() { close(); }
 
 void TF_Single_Form5::Sair1Click() { B_Sair->click(); }

@@ -17,7 +17,8 @@ public:
     QAction* Sair1 = nullptr;
 
     // Toolbar button in the framework's look (flat, bold navy, glyph above the caption).
-    QToolButton* addToolButton(const QString& objectName, int width = 65);
+    QToolButton* addToolButton(const QString& objectName, int width = 65)
+    { return TF_Global_Form5::addToolButton(objectName, width); }
 
 protected:
     virtual void B_SairClick();

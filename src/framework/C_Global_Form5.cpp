@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QDialog(parent)
@@ -77,4 +78,19 @@ void TF_Global_Form5::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange && metaObject() == &TF_Global_Form5::staticMetaObject)
         retranslate_TF_Global_Form5();
     QDialog::changeEvent(event);
+}
+
+QToolButton* TF_Global_Form5::addToolButton(const QString& objectName, int width)
+{
+    auto* b = new QToolButton(ToolBar1);
+    b->setObjectName(objectName);
+    b->setAutoRaise(true);
+    b->setFixedSize(width, 26);
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QFont f = b->font();
+    f.setBold(true);
+    b->setFont(f);
+    b->setStyleSheet(QStringLiteral("QToolButton { color: navy; }"));
+    ToolBar1->addWidget(b);
+    return b;
 }

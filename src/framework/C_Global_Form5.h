@@ -6,6 +6,7 @@
 
 class QFrame;
 class QToolBar;
+class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -22,6 +23,9 @@ public:
 
     // Where derived forms put their controls (everything under the toolbar strip).
     QWidget* clientArea() const { return m_client; }
+
+    // A flat toolbar button in the framework's look (bold navy caption), appended to ToolBar1.
+    QToolButton* addToolButton(const QString& objectName, int width);
     QVBoxLayout* clientLayout() const { return m_clientLayout; }
 
 protected:
