@@ -3,7 +3,6 @@
 #include "modalwatcher.h"
 #include "testdb.h"
 
-#include <QMenu>
 #include <QMessageBox>
 #include <QtTest>
 #include <dlfcn.h>
@@ -41,13 +40,13 @@ struct Library {
     ~Library() { unload(); }
 };
 
-// Class names of the top-level windows but popup menus (the module's forms; the test has none
-// of its own).
+// Class names of the top-level windows but popups (menus, combo lists): the module's forms;
+// the test has none of its own.
 QStringList windows(bool visibleOnly = false)
 {
     QStringList out;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if ((!visibleOnly || w->isVisible()) && !qobject_cast<QMenu*>(w))
+        if ((!visibleOnly || w->isVisible()) && w->windowType() != Qt::Popup)
             out << QString::fromLatin1(w->metaObject()->className());
     out.sort();
     return out;
