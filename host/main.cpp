@@ -5,7 +5,7 @@
 // LibExit; then it unloads the library.
 //
 //   quaro_host [--database NAME | --conninfo TEXT] [--language N] [--company N] [--modeless]
-//              [--library PATH] [--close-after MS]
+//              [--library PATH] [--close-after MS [--screenshot PREFIX]]
 //
 // Without --database/--conninfo the connection string comes from QUARO_CONNINFO or the setting
 // "conninfo" of QSettings("Quaro", "Host"); host, port and user also follow PGHOST, PGPORT and
@@ -103,7 +103,8 @@ int main(int argc, char** argv)
     const QCommandLineOption optModeless(QStringLiteral("modeless"), QStringLiteral("Open the screen without waiting for it."));
     const QCommandLineOption optLibrary(QStringLiteral("library"), QStringLiteral("Path of libquaro_suprimentos.so."), QStringLiteral("PATH"));
     const QCommandLineOption optCloseAfter(QStringLiteral("close-after"), QStringLiteral("Close the module's windows after MS milliseconds (tests, demos)."), QStringLiteral("MS"));
-    cli.addOptions({optDatabase, optConninfo, optLanguage, optCompany, optModeless, optLibrary, optCloseAfter});
+    const QCommandLineOption optScreenshot(QStringLiteral("screenshot"), QStringLiteral("With --close-after: save each module window as PREFIX-N.png before closing it."), QStringLiteral("PREFIX"));
+    cli.addOptions({optDatabase, optConninfo, optLanguage, optCompany, optModeless, optLibrary, optCloseAfter, optScreenshot});
     cli.process(app);
 
     // --- the host's own connection and session ----------------------------------------------
@@ -171,6 +172,11 @@ int main(int argc, char** argv)
                 return;
             }
             for (QWidget* w : open) {
+                if (cli.isSet(optScreenshot)) {
+                    static int shot = 0;
+                    const QString file = QStringLiteral("%1-%2.png").arg(cli.value(optScreenshot)).arg(++shot);
+                    if (w->grab().save(file)) say(QStringLiteral("saved %1").arg(file));
+                }
                 say(QStringLiteral("closing \"%1\"").arg(w->windowTitle()));
                 w->close();
             }
