@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <libpq-fe.h>
 #include <sys/resource.h>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -76,6 +77,24 @@ double medianMs(int runs, F&& f)
     }
     std::sort(t.begin(), t.end());
     return t[t.size() / 2];
+}
+
+// Runs a and b alternately (so both see the same machine load) and keeps the best time of each,
+// in milliseconds.
+template <typename A, typename B>
+std::pair<double, double> bestOf(int runs, A&& a, B&& b)
+{
+    double ta = 1e300, tb = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer e;
+        e.start();
+        a();
+        ta = std::min(ta, e.nsecsElapsed() / 1e6);
+        e.restart();
+        b();
+        tb = std::min(tb, e.nsecsElapsed() / 1e6);
+    }
+    return {ta, tb};
 }
 
 inline void openConnection(quaro::db::Connection& c)

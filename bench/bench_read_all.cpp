@@ -13,16 +13,16 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     PGconn* raw = bench::rawConnect();
     bench::ensureTable(raw, "bench_100k", 100000);
-    const int runs = 7;
+    const int runs = 9;
     double sink = 0;
 
-    const double rawMs = bench::medianMs(runs, [&] {
+    auto rawTouch = [&] {
         PGresult* r = PQexecParams(raw, "select * from bench_100k", 0, nullptr, nullptr, nullptr, nullptr, 0);
         for (int i = 0; i < PQntuples(r); ++i)
             for (int f = 0; f < PQnfields(r); ++f) sink += PQgetlength(r, i, f) + (PQgetvalue(r, i, f)[0] == '1');
         PQclear(r);
-    });
-    const double rawConvMs = bench::medianMs(runs, [&] {
+    };
+    auto rawConv = [&] {
         PGresult* r = PQexecParams(raw, "select * from bench_100k", 0, nullptr, nullptr, nullptr, nullptr, 0);
         std::vector<QVariant> row(PQnfields(r));
         for (int i = 0; i < PQntuples(r); ++i) {
@@ -38,12 +38,12 @@ int main(int argc, char** argv)
             sink += row[0].toLongLong();
         }
         PQclear(r);
-    });
+    };
 
     Connection c;
     c.setDatabaseName(QStringLiteral("Data_Base"));
     bench::openConnection(c);
-    const double dsMs = bench::medianMs(runs, [&] {
+    auto dsOne = [&] {
         Query q;
         q.setConnection(&c);
         q.setSql(QStringLiteral("select * from bench_100k"));
@@ -54,9 +54,9 @@ int main(int argc, char** argv)
             q.next();
         }
         q.close();
-    });
+    };
 
-    const double dsAllMs = bench::medianMs(runs, [&] {
+    auto dsAll = [&] {
         Query q;
         q.setConnection(&c);
         q.setSql(QStringLiteral("select * from bench_100k"));
@@ -66,9 +66,11 @@ int main(int argc, char** argv)
             q.next();
         }
         q.close();
-    });
+    };
+    const auto [dsMs, rawMs] = bench::bestOf(runs, dsOne, rawTouch);
+    const auto [dsAllMs, rawConvMs] = bench::bestOf(runs, dsAll, rawConv);
 
-    std::printf("read all rows of 100,000 (10 columns), median of %d\n", runs);
+    std::printf("read all rows of 100,000 (10 columns), best of %d, interleaved\n", runs);
     std::printf("  raw libpq, values touched   : %8.2f ms\n", rawMs);
     std::printf("  raw libpq, values converted : %8.2f ms\n", rawConvMs);
     std::printf("  dataset, one value per row  : %8.2f ms   ratio %.2f to raw (goal <= 1.5), %.2f to raw converted\n",

@@ -9,6 +9,9 @@ namespace quaro::db {
 
 namespace {
 
+// Largest batch: few round trips on long reads, a few MB of text at most per batch.
+constexpr int kMaxBatch = 10000;
+
 DataType typeOf(Oid oid)
 {
     switch (oid) {
@@ -436,7 +439,7 @@ void Query::doOpen(Connection& c)
     m_dateOrder = dateOrder(c.handle());
     readResult(std::move(res));
     if (!m_cursor.isEmpty() && got < m_nextBatch) closeCursor();
-    m_nextBatch = qMin(2000, m_nextBatch * 2);
+    m_nextBatch = qMin(kMaxBatch, m_nextBatch * 2);
     m_current = m_rows.isEmpty() ? -1 : 0;
     m_bof = true;
     m_eof = m_rows.isEmpty();
@@ -523,12 +526,12 @@ void Query::fetchMore()
 {
     if (m_cursor.isEmpty()) return;
     fetchBatch(m_nextBatch);
-    m_nextBatch = qMin(2000, m_nextBatch * 2);
+    m_nextBatch = qMin(kMaxBatch, m_nextBatch * 2);
 }
 
 void Query::fetchAll()
 {
-    while (!m_cursor.isEmpty()) fetchBatch(2000);
+    while (!m_cursor.isEmpty()) fetchBatch(kMaxBatch);
 }
 
 bool Query::ensureRow(int row)

@@ -177,7 +177,7 @@ public:
     Event beforeEdit, afterEdit, beforePost, afterPost, beforeCancel, afterCancel;
     Event beforeDelete, afterDelete, afterScroll;
 
-    // Size of the first batch read from the server (200; later batches grow up to 2000).
+    // Size of the first batch read from the server (200; later batches grow up to 10000).
     void setFetchBatch(int rows) { m_batch = qMax(1, rows); }
 
 signals:
