@@ -462,6 +462,72 @@ private slots:
         QCOMPARE(q.fieldByName("nome").oldValue().toString(), QStringLiteral("novo"));
     }
 
+    // The grid model follows every change of the dataset with consistent model signals.
+    void datasetModelFollowsTheDataset()
+    {
+        FreshDb db;
+        auto c = openOn(db);
+        exec(c->handle(), "create table t (id int, nome varchar(10)); insert into t select g, 'n' || g from generate_series(1, 450) g");
+        UpdateSQL upd;
+        Query q;
+        q.setConnection(c.get());
+        q.setSql(QStringLiteral("select id, nome from t order by id"));
+        q.setCachedUpdates(true);
+        q.setUpdateObject(&upd);
+        quaro::ui::DatasetModel model(&q);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        q.open();
+        QCOMPARE(model.rowCount(), 200);
+        QCOMPARE(model.columnCount(), 2);
+        QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("nome"));
+        q.moveTo(1);
+        q.insert();
+        QCOMPARE(model.rowCount(), 201);
+        q.fieldByName("nome").setAsString("novo");
+        QCOMPARE(model.data(model.index(1, 1)).toString(), QStringLiteral("novo"));
+        q.cancel();
+        QCOMPARE(model.rowCount(), 200);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(model.data(model.index(1, 1)).toString(), QStringLiteral("n2"));
+        QVERIFY(model.setData(model.index(3, 1), QStringLiteral("mudou")));
+        QCOMPARE(q.recNo(), 3);
+        QCOMPARE(q.state(), Query::State::Edit);
+        q.post();
+        QCOMPARE(model.data(model.index(3, 1)).toString(), QStringLiteral("mudou"));
+        QCOMPARE(model.data(model.index(3, 1), Qt::UserRole).toInt(), int(Query::UpdateStatus::Modified));
+        q.deleteRecord();
+        QCOMPARE(model.rowCount(), 199);
+        while (model.canFetchMore()) model.fetchMore();
+        QCOMPARE(model.rowCount(), 449);
+        QCOMPARE(inserted.count(), 2);   // the insert, then the fetched rest
+        QCOMPARE(inserted.last().at(2).toInt(), 448);
+        q.cancelUpdates();
+        QCOMPARE(model.rowCount(), 450);
+        QCOMPARE(model.data(model.index(3, 1)).toString(), QStringLiteral("n4"));
+        q.close();
+        QCOMPARE(model.rowCount(), 0);
+    }
+
+    void adoptedHandleKeepsTheHostTransaction()
+    {
+        FreshDb db;
+        auto host = db.connect();
+        exec(host.get(), "create table t (id int); begin; insert into t values (1)");
+        auto c = std::make_unique<Connection>();
+        c->attach(host.get());
+        Query q;
+        q.setConnection(c.get());
+        q.setSql(QStringLiteral("select count(*) from t"));
+        q.open();
+        QCOMPARE(q.fields(0).asInteger(), 1);
+        c.reset();   // released: the host's transaction goes on
+        QCOMPARE(PQtransactionStatus(host.get()), PQTRANS_INTRANS);
+        exec(host.get(), "commit");
+        QCOMPARE(scalar(host.get(), "select count(*) from t").toString(), QStringLiteral("1"));
+    }
+
     void connectionRegistryAndParameterList()
     {
         FreshDb db;

@@ -65,6 +65,7 @@ void Connection::attach(PGconn* conn)
     m_conn = conn;
     m_owned = false;
     m_inTransaction = PQtransactionStatus(conn) != PQTRANS_IDLE;
+    m_hostTransaction = m_inTransaction;
     emit connectedChanged(true);
 }
 
@@ -107,15 +108,15 @@ void Connection::close()
     if (m_owned) {
         PQfinish(m_conn);
     } else if (PQstatus(m_conn) == CONNECTION_OK) {
-        // The host keeps its session: leave it as we found it (no transaction of ours open).
-        if (m_cursorTxOpen || m_inTransaction) {
-            PGresult* r = PQexec(m_conn, "ROLLBACK");
-            PQclear(r);
-        }
+        // The host keeps its session: end what this connection opened, nothing of the host's.
+        // The cursor transaction only read rows that were already committed statement by statement.
+        if (m_cursorTxOpen) PQclear(PQexec(m_conn, "COMMIT"));
+        else if (m_inTransaction && !m_hostTransaction) PQclear(PQexec(m_conn, "ROLLBACK"));
     }
     m_conn = nullptr;
     m_owned = false;
     m_inTransaction = false;
+    m_hostTransaction = false;
     m_cursorTxOpen = false;
     m_cursorTxOwner = nullptr;
     emit connectedChanged(false);
@@ -294,6 +295,7 @@ void Connection::startTransaction()
     if (!ok(r)) raise(r);
     PQclear(r);
     m_inTransaction = true;
+    m_hostTransaction = false;
     ++m_txSerial;
 }
 

@@ -109,6 +109,7 @@ private:
     PGconn* m_conn = nullptr;
     bool m_owned = false;
     bool m_inTransaction = false;
+    bool m_hostTransaction = false;   // the adopted handle came inside the host's transaction
     bool m_cursorTxOpen = false;
     Query* m_cursorTxOwner = nullptr;
     quint64 m_txSerial = 0;       // increases with every explicit transaction
