@@ -67,28 +67,6 @@ QString entreAspas(const QString& nome)
     return QLatin1Char('"') + n.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
-// Key preview of the list form: Enter always moves to the next control, grids and memos included.
-class EnterProximoControle : public QObject {
-public:
-    explicit EnterProximoControle(QWidget* form) : QObject(form), m_form(form) {}
-
-protected:
-    bool eventFilter(QObject* receiver, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress) return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-        QWidget* focus = QApplication::focusWidget();
-        if (!focus || receiver != focus || focus->window() != m_form) return false;
-        focusNextControl(focus);
-        return true;
-    }
-
-private:
-    QWidget* m_form;
-};
-
 } // namespace
 
 TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TF_Global_Form5(parent)
@@ -146,7 +124,7 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TF_Global_Form5(parent)
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
 
-    qApp->installEventFilter(new EnterProximoControle(this));
+    installEnterKeyRule(this, EnterKeyRule::AlwaysNext);
     retranslate_TF_EntryGrid2();
 }
 

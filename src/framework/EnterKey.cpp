@@ -31,7 +31,7 @@ bool isMemo(QWidget* w)
 // control does, for the focused controls of one form only.
 class EnterKeyFilter : public QObject {
 public:
-    explicit EnterKeyFilter(QWidget* form) : QObject(form), m_form(form) {}
+    EnterKeyFilter(QWidget* form, EnterKeyRule rule) : QObject(form), m_form(form), m_rule(rule) {}
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
@@ -45,24 +45,27 @@ protected:
         QWidget* focus = QApplication::focusWidget();
         if (!focus || receiver != focus || focus->window() != m_form) return false;
 
-        if (auto* grid = enclosing<QTableView>(focus, m_form)) {
-            selectNextGridColumn(grid);
-            return false;
+        if (m_rule == EnterKeyRule::GridsAndMemos) {
+            if (auto* grid = enclosing<QTableView>(focus, m_form)) {
+                selectNextGridColumn(grid);
+                return false;
+            }
+            if (isMemo(focus)) return false;
         }
-        if (isMemo(focus)) return false;
         focusNextControl(focus);
         return true;
     }
 
 private:
     QWidget* m_form;
+    EnterKeyRule m_rule;
 };
 
 } // namespace
 
-void installEnterKeyRule(QWidget* form)
+void installEnterKeyRule(QWidget* form, EnterKeyRule rule)
 {
-    qApp->installEventFilter(new EnterKeyFilter(form));
+    qApp->installEventFilter(new EnterKeyFilter(form, rule));
 }
 
 void focusNextControl(QWidget* from)

@@ -13,8 +13,13 @@ class QTableView;
 
 namespace quaro::framework {
 
+enum class EnterKeyRule {
+    GridsAndMemos,   // the rule above
+    AlwaysNext       // record list form: Enter always moves to the next control
+};
+
 // Installs the rule on a form (for as long as the form lives).
-void installEnterKeyRule(QWidget* form);
+void installEnterKeyRule(QWidget* form, EnterKeyRule rule = EnterKeyRule::GridsAndMemos);
 
 // The steps of the rule, usable on their own.
 void focusNextControl(QWidget* from);
