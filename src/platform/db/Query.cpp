@@ -782,23 +782,7 @@ void Query::insert()
     checkBrowse();
     requireWritable();
     fire(beforeInsert);
-    const int pos = m_current < 0 ? 0 : m_current;
-    Row row;
-    row.cur.resize(int(m_fields.size()));
-    row.orig = row.cur;
-    row.status = UpdateStatus::Inserted;
-    emit rowsAboutToBeInserted(pos, pos);
-    m_rows.insert(pos, row);
-    emit rowsInserted(pos, pos);
-    m_insertedAt = pos;
-    m_buffer = row.cur;
-    m_bufferTouched = QVector<bool>(m_fields.size(), false);
-    m_current = pos;
-    emit currentRowChanged(pos);
-    m_bof = m_eof = false;
-    setState(State::Insert);
-    fire(onNewRecord);
-    fire(afterInsert);
+    addNewRow(m_current < 0 ? 0 : m_current);
 }
 
 void Query::append()
@@ -807,13 +791,18 @@ void Query::append()
     fetchAll();
     requireWritable();
     fire(beforeInsert);
-    const int pos = int(m_rows.size());
+    addNewRow(int(m_rows.size()));
+}
+
+// The new, empty row of insert/append at pos, in insert state.
+void Query::addNewRow(int pos)
+{
     Row row;
     row.cur.resize(int(m_fields.size()));
     row.orig = row.cur;
     row.status = UpdateStatus::Inserted;
     emit rowsAboutToBeInserted(pos, pos);
-    m_rows.append(row);
+    m_rows.insert(pos, row);
     emit rowsInserted(pos, pos);
     m_insertedAt = pos;
     m_buffer = row.cur;

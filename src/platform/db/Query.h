@@ -211,6 +211,7 @@ private:
     void checkBrowse();
     void requireWritable() const;
     void setState(State s);
+    void addNewRow(int pos);
     void setCurrent(int row, bool scrolled = true);
     bool ensureRow(int row);
     int fetchBatch(int rows);
