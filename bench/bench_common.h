@@ -3,7 +3,9 @@
 // "bench"), tables created once, timing and peak memory.
 #include "platform/db/Connection.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QVariant>
 #include <QString>
 #include <algorithm>
 #include <cstdio>
@@ -55,6 +57,21 @@ inline void ensureTable(PGconn* c, const char* name, int n)
     run(c, sql);
     std::snprintf(sql, sizeof sql, "vacuum analyze %s", name);
     run(c, sql);
+}
+
+// The baseline's own conversion of one row to typed values (int4, numeric, timestamp, text),
+// so that "every value read" compares like with like.
+inline void convertRow(const PGresult* r, int i, std::vector<QVariant>& row)
+{
+    for (int f = 0; f < PQnfields(r); ++f) {
+        const char* v = PQgetvalue(r, i, f);
+        switch (PQftype(r, f)) {
+        case 23: row[f] = qint64(strtoll(v, nullptr, 10)); break;
+        case 1700: row[f] = strtod(v, nullptr); break;
+        case 1114: row[f] = QDateTime::fromString(QString::fromLatin1(v), Qt::ISODate); break;
+        default: row[f] = QString::fromUtf8(v, PQgetlength(r, i, f));
+        }
+    }
 }
 
 inline long peakRssKb()

@@ -31,15 +31,7 @@ int main(int argc, char** argv)
         PGresult* r = PQexecParams(raw, "select * from bench_1m limit 100", 0, nullptr, nullptr, nullptr, nullptr, 0);
         std::vector<QVariant> row(PQnfields(r));
         for (int i = 0; i < PQntuples(r); ++i)
-            for (int f = 0; f < PQnfields(r); ++f) {
-                const char* v = PQgetvalue(r, i, f);
-                switch (PQftype(r, f)) {
-                case 23: row[f] = qint64(strtoll(v, nullptr, 10)); break;
-                case 1700: row[f] = strtod(v, nullptr); break;
-                case 1114: row[f] = QDateTime::fromString(QString::fromLatin1(v), Qt::ISODate); break;
-                default: row[f] = QString::fromUtf8(v, PQgetlength(r, i, f));
-                }
-            }
+            bench::convertRow(r, i, row);
         PQclear(r);
     };
     // everyValue: read (convert) all ten values of each row; otherwise only the key.
