@@ -26,7 +26,10 @@ ensure_packages() {
 BUILD_DIR="${QUARO_BUILD_DIR:-$ROOT/build}"
 build_project() {
   local type="${1:-RelWithDebInfo}"
-  cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="$type" -Wno-dev >/dev/null
+  local launcher=()
+  # A compiler cache, when the machine has one, lets work trees share their objects.
+  command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="$type" "${launcher[@]}" -Wno-dev >/dev/null
   cmake --build "$BUILD_DIR" -j2
 }
 

@@ -2,7 +2,7 @@
 
 #include "framework/EnterKey.h"
 #include "framework/Permissoes.h"
-#include "module/U_Rotinas_Sessao.h"
+#include "session/U_Rotinas_Sessao.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/ui/DBEdit.h"

@@ -1,7 +1,7 @@
 #include "framework/C_Form5.h"
 
 #include "framework/EnterKey.h"
-#include "ui/Guard.h"
+#include "platform/ui/Guard.h"
 
 #include <QAction>
 #include <QEvent>

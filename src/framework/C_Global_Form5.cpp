@@ -1,6 +1,6 @@
 #include "framework/C_Global_Form5.h"
 
-#include "i18n/LangDispatcher.h"
+#include "platform/i18n/LangDispatcher.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -1,19 +1,19 @@
 #include "module/ModuleFrame.h"
 
-#include "i18n/FormatSettings.h"
-#include "i18n/LangDispatcher.h"
+#include "platform/i18n/FormatSettings.h"
+#include "platform/i18n/LangDispatcher.h"
 #include "lookup/C_PesquisaGlobal.h"
 #include "lookup/C_PesquisaGlobal2.h"
 #include "lookup/C_PesquisaGlobal5.h"
 #include "lookup/C_PesquisaGlobal5Report.h"
-#include "module/U_Datamodule_Library.h"
+#include "session/U_Datamodule_Library.h"
 #include "module/U_Erro.h"
-#include "module/U_Rotinas_Sessao.h"
+#include "session/U_Rotinas_Sessao.h"
 #include "parameters/U_Parametros_Materiais.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
-#include "ui/Dialogs.h"
-#include "ui/Guard.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
 
 #include <QApplication>
 #include <QCoreApplication>

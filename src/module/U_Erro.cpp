@@ -1,6 +1,6 @@
 #include "module/U_Erro.h"
 
-#include "i18n/LangDispatcher.h"
+#include "platform/i18n/LangDispatcher.h"
 #include "module/ModuleFrame.h"
 #include "module/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/db/DatabaseError.h"

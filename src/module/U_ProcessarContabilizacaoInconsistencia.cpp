@@ -1,9 +1,9 @@
 #include "module/U_ProcessarContabilizacaoInconsistencia.h"
 
-#include "i18n/FormatSettings.h"
-#include "module/U_Rotinas_Sessao.h"
+#include "platform/i18n/FormatSettings.h"
+#include "session/U_Rotinas_Sessao.h"
 #include "platform/db/Query.h"
-#include "ui/Guard.h"
+#include "platform/ui/Guard.h"
 
 #include <QEvent>
 #include <QStyle>

@@ -1,6 +1,6 @@
 #include "parameters/U_Parametros_Materiais.h"
 
-#include "i18n/LangDispatcher.h"
+#include "platform/i18n/LangDispatcher.h"
 #include "parameters/U_Parametros_Materiais_Detalhe.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DataSource.h"

@@ -1,6 +1,6 @@
 #include "parameters/U_Parametros_Materiais_Dados.h"
 
-#include "module/U_Rotinas_Sessao.h"
+#include "session/U_Rotinas_Sessao.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"

@@ -1,6 +1,6 @@
 #include "parameters/U_Parametros_Materiais_Detalhe.h"
 
-#include "i18n/LangDispatcher.h"
+#include "platform/i18n/LangDispatcher.h"
 
 #include <QEvent>
 #include <QFont>

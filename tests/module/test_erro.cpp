@@ -7,7 +7,7 @@
 #include "platform/db/Query.h"
 #include "scripteddialogs.h"
 #include "testdb.h"
-#include "ui/Guard.h"
+#include "platform/ui/Guard.h"
 
 #include <QClipboard>
 #include <array>

@@ -1,6 +1,6 @@
 // Banded report layout (no printer needed) and its PDF output.
-#include "i18n/FormatSettings.h"
-#include "report/BandedReport.h"
+#include "platform/i18n/FormatSettings.h"
+#include "platform/report/BandedReport.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>

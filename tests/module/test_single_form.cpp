@@ -1,6 +1,6 @@
 // The single form base: Esc, the Enter-key rule, and language switching of registered forms.
 #include "framework/C_Form5.h"
-#include "i18n/LangDispatcher.h"
+#include "platform/i18n/LangDispatcher.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The data module (connect-by-itself and adopted-handle paths, translation file) and the session
 // routines, against a real server.
 #include "testdb.h"
-#include "module/U_Datamodule_Library.h"
-#include "module/U_Rotinas_Sessao.h"
+#include "session/U_Datamodule_Library.h"
+#include "session/U_Rotinas_Sessao.h"
 #include "platform/db/UpdateSQL.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #pragma once
 // Dialogs seam for tests: answers come from a script, every question is recorded.
-#include "ui/Dialogs.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,5 +1,5 @@
 #include "scripteddialogs.h"
-#include "ui/Guard.h"
+#include "platform/ui/Guard.h"
 
 #include <QPushButton>
 #include <QtTest>

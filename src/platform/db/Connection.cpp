@@ -1,5 +1,5 @@
-#include "Connection.h"
-#include "Query.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
 
 #include <QRegularExpression>
 #include <libpq-fe.h>

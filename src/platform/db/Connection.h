@@ -8,8 +8,8 @@
 //    names it reads) and then runs the afterConnect handler.
 // Outside an explicit transaction every statement commits by itself. Connections are found by
 // their database name ("Data_Base"), matched without regard to letter case.
-#include "DatabaseError.h"
-#include "Params.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Params.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,5 +1,5 @@
-#include "Params.h"
-#include "DatabaseError.h"
+#include "platform/db/Params.h"
+#include "platform/db/DatabaseError.h"
 
 #include <cmath>
 

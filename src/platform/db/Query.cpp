@@ -1,4 +1,4 @@
-#include "Query.h"
+#include "platform/db/Query.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -7,9 +7,9 @@
 // stay in the dataset until ApplyUpdates runs the update object's statements, and CommitUpdates
 // (or CancelUpdates) clears the cache. Every change is announced with Qt signals, for controls
 // and grid models.
-#include "Connection.h"
-#include "Params.h"
-#include "UpdateSQL.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Params.h"
+#include "platform/db/UpdateSQL.h"
 
 #include <QDateTime>
 #include <QObject>

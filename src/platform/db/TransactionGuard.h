@@ -2,7 +2,7 @@
 // RAII transaction: begins one when none is active; unless commit() ran, the destructor rolls
 // back whatever transaction is still active (the record forms' save protocol: any failure
 // between start and commit rolls back).
-#include "Connection.h"
+#include "platform/db/Connection.h"
 
 namespace quaro::db {
 

@@ -1,4 +1,4 @@
-#include "i18n/FormatSettings.h"
+#include "platform/i18n/FormatSettings.h"
 
 namespace quaro::i18n {
 

@@ -1,4 +1,4 @@
-#include "i18n/LangDispatcher.h"
+#include "platform/i18n/LangDispatcher.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "report/BandedReport.h"
+#include "platform/report/BandedReport.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/DBCheckBox.h"
+#include "platform/ui/DBCheckBox.h"
 
 namespace quaro::ui {
 

@@ -3,7 +3,7 @@
 // ("0"); a value that is neither (or NULL) shows unticked. A click writes at once. onChange is
 // the old click event: it runs on the user's click and whenever the shown state changes
 // because the field or the record changed.
-#include "ui/DataAwareControl.h"
+#include "platform/ui/DataAwareControl.h"
 
 #include <QCheckBox>
 

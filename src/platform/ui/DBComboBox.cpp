@@ -1,6 +1,6 @@
-#include "ui/DBComboBox.h"
+#include "platform/ui/DBComboBox.h"
 
-#include "ui/Guard.h"
+#include "platform/ui/Guard.h"
 
 #include <QKeyEvent>
 #include <QWheelEvent>

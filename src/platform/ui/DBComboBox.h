@@ -3,7 +3,7 @@
 // (the text itself when no values are given). DBLookupComboBox takes its items from another
 // dataset: the list field is shown, the key field is stored. Both write as soon as an item is
 // chosen; a stored value that no item has shows no item.
-#include "ui/DataAwareControl.h"
+#include "platform/ui/DataAwareControl.h"
 
 #include <QComboBox>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "ui/DBEdit.h"
+#include "platform/ui/DBEdit.h"
 
-#include "ui/Guard.h"
+#include "platform/ui/Guard.h"
 
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>

@@ -2,7 +2,7 @@
 // Text-line controls bound to a field: DBEdit (text), DBNumEdit (whole or fixed-decimal numbers
 // typed as digits), DBDateEdit (dd/mm/yyyy, may stay empty) and DBTimeEdit ("HH:MM" mask).
 // All write when the focus leaves them (or through commitEdit/DataSource::updateRecord).
-#include "ui/DataAwareControl.h"
+#include "platform/ui/DataAwareControl.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
-#include "DBGrid.h"
+#include "platform/ui/DBGrid.h"
 
-#include "Guard.h"
+#include "platform/ui/Guard.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

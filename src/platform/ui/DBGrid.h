@@ -11,7 +11,7 @@
 //   on a cell.
 // - selectedIndex(): the selected column (position in the visible columns), which the Enter-key
 //   rule of the forms moves one to the right.
-#include "DatasetModel.h"
+#include "platform/ui/DatasetModel.h"
 
 #include <QPointer>
 #include <QString>

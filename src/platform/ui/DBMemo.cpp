@@ -1,4 +1,4 @@
-#include "ui/DBMemo.h"
+#include "platform/ui/DBMemo.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

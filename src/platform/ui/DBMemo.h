@@ -1,7 +1,7 @@
 #pragma once
 // Multi-line text bound to a field, with an optional maximum length; writes when the focus leaves.
 // Tab moves the focus (the text takes no tabs); Enter starts a new line.
-#include "ui/DataAwareControl.h"
+#include "platform/ui/DataAwareControl.h"
 
 #include <QPlainTextEdit>
 

@@ -1,4 +1,4 @@
-#include "ui/DBRadioGroup.h"
+#include "platform/ui/DBRadioGroup.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

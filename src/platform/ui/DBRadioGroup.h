@@ -2,7 +2,7 @@
 // Radio group bound to a code field: item i stores values[i] (its index as text when no values
 // are given). A click writes at once. onChange is the old click event: it runs on the user's
 // click and whenever the chosen item changes because the field or the record changed.
-#include "ui/DataAwareControl.h"
+#include "platform/ui/DataAwareControl.h"
 
 #include <QGroupBox>
 

@@ -1,4 +1,4 @@
-#include "ui/DBSpinEdit.h"
+#include "platform/ui/DBSpinEdit.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

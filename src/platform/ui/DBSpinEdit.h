@@ -1,7 +1,7 @@
 #pragma once
 // Whole numbers in a range, bound to a field; writes when the focus leaves. A NULL field shows
 // an empty box and stays NULL until the user changes the number.
-#include "ui/DataAwareControl.h"
+#include "platform/ui/DataAwareControl.h"
 
 #include <QSpinBox>
 

@@ -1,4 +1,4 @@
-#include "ui/DBText.h"
+#include "platform/ui/DBText.h"
 
 namespace quaro::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Read-only text bound to a field (descriptions next to coded fields): shows the field's
 // display text, never writes.
-#include "ui/DataAwareControl.h"
+#include "platform/ui/DataAwareControl.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
-#include "ui/DataAwareControl.h"
+#include "platform/ui/DataAwareControl.h"
 
-#include "ui/Guard.h"
+#include "platform/ui/Guard.h"
 
 #include <QApplication>
 #include <QPalette>

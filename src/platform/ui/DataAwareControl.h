@@ -11,7 +11,7 @@
 //
 // The class is not a QObject, so each control can derive from the Qt widget it extends and
 // from this. Enabled and visible are the widget's own setEnabled/setVisible.
-#include "ui/DataSource.h"
+#include "platform/ui/DataSource.h"
 
 #include <QColor>
 #include <QPointer>

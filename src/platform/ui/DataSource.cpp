@@ -1,4 +1,4 @@
-#include "ui/DataSource.h"
+#include "platform/ui/DataSource.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "DatasetModel.h"
+#include "platform/ui/DatasetModel.h"
 
 namespace quaro::ui {
 

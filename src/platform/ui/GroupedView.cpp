@@ -1,7 +1,7 @@
-#include "ui/GroupedView.h"
+#include "platform/ui/GroupedView.h"
 
-#include "ui/DataSource.h"
-#include "ui/Guard.h"
+#include "platform/ui/DataSource.h"
+#include "platform/ui/Guard.h"
 
 #include <QComboBox>
 #include <QHeaderView>

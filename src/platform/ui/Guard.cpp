@@ -1,4 +1,4 @@
-#include "ui/Guard.h"
+#include "platform/ui/Guard.h"
 
 #include <QApplication>
 #include <QCursor>

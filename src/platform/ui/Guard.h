@@ -3,7 +3,7 @@
 // that runs module code, goes through guard(): the silent abort ends the action quietly,
 // any other exception goes to the installed handler (the error dialog once the host
 // synchronised the module). No exception crosses the Qt event loop.
-#include "ui/Dialogs.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "U_Rotinas_Sessao.h"
+#include "session/U_Rotinas_Sessao.h"
 
 #include <memory>
 #include <stdexcept>

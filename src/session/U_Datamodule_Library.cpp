@@ -1,4 +1,4 @@
-#include "U_Datamodule_Library.h"
+#include "session/U_Datamodule_Library.h"
 #include "platform/db/Query.h"
 
 #include <QCoreApplication>
