@@ -150,7 +150,11 @@ int main(int argc, char** argv)
     prepara();
     grava();
     prepara();
-    const QString traco = QStringLiteral("/tmp/bench_parameters_regras.%1.trace").arg(QCoreApplication::applicationPid());
+    // QUARO_BENCH_TRACE=file keeps the trace for a look at the statements.
+    const QString guardado = qEnvironmentVariable("QUARO_BENCH_TRACE");
+    const QString traco = !guardado.isEmpty() ? guardado
+                                              : QStringLiteral("/tmp/bench_parameters_regras.%1.trace")
+                                                    .arg(QCoreApplication::applicationPid());
     FILE* f = std::fopen(qPrintable(traco), "w");
     PQtrace(conexao.handle(), f);
     PQsetTraceFlags(conexao.handle(), PQTRACE_SUPPRESS_TIMESTAMPS);
@@ -158,7 +162,7 @@ int main(int argc, char** argv)
     PQuntrace(conexao.handle());
     std::fclose(f);
     const int idas = idasEVoltas(traco);
-    QFile::remove(traco);
+    if (guardado.isEmpty()) QFile::remove(traco);
 
     std::vector<double> total, regras, jobs;
     for (int i = 0; i < repeticoes; ++i) {

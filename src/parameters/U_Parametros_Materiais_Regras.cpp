@@ -478,22 +478,28 @@ Resultado valorTolerancia(Contexto& c)
     return {};
 }
 
-// Check H: the entity behind a code. A code whose row does not exist has no entity to ask
-// about; it is refused as well (it can only come from outside the editor's lookups).
+// Check H: is the entity behind a code active? The code's row and its entity's flag come in one
+// statement (the entity looked up by the code, then asked whether it is active). A code whose row
+// does not exist has no entity to ask about; it is refused as well (it can only come from outside
+// the editor's lookups). An entity that does not exist counts as inactive.
 enum class Entidade { Ativa, Inativa, Inexistente };
 
-Entidade entidadeDe(const QString& tabela, const QString& chave, const QVariant& codigo)
+Entidade entidadeDe(const Contexto& c, const QString& tabela, const QString& chave, const char* coluna)
 {
-    const QVariant id = BuscaCampo(tabela, QStringLiteral("ID_ENTIDADE"), chave, codigo);
-    if (id.isNull()) return Entidade::Inexistente;
-    return EntidadeAtiva(id.toString().toDouble()) == 0 ? Entidade::Inativa : Entidade::Ativa;
+    auto q = c.consulta({QStringLiteral("SELECT E.ATIVA "),
+                         QStringLiteral("  FROM ") + tabela + QStringLiteral(" T "),
+                         QStringLiteral("  LEFT JOIN QUARO_VEN.ENTIDADE E ON E.ID_ENTIDADE = T.ID_ENTIDADE "),
+                         QStringLiteral(" WHERE T.") + chave + QStringLiteral(" = :CODIGO")});
+    q->paramByName(QStringLiteral("CODIGO")).setAsFloat(c.numero(coluna));
+    q->open();
+    if (q->isEmpty()) return Entidade::Inexistente;
+    return q->fieldByName(QStringLiteral("ATIVA")).asInteger() == 0 ? Entidade::Inativa : Entidade::Ativa;
 }
 
 Resultado agenteAtivo(Contexto& c, const char* coluna)
 {
     if (c.vazio(coluna) || c.numero(coluna) == 0) return {};
-    switch (entidadeDe(QStringLiteral("QUARO_FIN.REPRESENTANTE"), QStringLiteral("CODIGO_REPRESENTANTE"),
-                       c.campo(coluna).value())) {
+    switch (entidadeDe(c, QStringLiteral("QUARO_FIN.REPRESENTANTE"), QStringLiteral("CODIGO_REPRESENTANTE"), coluna)) {
     case Entidade::Ativa: return {};
     case Entidade::Inativa:
         return recusa(Tipo::Erro, QCoreApplication::translate("RegrasGravacaoParametros", "Atenção! Esse Agente encontra-se inativado no Sistema. "
@@ -512,8 +518,7 @@ Resultado funcionarioAtivo(Contexto& c)
 {
     const char* coluna = "USUARIO_SOLICITACAO_AUTOMATICA";
     if (c.vazio(coluna) || c.numero(coluna) == 0) return {};
-    switch (entidadeDe(QStringLiteral("QUARO_RH.FUNCIONARIO"), QStringLiteral("CODIGO_FUNCIONARIO"),
-                       c.campo(coluna).value())) {
+    switch (entidadeDe(c, QStringLiteral("QUARO_RH.FUNCIONARIO"), QStringLiteral("CODIGO_FUNCIONARIO"), coluna)) {
     case Entidade::Ativa: return {};
     case Entidade::Inativa:
         return recusa(Tipo::Erro, QCoreApplication::translate("RegrasGravacaoParametros", "Atenção! Esse Funcionário encontra-se inativado no Sistema. "

@@ -2,7 +2,9 @@
 // transaction, rolled back on refusal): each refusal's message, kind and focus, their order, the
 // fills, and that a refused save leaves nothing of the record or its jobs in the database. The
 // editor is stood in for by a small form that carries controls with the editor's object names.
+#include "parameters/U_Parametros_Materiais.h"
 #include "parameters/U_Parametros_Materiais_Dados.h"
+#include "parameters/U_Parametros_Materiais_Detalhe.h"
 #include "parameters/U_Parametros_Materiais_Regras.h"
 #include "parametros_ambiente.h"
 #include "platform/ui/Guard.h"
@@ -13,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <map>
@@ -624,6 +628,38 @@ private slots:
         QCOMPARE(g.dlg->asked[0].kind, Asked::Confirm);
         QCOMPARE(g.linha(), antes);
         QCOMPARE(g.a.jobs(), 0);
+    }
+
+    // The list screen installs the rules: a refusal in the editor's save keeps the editor open,
+    // the row editable and the database as it was.
+    void telaRecusaPeloEditor()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        const QString antes = a.valor("select row_to_json(p)::text from quaro_mat.parametro_materiais p "
+                                      "where codigo_empresa = 1").toString();
+        TF_Parametros_Materiais tela;
+        tela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tela));
+        QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {1}));
+        TF_Parametros_Materiais_Detalhe& editor = *tela.detalhe();
+        bool abertoDepois = false;
+        QTimer::singleShot(0, &editor, [&] {
+            if (QTest::qWaitFor([&] { return editor.isVisible(); })) {
+                tela.Q_Parametros->fieldByName("TAMANHO_MAXIMO_ANEXO").setAsFloat(100.5);
+                QTest::mouseClick(editor.B_Grava, Qt::LeftButton);
+                abertoDepois = editor.isVisible() && tela.Q_Parametros->state() == Query::State::Edit
+                               && !tela.Q_Parametros->connection()->inTransaction();
+            }
+            if (editor.isVisible()) editor.done(QDialog::Rejected);
+        });
+        QTest::mouseClick(tela.B_Altera, Qt::LeftButton);
+        QVERIFY(abertoDepois);
+        QCOMPARE(dlg->texts(), QStringList{"Tamanho do anexo não pode ser maior que 100 Mb!"});
+        QCOMPARE(dlg->asked[0].msgKind, MsgKind::Warning);
+        QCOMPARE(a.valor("select row_to_json(p)::text from quaro_mat.parametro_materiais p where codigo_empresa = 1")
+                     .toString(),
+                 antes);
     }
 };
 
