@@ -70,8 +70,12 @@ int idasEVoltas(const QString& arquivo)
     int idas = 0;
     bool enviando = false;
     for (const QByteArray& linha : f.readAll().split('\n')) {
-        if (linha.isEmpty()) continue;
-        const bool daqui = linha.startsWith('F');
+        // Lines of a message that spans several (a statement text with line breaks) go on the
+        // one before; only the lines that open a message say who sends it.
+        bool daqui;
+        if (linha.startsWith("F\t")) daqui = true;
+        else if (linha.startsWith("B\t")) daqui = false;
+        else continue;
         if (daqui && !enviando) ++idas;
         enviando = daqui;
     }
