@@ -216,6 +216,37 @@ private slots:
         idioma(1);
     }
 
+    // A user with a larger font: the captions grow and still fit.
+    void fonteMaior_data()
+    {
+        QTest::addColumn<int>("lingua");
+        QTest::newRow("Portuguese") << 1;
+        QTest::newRow("Spanish") << 2;
+    }
+    void fonteMaior()
+    {
+        QFETCH(int, lingua);
+        idioma(lingua);
+        const QFont antes = QApplication::font();
+        QFont maior = antes;
+        maior.setPointSize(11);
+        QApplication::setFont(maior);
+        const QString sufixo = QStringLiteral("-11pt-") + QString::fromLatin1(kSufixo[lingua]);
+        {
+            somenteVisualiza();
+            TF_Parametros_Materiais tela;
+            mostra(tela);
+            confere(&tela, QStringLiteral("lista-visualiza") + sufixo);
+        }
+        {
+            TF_ProcessarContabilizacaoInconsistencia form;
+            mostra(form);
+            confere(&form, QStringLiteral("inconsistencias") + sufixo);
+        }
+        QApplication::setFont(antes);
+        idioma(1);
+    }
+
     // Qt's standard buttons speak the language of the module.
     void botoesPadraoNoIdioma_data()
     {
