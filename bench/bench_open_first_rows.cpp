@@ -42,12 +42,14 @@ int main(int argc, char** argv)
         q.setFetchBatch(100);
         q.setSql(QStringLiteral("select * from %1").arg(QLatin1String(table)));
         q.open();
+        // 100 rows read: the cursor moves 99 times (a 100th move would ask for the next batch).
         for (int i = 0; i < 100 && !q.eof(); ++i) {
+            if (i > 0) q.next();
+            if (q.eof()) break;
             if (everyValue)
                 for (int f = 0; f < q.fieldCount(); ++f) sink += q.fields(f).value().isNull() ? 0 : 1;
             else
                 sink += q.fields(0).asInteger();
-            q.next();
         }
         q.close();
     };

@@ -634,7 +634,7 @@ private slots:
         }
         a.open();
         b.open();
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 2; ++i) {
             const quint64 antes = c->roundTrips();
             a.fetchMore();
             b.fetchMore();

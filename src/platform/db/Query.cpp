@@ -10,8 +10,10 @@ namespace quaro::db {
 
 namespace {
 
-// Largest batch: few round trips on long reads, a few MB of text at most per batch.
-constexpr int kMaxBatch = 10000;
+// Later batches grow fourfold up to the largest: a long read makes few round trips (on a busy
+// machine each one costs far more than the rows it carries), and one batch stays some MB of text.
+constexpr int kMaxBatch = 50000;
+constexpr int kBatchGrowth = 4;
 
 bool isCursorStatement(const QString& text)
 {
@@ -245,7 +247,7 @@ void Query::doOpen(Connection& c)
     m_dateOrder = serverDateOrder(c.handle());
     readResult(std::move(res));
     if (m_more && got < m_nextBatch) closeCursor();
-    m_nextBatch = qMin(kMaxBatch, m_nextBatch * 2);
+    m_nextBatch = qMin(kMaxBatch, m_nextBatch * kBatchGrowth);
     m_current = m_rows.isEmpty() ? -1 : 0;
     m_bof = true;
     m_eof = m_rows.isEmpty();
@@ -354,7 +356,7 @@ void Query::fetchMore()
 {
     if (!m_more) return;
     fetchBatch(m_nextBatch);
-    m_nextBatch = qMin(kMaxBatch, m_nextBatch * 2);
+    m_nextBatch = qMin(kMaxBatch, m_nextBatch * kBatchGrowth);
 }
 
 void Query::fetchAll()

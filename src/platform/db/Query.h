@@ -180,7 +180,8 @@ public:
     Event beforeEdit, afterEdit, beforePost, afterPost, beforeCancel, afterCancel;
     Event beforeDelete, afterDelete, afterScroll;
 
-    // Size of the first batch read from the server (200; later batches grow up to 10000).
+    // Size of the first batch read from the server (200; later batches grow up to 50000). A screen
+    // sets it to the rows it shows, so the server never looks for rows nobody sees yet.
     void setFetchBatch(int rows) { m_batch = qMax(1, rows); }
 
 signals:
