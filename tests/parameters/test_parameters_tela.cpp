@@ -274,8 +274,11 @@ private slots:
                   [&](TF_Parametros_Materiais_Detalhe& ed) {
                       q.fieldByName("GERA_RESERVA_PREVENTIVA").setAsFloat(1);
                       q.fieldByName("HR_EXECUCAO_RESERVA").setAsFloat(0.25);
+                      q.fieldByName("ALMOXARIFADO_RESERVA").setAsFloat(4);
+                      q.fieldByName("DIAS_EXECUCAO_RESERVA").setAsFloat(1);
                       q.fieldByName("ENVIA_NOTIF_PRAZO_ENTREGA").setAsFloat(1);
                       q.fieldByName("HR_EXECUCAO_PRAZO_ENTREGA").setAsString("07:00");
+                      q.fieldByName("ID_AUTO_TEXTO_PRAZO_ENTREGA").setAsFloat(6);
                       QTest::mouseClick(ed.B_Grava, Qt::LeftButton);
                       QVERIFY(!ed.isVisible());
                   });
@@ -290,9 +293,11 @@ private slots:
                   [&](TF_Parametros_Materiais_Detalhe& ed) {
                       q.fieldByName("ENVIA_NOTIF_PRAZO_ENTREGA").setAsFloat(1);
                       q.fieldByName("HR_EXECUCAO_PRAZO_ENTREGA").setAsString("08:00");
+                      q.fieldByName("ID_AUTO_TEXTO_PRAZO_ENTREGA").setAsFloat(6);
                       q.fieldByName("GERA_RESERVA_PREVENTIVA").setAsFloat(1);
                       q.fieldByName("HR_EXECUCAO_RESERVA").setAsFloat(0.5);
-                      q.fieldByName("MONITORAR_PROCESSA_COMPRA").setAsFloat(1);
+                      q.fieldByName("ALMOXARIFADO_RESERVA").setAsFloat(4);
+                      q.fieldByName("DIAS_EXECUCAO_RESERVA").setAsFloat(1);
                       q.fieldByName("CODIGO_EMPRESA").setAsFloat(3);
                       dlg->answers.push_back(Answer::Yes);
                       QTest::mouseClick(ed.B_Grava, Qt::LeftButton);
@@ -313,7 +318,7 @@ private slots:
         bool erroMostrado = false;
         for (const auto& p : dlg->asked) erroMostrado |= p.text.contains(QStringLiteral("duplicate key"));
         QVERIFY(erroMostrado);
-        QCOMPARE(a.jobs(), 4);   // 3's delivery job, 1's delivery job, the shared reservation job, 200000
+        QCOMPARE(a.jobs(), 3);   // 3's delivery job, 1's delivery job, the shared reservation job
         QCOMPARE(a.valor("select count(*) from quaro.job where what like '%notificar_prazo_oc(1)%'").toInt(), 1);
         QCOMPARE(job(a, registro(a, 1, "numero_job_prazo_entrega"), "next_date"), QStringLiteral("2024-05-11 08:00:00"));
         QCOMPARE(registro(a, 3, "hr_execucao_reserva"), QStringLiteral("0.5"));
@@ -334,6 +339,7 @@ private slots:
                   [&](TF_Parametros_Materiais_Detalhe& ed) {
                       q.fieldByName("ENVIA_NOTIF_PRAZO_ENTREGA").setAsFloat(1);
                       q.fieldByName("HR_EXECUCAO_PRAZO_ENTREGA").setAsString("07:00");
+                      q.fieldByName("ID_AUTO_TEXTO_PRAZO_ENTREGA").setAsFloat(6);
                       QTest::mouseClick(ed.B_Grava, Qt::LeftButton);
                   });
         QCOMPARE(a.jobs(), 1);
