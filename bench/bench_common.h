@@ -2,6 +2,7 @@
 // Shared by the benchmarks: connection from PG* variables (database from QUARO_BENCH_DB, default
 // "bench"), tables created once, timing and peak memory.
 #include "platform/db/Connection.h"
+#include "platform/db/Values.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -59,19 +60,18 @@ inline void ensureTable(PGconn* c, const char* name, int n)
     run(c, sql);
 }
 
-// The baseline's own conversion of one row to typed values (int4, numeric, timestamp, text),
-// so that "every value read" compares like with like.
+// Conversion of one value of a raw result with the data layer's own routine, so that both sides
+// of a comparison convert the same way.
+inline QVariant convertValue(const PGresult* r, int i, int f)
+{
+    if (PQgetisnull(r, i, f)) return {};
+    return quaro::db::valueFromText(quaro::db::dataTypeOfOid(PQftype(r, f)), PQgetvalue(r, i, f), PQgetlength(r, i, f));
+}
+
+// Every value of row i converted.
 inline void convertRow(const PGresult* r, int i, std::vector<QVariant>& row)
 {
-    for (int f = 0; f < PQnfields(r); ++f) {
-        const char* v = PQgetvalue(r, i, f);
-        switch (PQftype(r, f)) {
-        case 23: row[f] = qint64(strtoll(v, nullptr, 10)); break;
-        case 1700: row[f] = strtod(v, nullptr); break;
-        case 1114: row[f] = QDateTime::fromString(QString::fromLatin1(v), Qt::ISODate); break;
-        default: row[f] = QString::fromUtf8(v, PQgetlength(r, i, f));
-        }
-    }
+    for (int f = 0; f < PQnfields(r); ++f) row[f] = convertValue(r, i, f);
 }
 
 inline long peakRssKb()
@@ -79,6 +79,35 @@ inline long peakRssKb()
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss;
+}
+
+// Peak resident memory since the last resetPeakRss(), in KB (Linux: VmHWM, reset through
+// clear_refs).
+inline void resetPeakRss()
+{
+    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) { std::fputs("5", f); std::fclose(f); }
+}
+inline long peakRssSinceResetKb()
+{
+    long kb = -1;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "VmHWM: %ld", &kb) == 1) break;
+        std::fclose(f);
+    }
+    return kb;
+}
+inline long currentRssKb()
+{
+    long kb = -1;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "VmRSS: %ld", &kb) == 1) break;
+        std::fclose(f);
+    }
+    return kb;
 }
 
 // Median of the runs, in milliseconds.
@@ -96,22 +125,24 @@ double medianMs(int runs, F&& f)
     return t[t.size() / 2];
 }
 
-// Runs a and b alternately (so both see the same machine load) and keeps the best time of each,
-// in milliseconds.
+// Runs a and b alternately (so both see the same machine load); the median time of each, in
+// milliseconds.
 template <typename A, typename B>
-std::pair<double, double> bestOf(int runs, A&& a, B&& b)
+std::pair<double, double> interleavedMedians(int runs, A&& a, B&& b)
 {
-    double ta = 1e300, tb = 1e300;
+    std::vector<double> ta, tb;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer e;
         e.start();
         a();
-        ta = std::min(ta, e.nsecsElapsed() / 1e6);
+        ta.push_back(e.nsecsElapsed() / 1e6);
         e.restart();
         b();
-        tb = std::min(tb, e.nsecsElapsed() / 1e6);
+        tb.push_back(e.nsecsElapsed() / 1e6);
     }
-    return {ta, tb};
+    std::sort(ta.begin(), ta.end());
+    std::sort(tb.begin(), tb.end());
+    return {ta[ta.size() / 2], tb[tb.size() / 2]};
 }
 
 inline void openConnection(quaro::db::Connection& c)

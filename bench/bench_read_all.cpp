@@ -1,5 +1,7 @@
 // Reading every row of a 100,000-row, 10-column table through the dataset, against raw libpq
-// reading the same statement (values only touched, and values converted to the same types).
+// reading the same statement in one result. Both sides convert with the data layer's routine and
+// do the same work: one value per row (the key), or every value of every row. Also the peak
+// memory of each side while it reads.
 #include "bench_common.h"
 #include "platform/db/Query.h"
 
@@ -13,21 +15,19 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     PGconn* raw = bench::rawConnect();
     bench::ensureTable(raw, "bench_100k", 100000);
-    const int runs = 9;
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 15;
     double sink = 0;
 
-    auto rawTouch = [&] {
-        PGresult* r = PQexecParams(raw, "select * from bench_100k", 0, nullptr, nullptr, nullptr, nullptr, 0);
-        for (int i = 0; i < PQntuples(r); ++i)
-            for (int f = 0; f < PQnfields(r); ++f) sink += PQgetlength(r, i, f) + (PQgetvalue(r, i, f)[0] == '1');
-        PQclear(r);
-    };
-    auto rawConv = [&] {
+    auto rawRead = [&](bool everyValue) {
         PGresult* r = PQexecParams(raw, "select * from bench_100k", 0, nullptr, nullptr, nullptr, nullptr, 0);
         std::vector<QVariant> row(PQnfields(r));
         for (int i = 0; i < PQntuples(r); ++i) {
-            bench::convertRow(r, i, row);
-            sink += row[0].toLongLong();
+            if (everyValue) {
+                bench::convertRow(r, i, row);
+                for (const QVariant& v : row) sink += v.isNull() ? 0 : 1;
+            } else {
+                sink += bench::convertValue(r, i, 0).toLongLong();
+            }
         }
         PQclear(r);
     };
@@ -35,39 +35,43 @@ int main(int argc, char** argv)
     Connection c;
     c.setDatabaseName(QStringLiteral("Data_Base"));
     bench::openConnection(c);
-    auto dsOne = [&] {
+    quint64 trips = 0;
+    auto dsRead = [&](bool everyValue) {
+        const quint64 rt0 = c.roundTrips();
         Query q;
         q.setConnection(&c);
         q.setSql(QStringLiteral("select * from bench_100k"));
         q.open();
         Field& id = q.fields(0);
         while (!q.eof()) {
-            sink += id.asInteger();
+            if (everyValue)
+                for (int f = 0; f < q.fieldCount(); ++f) sink += q.fields(f).value().isNull() ? 0 : 1;
+            else
+                sink += id.asInteger();
             q.next();
         }
         q.close();
+        trips = c.roundTrips() - rt0;
     };
+    dsRead(true);   // warm both sides
+    rawRead(true);
+    bench::resetPeakRss();
+    const long base = bench::currentRssKb();
+    rawRead(false);
+    const long rawPeak = bench::peakRssSinceResetKb() - base;
+    bench::resetPeakRss();
+    dsRead(false);
+    const long dsPeak = bench::peakRssSinceResetKb() - base;
+    const auto [dsMs, rawMs] = bench::interleavedMedians(runs, [&] { dsRead(false); }, [&] { rawRead(false); });
+    const auto [dsAllMs, rawAllMs] = bench::interleavedMedians(runs, [&] { dsRead(true); }, [&] { rawRead(true); });
 
-    auto dsAll = [&] {
-        Query q;
-        q.setConnection(&c);
-        q.setSql(QStringLiteral("select * from bench_100k"));
-        q.open();
-        while (!q.eof()) {
-            for (int f = 0; f < q.fieldCount(); ++f) sink += q.fields(f).value().isNull() ? 0 : 1;
-            q.next();
-        }
-        q.close();
-    };
-    const auto [dsMs, rawMs] = bench::bestOf(runs, dsOne, rawTouch);
-    const auto [dsAllMs, rawConvMs] = bench::bestOf(runs, dsAll, rawConv);
-
-    std::printf("read all rows of 100,000 (10 columns), best of %d, interleaved\n", runs);
-    std::printf("  raw libpq, values touched   : %8.2f ms\n", rawMs);
-    std::printf("  raw libpq, values converted : %8.2f ms\n", rawConvMs);
-    std::printf("  dataset, one value per row  : %8.2f ms   ratio %.2f to raw (goal <= 1.5), %.2f to raw converted\n",
-                dsMs, dsMs / rawMs, dsMs / rawConvMs);
-    std::printf("  dataset, every value read   : %8.2f ms   ratio %.2f to raw converted\n", dsAllMs, dsAllMs / rawConvMs);
+    std::printf("read all rows of 100,000 (10 columns), median of %d, interleaved\n", runs);
+    std::printf("  raw libpq, one value per row    : %8.2f ms\n", rawMs);
+    std::printf("  dataset, one value per row      : %8.2f ms   ratio %.2f (goal <= 1.5)\n", dsMs, dsMs / rawMs);
+    std::printf("  raw libpq, every value read     : %8.2f ms\n", rawAllMs);
+    std::printf("  dataset, every value read       : %8.2f ms   ratio %.2f\n", dsAllMs, dsAllMs / rawAllMs);
+    std::printf("  dataset round trips             : %llu (raw: 1)\n", (unsigned long long)trips);
+    std::printf("  peak memory over the start, one value per row: raw %ld KB, dataset %ld KB\n", rawPeak, dsPeak);
     PQfinish(raw);
     return sink < 0;
 }

@@ -193,6 +193,10 @@ bool clockWithinTolerance(const QDateTime& server, const QDateTime& local)
 void ex_F_Parametros_Materiais(void*, bool modal)
 {
     requireLoaded();
+    // The host gets its session back idle, whatever the screen left half read.
+    struct DevolveSessao {
+        ~DevolveSessao() { if (DataModule_Library) DataModule_Library->Database1->releaseReadTransaction(); }
+    } devolve;
     auto* form = g_application->own(new TF_Parametros_Materiais);
     F_Parametros_Materiais = form;
     QObject::connect(form, &QObject::destroyed, [form] {

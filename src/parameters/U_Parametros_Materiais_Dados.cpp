@@ -3,11 +3,13 @@
 
 #include "session/U_Rotinas_Sessao.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Savepoint.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 using quaro::db::Connection;
 using quaro::db::DatabaseError;
@@ -37,16 +39,6 @@ QString numeroTexto(double v)
     return QString::number(v, 'g', 15);
 }
 
-// New value differs from the value as read (edit state).
-bool alterou(const Field& f)
-{
-    const QVariant novo = f.value(), velho = f.oldValue();
-    if (novo.isNull() || velho.isNull()) return novo.isNull() != velho.isNull();
-    if (f.dataType() == quaro::db::DataType::Float || f.dataType() == quaro::db::DataType::Integer)
-        return novo.toDouble() != velho.toDouble();
-    return novo != velho;
-}
-
 // "hh:mm" or "hh:mm:ss" (blanks allowed around the parts) -> time of day.
 QTime horaDoTexto(const QString& texto)
 {
@@ -67,19 +59,16 @@ QTime horaDoTexto(const QString& texto)
 template <class Acao, class Recupera>
 void comSavepoint(Connection& conexao, Acao&& acao, Recupera&& recupera)
 {
-    const bool emTransacao = conexao.inTransaction();
-    if (emTransacao) conexao.execParams(QStringLiteral("SAVEPOINT quaro_job"));
+    std::optional<quaro::db::Savepoint> sp;
+    if (conexao.inTransaction()) sp.emplace(conexao);
     try {
         acao();
     } catch (const DatabaseError& e) {
-        if (emTransacao) {
-            conexao.execParams(QStringLiteral("ROLLBACK TO SAVEPOINT quaro_job"));
-            conexao.execParams(QStringLiteral("RELEASE SAVEPOINT quaro_job"));
-        }
+        if (sp) sp->rollback();
         if (!recupera(e)) throw;
         return;
     }
-    if (emTransacao) conexao.execParams(QStringLiteral("RELEASE SAVEPOINT quaro_job"));
+    if (sp) sp->release();
 }
 
 bool numeroJobOcupado(const DatabaseError& e)
@@ -815,8 +804,8 @@ void TParametros_Materiais_Dados::AtualizaJobPrazoEntrega(Query& DataSet)
     if (DataSet.state() == Query::State::Edit) {
         // A save of this row that was rolled back left the number it wrote behind; the number
         // stored in the table is the one whose job exists.
-        if (alterou(numero)) numero.setValue(numero.oldValue());
-        if (!alterou(hora) && !alterou(envia)) return;
+        if (numero.differsFromStored()) numero.setValue(numero.oldValue());
+        if (!hora.differsFromStored() && !envia.differsFromStored()) return;
     }
 
     bool excluiu = false;
@@ -854,7 +843,7 @@ void TParametros_Materiais_Dados::AtualizaJobReserva(Query& DataSet)
     const bool novo = DataSet.state() == Query::State::Insert;
 
     // As for the delivery job: the stored number is the one whose job exists.
-    if (edicao && alterou(fNumero)) fNumero.setValue(fNumero.oldValue());
+    if (edicao && fNumero.differsFromStored()) fNumero.setValue(fNumero.oldValue());
 
     const double HR = fHorario.asFloat();
     const double GERA = fGera.asFloat();

@@ -194,7 +194,7 @@ bool RegistroModificado(Query* query)
             if (f.modified()) return true;
             continue;
         }
-        if (state == Query::State::Edit && textoDe(f.value()) != textoDe(f.oldValue())) return true;
+        if (state == Query::State::Edit && f.differsFromStored()) return true;
         if (state == Query::State::Insert && !f.isNull()) return true;
     }
     return false;

@@ -3,7 +3,9 @@
 #include "testdb.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/db/Savepoint.h"
 #include "platform/db/TransactionGuard.h"
+#include "platform/db/Values.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/DatasetModel.h"
 
@@ -418,6 +420,7 @@ private slots:
         QCOMPARE(scalar(other.get(), "select state from pg_stat_activity where pid = " + pid).toString(), QStringLiteral("idle"));
     }
 
+    // Rows after the first ones are read again on demand once the cursor's transaction is gone.
     void cursorOfRolledBackTransactionKeepsItsRows()
     {
         FreshDb db;
@@ -428,11 +431,364 @@ private slots:
         q.setSql(QStringLiteral("select g from generate_series(1, 5000) g"));
         q.open();
         QVERIFY(!q.allFetched());
+        const quint64 antes = c->roundTrips();
         c->rollback();
-        QVERIFY(q.allFetched());
+        QCOMPARE(c->roundTrips() - antes, quint64(1));   // the rollback does not read the rest first
+        QVERIFY(q.fetchedCount() < 5000);
         QCOMPARE(q.recordCount(), 5000);
         q.last();
         QCOMPARE(q.fieldByName("g").asInteger(), 5000);
+    }
+
+    // ---- transactions: the module never ends what it did not begin ---------------------------
+
+    // A save of two changes whose second is refused, then a good save, with the host idle, inside
+    // its own transaction, or committing after the attach: the failed save leaves nothing, the good
+    // one everything, and the host's uncommitted work stays the host's.
+    void saveWithTheHostsTransaction_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::newRow("host idle") << "idle";
+        QTest::newRow("host inside a transaction") << "inside";
+        QTest::newRow("host commits after the attach") << "commits";
+    }
+    void saveWithTheHostsTransaction()
+    {
+        QFETCH(QString, host);
+        FreshDb db;
+        auto h = db.connect();
+        auto other = db.connect();
+        exec(h.get(), "create table t (id int primary key, nome varchar(5) not null); insert into t values (1,'a'),(2,'b');"
+                      "create table trabalho (id int)");
+        if (host != "idle") exec(h.get(), "begin; insert into trabalho values (7)");
+        Connection c;
+        c.attach(h.get());
+        if (host == "commits") exec(h.get(), "commit");
+        const bool hostTx = host == "inside";
+        QCOMPARE(c.inTransaction(), hostTx);
+        QCOMPARE(c.hostTransaction(), hostTx);
+
+        UpdateSQL upd;
+        upd.setModifySQL({"update t set nome = :nome where id = :OLD_id"});
+        Query q;
+        q.setConnection(&c);
+        q.setSql(QStringLiteral("select id, nome from t order by id"));
+        q.setCachedUpdates(true);
+        q.setUpdateObject(&upd);
+        q.open();
+        q.edit();
+        q.fieldByName("nome").setAsString("x");
+        q.post();
+        q.next();
+        q.edit();
+        q.fieldByName("nome").setAsString("longo demais");   // refused by the server
+        q.post();
+        auto save = [&] {
+            TransactionGuard tx(c);
+            QCOMPARE(tx.started(), !hostTx);
+            q.applyUpdates();
+            tx.commit();
+        };
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, save());
+        // All or nothing: the first change went back with the second.
+        QCOMPARE(scalar(h.get(), "select string_agg(nome, ',' order by id) from t").toString(), QStringLiteral("a,b"));
+        QCOMPARE(PQtransactionStatus(h.get()), hostTx ? PQTRANS_INTRANS : PQTRANS_IDLE);
+        QCOMPARE(scalar(h.get(), "select count(*) from trabalho").toInt(), host == "idle" ? 0 : 1);
+        QVERIFY(q.updatesPending());
+
+        q.edit();
+        q.fieldByName("nome").setAsString("y");
+        q.post();
+        save();
+        q.commitUpdates();
+        QCOMPARE(scalar(h.get(), "select string_agg(nome, ',' order by id) from t").toString(), QStringLiteral("x,y"));
+        QCOMPARE(PQtransactionStatus(h.get()), hostTx ? PQTRANS_INTRANS : PQTRANS_IDLE);
+        // Inside the host's transaction the save is the host's to commit: nobody else sees it yet.
+        QCOMPARE(scalar(other.get(), "select string_agg(nome, ',' order by id) from t").toString(),
+                 hostTx ? QStringLiteral("a,b") : QStringLiteral("x,y"));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, c.commit());   // never the host's transaction
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, c.rollback());
+        q.close();
+        c.close();
+        QCOMPARE(PQtransactionStatus(h.get()), hostTx ? PQTRANS_INTRANS : PQTRANS_IDLE);
+        if (hostTx) exec(h.get(), "commit");
+        QCOMPARE(scalar(other.get(), "select string_agg(nome, ',' order by id) from t").toString(), QStringLiteral("x,y"));
+        QCOMPARE(scalar(other.get(), "select count(*) from trabalho").toInt(), host == "idle" ? 0 : 1);
+    }
+
+    // Savepoints: one type for all; a nested guard is a savepoint of its own and never ends the
+    // transaction around it; a refused statement inside a savepoint leaves the transaction usable.
+    void savepointsAndNestedGuards()
+    {
+        FreshDb db;
+        auto c = openOn(db);
+        auto other = db.connect();
+        exec(other.get(), "create table t (id int primary key)");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, (void)Savepoint(*c));   // no transaction
+        Query ins;
+        ins.setConnection(c.get());
+        ins.setSql(QStringLiteral("insert into t values (:id)"));
+        {
+            TransactionGuard outer(*c);
+            QVERIFY(outer.started() && c->ownsTransaction());
+            ins.paramByName("id").setAsInteger(1);
+            ins.execSQL();
+            {
+                TransactionGuard inner(*c);
+                QVERIFY(!inner.started());
+                ins.paramByName("id").setAsInteger(2);
+                ins.execSQL();
+                inner.commit();            // released, not committed
+            }
+            QVERIFY(c->ownsTransaction());
+            QCOMPARE(count(other.get(), "t"), QStringLiteral("0"));
+            {
+                Savepoint sp(*c);
+                ins.paramByName("id").setAsInteger(1);
+                QVERIFY_THROWS_EXCEPTION(DatabaseError, ins.execSQL());   // duplicate key
+            }                              // rolled back by the destructor
+            {
+                TransactionGuard inner(*c);
+                ins.paramByName("id").setAsInteger(3);
+                ins.execSQL();
+            }                              // no commit: only its own row goes
+            outer.commit();
+        }
+        QCOMPARE(scalar(other.get(), "select string_agg(id::text, ',' order by id) from t").toString(), QStringLiteral("1,2"));
+        QVERIFY(!c->inTransaction());
+    }
+
+    // Lost update: the row as read is gone (key changed or row deleted by another session). The
+    // save fails with a clear message, nothing of it stays, and the typed values are kept.
+    void lostUpdate_data()
+    {
+        QTest::addColumn<QString>("outra");
+        QTest::addColumn<bool>("excluir");
+        QTest::newRow("key changed, modify") << "update t set id = 20 where id = 2" << false;
+        QTest::newRow("row deleted, modify") << "delete from t where id = 2" << false;
+        QTest::newRow("row deleted, delete") << "delete from t where id = 2" << true;
+    }
+    void lostUpdate()
+    {
+        QFETCH(QString, outra);
+        QFETCH(bool, excluir);
+        FreshDb db;
+        auto c = openOn(db);
+        auto other = db.connect();
+        exec(other.get(), "create table t (id int primary key, nome varchar(10)); insert into t values (1,'a'),(2,'b')");
+        UpdateSQL upd;
+        upd.setModifySQL({"update t set nome = :nome where id = :OLD_id"});
+        upd.setDeleteSQL({"delete from t where id = :OLD_id"});
+        Query q;
+        q.setConnection(c.get());
+        q.setSql(QStringLiteral("select id, nome from t order by id"));
+        q.setCachedUpdates(true);
+        q.setUpdateObject(&upd);
+        q.open();
+        q.edit();
+        q.fieldByName("nome").setAsString("um");
+        q.post();
+        q.next();
+        if (excluir) {
+            q.deleteRecord();
+        } else {
+            q.edit();
+            q.fieldByName("nome").setAsString("dois");
+            q.post();
+        }
+        exec(other.get(), outra);
+        const QString antes = scalar(other.get(), "select string_agg(id || nome, ',' order by id) from t").toString();
+        try {
+            TransactionGuard tx(*c);
+            q.applyUpdates();
+            tx.commit();
+            QFAIL("the lost update was saved");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.message(), QStringLiteral("O registro foi alterado ou excluído por outro usuário."));
+        }
+        QCOMPARE(scalar(other.get(), "select string_agg(id || nome, ',' order by id) from t").toString(), antes);
+        QVERIFY(!c->inTransaction());
+        QVERIFY(q.updatesPending());
+        q.first();
+        QCOMPARE(q.fieldByName("nome").asString(), QStringLiteral("um"));
+        if (!excluir) {
+            q.next();
+            QCOMPARE(q.fieldByName("nome").asString(), QStringLiteral("dois"));
+            q.edit();                      // still editable
+            QCOMPARE(q.state(), Query::State::Edit);
+        }
+    }
+
+    // ---- lazily read datasets and the one read transaction ----------------------------------
+
+    // Two datasets read alternately share the read transaction: neither ends the other's cursor,
+    // each later batch is one round trip, and their rows are right.
+    void twoDatasetsReadAlternately()
+    {
+        FreshDb db;
+        auto c = openOn(db);
+        Query a, b;
+        for (Query* q : {&a, &b}) {
+            q->setConnection(c.get());
+            q->setSql(QStringLiteral("select g from generate_series(1, 5000) g order by g"));
+        }
+        a.open();
+        b.open();
+        for (int i = 0; i < 2; ++i) {
+            const quint64 antes = c->roundTrips();
+            a.fetchMore();
+            b.fetchMore();
+            QCOMPARE(c->roundTrips() - antes, quint64(2));
+        }
+        QCOMPARE(a.fetchedCount(), b.fetchedCount());
+        QVERIFY(!a.allFetched() && !b.allFetched());
+        a.last();
+        b.last();
+        QCOMPARE(a.recordCount(), 5000);
+        QCOMPARE(b.fieldByName("g").asInteger(), 5000);
+        for (int r = 0; r < 5000; r += 999) QCOMPARE(b.valueAt(r, 0).toLongLong(), qint64(r + 1));
+        QVERIFY(!c->readTransactionOpen());   // both read to the end: the session is idle
+        QCOMPARE(PQtransactionStatus(c->handle()), PQTRANS_IDLE);
+    }
+
+    // A partly read dataset never makes another statement, a new search or its closing pay for
+    // the rest of its query: the rest here would fail, so any reading of it shows.
+    void partlyReadDatasetCostsNothingLater()
+    {
+        FreshDb db;
+        auto c = openOn(db);
+        auto other = db.connect();
+        exec(other.get(), "create table t (id int)");
+        const QString resto = QStringLiteral("select g, case when g > 300 then 1 / (g - g) else g end v "
+                                             "from generate_series(1, 100000) g");
+        Query q;
+        q.setConnection(c.get());
+        q.setSql(resto);
+        q.open();
+        QCOMPARE(q.fetchedCount(), 200);
+        Query ins;
+        ins.setConnection(c.get());
+        ins.setSql(QStringLiteral("insert into t values (1)"));
+        quint64 antes = c->roundTrips();
+        ins.execSQL();                      // ends the read transaction in the same round trip
+        QCOMPARE(c->roundTrips() - antes, quint64(1));
+        QCOMPARE(count(other.get(), "t"), QStringLiteral("1"));
+        q.setSql(resto);                    // a new search
+        q.open();
+        antes = c->roundTrips();
+        q.close();                          // closing the dialog
+        QCOMPARE(c->roundTrips() - antes, quint64(1));
+        QCOMPARE(PQtransactionStatus(c->handle()), PQTRANS_IDLE);
+        q.open();
+        c->startTransaction();
+        c->rollback();
+        QCOMPARE(q.fieldByName("v").asInteger(), 1);
+        // Reading on fails where the rest fails, and leaves the session idle.
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, q.fetchAll());
+        QCOMPARE(PQtransactionStatus(c->handle()), PQTRANS_IDLE);
+        QVERIFY(q.allFetched());
+    }
+
+    // A failed later batch ends the read transaction: the session is idle and another dataset
+    // that was half read goes on with the right rows.
+    void failedLaterBatchLeavesOthersRight()
+    {
+        FreshDb db;
+        auto c = openOn(db);
+        Query boa, ruim;
+        boa.setConnection(c.get());
+        boa.setSql(QStringLiteral("select g from generate_series(1, 3000) g order by g"));
+        ruim.setConnection(c.get());
+        ruim.setSql(QStringLiteral("select g, 1 / (g - 250) v from generate_series(1, 3000) g"));
+        boa.open();
+        ruim.open();
+        QCOMPARE(ruim.fetchedCount(), 200);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, ruim.fetchMore());
+        QCOMPARE(PQtransactionStatus(c->handle()), PQTRANS_IDLE);
+        QCOMPARE(ruim.fetchedCount(), 200);
+        QVERIFY(ruim.allFetched());
+        QCOMPARE(boa.recordCount(), 3000);
+        boa.last();
+        QCOMPARE(boa.fieldByName("g").asInteger(), 3000);
+        for (int r = 0; r < 3000; r += 199) QCOMPARE(boa.valueAt(r, 0).toLongLong(), qint64(r + 1));
+    }
+
+    // Back in the event loop (a modeless screen returned to the host) the host's session is idle;
+    // the dataset reads on with the right rows when asked.
+    void eventLoopReturnsTheSessionIdle()
+    {
+        FreshDb db;
+        auto h = db.connect();
+        exec(h.get(), "create table t as select g id from generate_series(1, 1000) g");
+        Connection c;
+        c.attach(h.get());
+        Query q;
+        q.setConnection(&c);
+        q.setSql(QStringLiteral("select id from t"));   // no ORDER BY: the table's own order
+        q.open();
+        QCOMPARE(PQtransactionStatus(h.get()), PQTRANS_INTRANS);
+        QCoreApplication::processEvents();
+        QCOMPARE(PQtransactionStatus(h.get()), PQTRANS_IDLE);
+        exec(h.get(), "insert into t values (0)");       // the host's own statement autocommits
+        q.last();
+        QCOMPARE(q.recordCount(), 1001);
+        for (int r = 0; r < 1000; r += 97) QCOMPARE(q.valueAt(r, 0).toLongLong(), qint64(r + 1));
+        QCOMPARE(PQtransactionStatus(h.get()), PQTRANS_IDLE);
+    }
+
+    // Inside the host's transaction a refused statement of the module does not abort the host's
+    // work, and a cursor the host ended with its transaction is read again.
+    void hostTransactionSurvivesRefusedStatements()
+    {
+        FreshDb db;
+        auto h = db.connect();
+        exec(h.get(), "create table t (id int primary key); begin; insert into t values (1)");
+        Connection c;
+        c.attach(h.get());
+        Query q;
+        q.setConnection(&c);
+        q.setSql(QStringLiteral("insert into t values (1)"));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, q.execSQL());
+        QCOMPARE(PQtransactionStatus(h.get()), PQTRANS_INTRANS);
+        Query big;
+        big.setConnection(&c);
+        big.setSql(QStringLiteral("select g from generate_series(1, 1000) g"));
+        big.open();
+        exec(h.get(), "commit; begin");   // the host ends its transaction and begins another
+        QCOMPARE(big.recordCount(), 1000);
+        big.last();
+        QCOMPARE(big.fieldByName("g").asInteger(), 1000);
+        QCOMPARE(PQtransactionStatus(h.get()), PQTRANS_INTRANS);
+        exec(h.get(), "commit");
+        QCOMPARE(scalar(h.get(), "select count(*) from t").toInt(), 1);
+    }
+
+    // One number parser and one "differs from its stored value" rule for the whole module.
+    void valuesAndStoredValues()
+    {
+        bool ok = false;
+        QCOMPARE(parseNumber(QStringLiteral(" 1.234,5 "), &ok), 1234.5);
+        QVERIFY(ok);
+        QCOMPARE(parseNumber(QStringLiteral("1234.5"), &ok), 1234.5);
+        parseNumber(QStringLiteral("abc"), &ok);
+        QVERIFY(!ok);
+        QVERIFY(sameValue(DataType::Float, QVariant(1.0), QVariant(qint64(1))));
+        QVERIFY(sameValue(DataType::Float, QVariant(QStringLiteral("1,50")), QVariant(1.5)));
+        QVERIFY(sameValue(DataType::String, QVariant(QString()), QVariant(QStringLiteral(""))));
+        QVERIFY(!sameValue(DataType::String, QVariant(), QVariant(QStringLiteral("a"))));
+        FreshDb db;
+        auto c = openOn(db);
+        Query q;
+        q.setConnection(c.get());
+        q.setSql(QStringLiteral("select 1.5::numeric v, 'a'::text t"));
+        q.setCachedUpdates(true);
+        q.open();
+        QVERIFY(!q.fieldByName("v").differsFromStored());   // browsing: nothing differs
+        q.edit();
+        q.fieldByName("v").setAsString("1,5");
+        QVERIFY(!q.fieldByName("v").differsFromStored());
+        q.fieldByName("t").setAsString("b");
+        QVERIFY(q.fieldByName("t").differsFromStored());
     }
 
     void navigationAndRowRefresh()

@@ -10,6 +10,7 @@
 #include "framework/ListagemIntf.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/db/TransactionGuard.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
@@ -567,6 +568,12 @@ private slots:
         ScopedDialogs dlg;
         TF_Tipos f;
         mostra(f);
+        // Another row has a change waiting to be saved: the refresh must leave it alone.
+        QVERIFY(f.Q_Tipo->locate("codigo", {3}));
+        const int outraLinha = f.Q_Tipo->recNo();
+        f.Q_Tipo->edit();
+        f.Q_Tipo->fieldByName("nome").setAsString("Gama local");
+        f.Q_Tipo->post();
         QVERIFY(f.Q_Tipo->locate("codigo", {2}));
         const QStringList modify = f.Upd_Tipo->modifySQL();
         exec(a.outra.get(), mudanca);
@@ -575,9 +582,22 @@ private slots:
         QCOMPARE(f.Q_Tipo->fieldByName("nome").asString(), esperado);
         QCOMPARE(f.DBGrid1->model()->index(1, 1).data().toString(), esperado);
         QCOMPARE(f.Q_Tipo->state(), Query::State::Browse);
-        QVERIFY(!f.Q_Tipo->updatesPending());
+        QCOMPARE(f.Q_Tipo->updateStatusAt(1), Query::UpdateStatus::Unmodified);
+        QCOMPARE(f.Q_Tipo->updateStatusAt(outraLinha), Query::UpdateStatus::Modified);
+        QCOMPARE(f.Q_Tipo->valueAt(outraLinha, 1).toString(), QStringLiteral("Gama local"));
         QCOMPARE(f.Upd_Tipo->modifySQL(), modify);
         QCOMPARE(f.Q_Tipo->fetchedCount(), 4);
+        // Saving now writes the waiting change only.
+        {
+            quaro::db::TransactionGuard tx(*f.Q_Tipo->connection());
+            f.Q_Tipo->applyUpdates();
+            tx.commit();
+        }
+        f.Q_Tipo->commitUpdates();
+        QVERIFY(!f.Q_Tipo->updatesPending());
+        QCOMPARE(scalar(a.outra.get(), "SELECT string_agg(nome, ',' ORDER BY codigo) FROM tipo WHERE codigo IN (2, 3)")
+                     .toString(),
+                 mudanca.startsWith("UPDATE") ? QStringLiteral("Beta novo,Gama local") : QStringLiteral("Gama local"));
     }
 
     void printChoosesTheGridKind_data()
@@ -798,6 +818,35 @@ private slots:
         QCOMPARE(a.nomeNoBanco(1), QStringLiteral("Alfa"));   // the update was rolled back
         QCOMPARE(f.Q_Tipo->fieldByName("nome").asString(), QStringLiteral("Alfa"));
         QVERIFY(!f.Q_Tipo->updatesPending());
+    }
+
+    // Another user changed the row's key after it was read: the save tells so, nothing of it
+    // stays, and the form keeps the typed values for the user to decide.
+    void lostUpdateKeepsTheTypedValues()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Tipos f;
+        mostra(f);
+        TF_TipoDetalhe& d = *f.F_Detalhe;
+        QVERIFY(f.Q_Tipo->locate("codigo", {3}));
+        exec(a.outra.get(), "UPDATE tipo SET codigo = 30 WHERE codigo = 3");
+        comFormulario(d, [&] { f.B_Altera->click(); }, [&] {
+            d.edtNome->setFocus();
+            d.edtNome->end(false);
+            QTest::keyClicks(d.edtNome, " 2");
+            d.B_Grava->click();
+            QVERIFY(d.isVisible());
+            QCOMPARE(dlg->texts(), QStringList{"O registro foi alterado ou excluído por outro usuário."});
+            QCOMPARE(f.Q_Tipo->state(), Query::State::Edit);
+            QCOMPARE(f.Q_Tipo->fieldByName("nome").asString(), QStringLiteral("Gama 2"));
+            QCOMPARE(d.edtNome->text(), QStringLiteral("Gama 2"));
+            QVERIFY(!a.conn->inTransaction());
+            dlg->answers = {Answer::No};
+            d.B_Sair->click();
+        });
+        QCOMPARE(scalar(a.outra.get(), "SELECT string_agg(codigo || nome, ',' ORDER BY codigo) FROM tipo").toString(),
+                 QStringLiteral("1Alfa,2Beta,4Delta,30Gama"));
     }
 
     void saveShortcutRunsTheEditsExitOnceBeforePosting()

@@ -42,7 +42,22 @@ struct Ambiente {
     std::unique_ptr<quaro::db::Connection> conexao;
 };
 
-// The record forms' save: one transaction around post, apply and commit; on failure the
+// A column of a company's parameter record, as text.
+inline QString registro(const Ambiente& a, int empresa, const QString& coluna)
+{
+    return a.valor(QStringLiteral("select %1::text from quaro_mat.parametro_materiais where codigo_empresa = %2")
+                       .arg(coluna)
+                       .arg(empresa))
+        .toString();
+}
+
+// A column of a server job, as text.
+inline QString job(const Ambiente& a, const QString& numero, const QString& coluna)
+{
+    return a.valor(QStringLiteral("select %1::text from quaro.job where job = %2").arg(coluna, numero)).toString();
+}
+
+// The record forms' save (the editor's own save path is tested through the editor): one transaction around post, apply and commit; on failure the
 // transaction is rolled back and the row goes back into edit state, and the error goes on.
 inline void grava(quaro::db::Query& q)
 {

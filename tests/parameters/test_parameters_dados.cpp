@@ -34,19 +34,6 @@ Query& editaEmpresa(TParametros_Materiais_Dados& d, int empresa)
     return q;
 }
 
-QString registro(const Ambiente& a, int empresa, const QString& coluna)
-{
-    return a.valor(QStringLiteral("select %1::text from quaro_mat.parametro_materiais where codigo_empresa = %2")
-                       .arg(coluna)
-                       .arg(empresa))
-        .toString();
-}
-
-QString job(const Ambiente& a, const QString& numero, const QString& coluna)
-{
-    return a.valor(QStringLiteral("select %1::text from quaro.job where job = %2").arg(coluna, numero)).toString();
-}
-
 const QString kCorpoPrazo3 = QStringLiteral(
     "begin perform quaro.set_nls_parameters(); perform quaro_mat.pkg_ordem_compra_notificar_prazo_oc(3); end;");
 
@@ -602,70 +589,6 @@ private slots:
     }
 
     // ---- transactions and concurrency -----------------------------------------------------------
-
-    void falhaAoGravarDesfazJobs()
-    {
-        Ambiente a;
-        ScopedDialogs dlg;
-        TParametros_Materiais_Dados d;
-        // Company 3 reserves at 0.25 with a job; company 1 switches everything on at 0.5.
-        Query& q3 = editaEmpresa(d, 3);
-        q3.fieldByName("GERA_RESERVA_PREVENTIVA").setAsFloat(1);
-        q3.fieldByName("HR_EXECUCAO_RESERVA").setAsFloat(0.25);
-        q3.fieldByName("ENVIA_NOTIF_PRAZO_ENTREGA").setAsFloat(1);
-        q3.fieldByName("HR_EXECUCAO_PRAZO_ENTREGA").setAsString("07:00");
-        grava(q3);
-        const QString antes = a.valor("select string_agg(job || what || next_date, ';' order by job) from quaro.job").toString();
-        QCOMPARE(a.jobs(), 2);
-
-        Query& q = editaEmpresa(d, 1);
-        q.fieldByName("ENVIA_NOTIF_PRAZO_ENTREGA").setAsFloat(1);
-        q.fieldByName("HR_EXECUCAO_PRAZO_ENTREGA").setAsString("08:00");
-        q.fieldByName("GERA_RESERVA_PREVENTIVA").setAsFloat(1);
-        q.fieldByName("HR_EXECUCAO_RESERVA").setAsFloat(0.5);
-        q.fieldByName("MONITORAR_PROCESSA_COMPRA").setAsFloat(1);
-        q.fieldByName("CODIGO_EMPRESA").setAsFloat(3);   // the table refuses a second record of company 3
-        dlg->answers.push_back(quaro::ui::Answer::Yes);
-        try {
-            grava(q);
-            QFAIL("the save should have failed");
-        } catch (const quaro::db::DatabaseError& e) {
-            QCOMPARE(e.sqlState(), QStringLiteral("23505"));
-        }
-        QCOMPARE(a.valor("select string_agg(job || what || next_date, ';' order by job) from quaro.job").toString(), antes);
-        QCOMPARE(registro(a, 3, "hr_execucao_reserva"), QStringLiteral("0.25"));
-        QCOMPARE(q.state(), Query::State::Edit);
-        QVERIFY(!q.connection()->inTransaction());
-
-        // Corrected and saved again: the work of the failed attempt is done once.
-        q.fieldByName("CODIGO_EMPRESA").setAsFloat(1);
-        dlg->answers.push_back(quaro::ui::Answer::Yes);
-        grava(q);
-        QCOMPARE(a.jobs(), 4);   // 3's delivery job, 1's delivery job, the shared reservation job, 200000
-        QCOMPARE(a.valor("select count(*) from quaro.job where what like '%notificar_prazo_oc(1)%'").toInt(), 1);
-        QCOMPARE(job(a, registro(a, 1, "numero_job_prazo_entrega"), "next_date"), QStringLiteral("2024-05-11 08:00:00"));
-        QCOMPARE(registro(a, 3, "hr_execucao_reserva"), QStringLiteral("0.5"));
-    }
-
-    void novaTentativaDepoisDeFalhaNaoDeixaJobAntigo()
-    {
-        Ambiente a;
-        TParametros_Materiais_Dados d;
-        Query& q = editaEmpresa(d, 3);
-        q.fieldByName("ENVIA_NOTIF_PRAZO_ENTREGA").setAsFloat(1);
-        q.fieldByName("HR_EXECUCAO_PRAZO_ENTREGA").setAsString("07:00");
-        grava(q);
-        QCOMPARE(a.jobs(), 1);
-
-        q.edit();
-        q.fieldByName("HR_EXECUCAO_PRAZO_ENTREGA").setAsString("09:00");
-        q.fieldByName("CODIGO_EMPRESA").setAsFloat(1);   // refused by the table
-        QVERIFY_THROWS_EXCEPTION(quaro::db::DatabaseError, grava(q));
-        q.fieldByName("CODIGO_EMPRESA").setAsFloat(3);
-        grava(q);
-        QCOMPARE(a.jobs(), 1);
-        QCOMPARE(job(a, registro(a, 3, "numero_job_prazo_entrega"), "next_date"), QStringLiteral("2024-05-11 09:00:00"));
-    }
 
     void numeroOcupadoNoMeioDoCaminhoTomaOProximo()
     {

@@ -258,6 +258,110 @@ private slots:
         QCOMPARE(a.jobs(), 0);
     }
 
+    // Saves the table refuses after the jobs were already written, through the editor's own save:
+    // everything goes back (jobs and the job numbers written into the row), the editor stays open
+    // in edit state with the typed values, and the corrected save does the work once.
+    void gravacaoRecusadaDesfazJobs()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        Query& q = *tela.Q_Parametros;
+        // Company 3 reserves at 0.25 with a job and has its delivery job at 07:00.
+        QVERIFY(q.locate("CODIGO_EMPRESA", {3}));
+        comEditor(tela, [&] { QTest::mouseClick(tela.B_Altera, Qt::LeftButton); },
+                  [&](TF_Parametros_Materiais_Detalhe& ed) {
+                      q.fieldByName("GERA_RESERVA_PREVENTIVA").setAsFloat(1);
+                      q.fieldByName("HR_EXECUCAO_RESERVA").setAsFloat(0.25);
+                      q.fieldByName("ALMOXARIFADO_RESERVA").setAsFloat(4);
+                      q.fieldByName("DIAS_EXECUCAO_RESERVA").setAsFloat(1);
+                      q.fieldByName("ENVIA_NOTIF_PRAZO_ENTREGA").setAsFloat(1);
+                      q.fieldByName("HR_EXECUCAO_PRAZO_ENTREGA").setAsString("07:00");
+                      q.fieldByName("ID_AUTO_TEXTO_PRAZO_ENTREGA").setAsFloat(6);
+                      QTest::mouseClick(ed.B_Grava, Qt::LeftButton);
+                      QVERIFY(!ed.isVisible());
+                  });
+        QCOMPARE(a.jobs(), 2);
+        const QString jobsAntes =
+            a.valor("select string_agg(job || what || next_date, ';' order by job) from quaro.job").toString();
+
+        // Company 1 switches everything on and takes company 3's code: the table refuses it.
+        QVERIFY(q.locate("CODIGO_EMPRESA", {1}));
+        bool recusada = false, gravada = false;
+        comEditor(tela, [&] { QTest::mouseClick(tela.B_Altera, Qt::LeftButton); },
+                  [&](TF_Parametros_Materiais_Detalhe& ed) {
+                      q.fieldByName("ENVIA_NOTIF_PRAZO_ENTREGA").setAsFloat(1);
+                      q.fieldByName("HR_EXECUCAO_PRAZO_ENTREGA").setAsString("08:00");
+                      q.fieldByName("ID_AUTO_TEXTO_PRAZO_ENTREGA").setAsFloat(6);
+                      q.fieldByName("GERA_RESERVA_PREVENTIVA").setAsFloat(1);
+                      q.fieldByName("HR_EXECUCAO_RESERVA").setAsFloat(0.5);
+                      q.fieldByName("ALMOXARIFADO_RESERVA").setAsFloat(4);
+                      q.fieldByName("DIAS_EXECUCAO_RESERVA").setAsFloat(1);
+                      q.fieldByName("CODIGO_EMPRESA").setAsFloat(3);
+                      dlg->answers.push_back(Answer::Yes);
+                      QTest::mouseClick(ed.B_Grava, Qt::LeftButton);
+                      recusada = ed.isVisible() && q.state() == Query::State::Edit
+                                 && q.fieldByName("CODIGO_EMPRESA").asInteger() == 3
+                                 && q.fieldByName("HR_EXECUCAO_RESERVA").asFloat() == 0.5
+                                 && !q.connection()->inTransaction()
+                                 && a.valor("select string_agg(job || what || next_date, ';' order by job) from quaro.job")
+                                            .toString() == jobsAntes
+                                 && registro(a, 3, "hr_execucao_reserva") == QStringLiteral("0.25");
+                      q.fieldByName("CODIGO_EMPRESA").setAsFloat(1);
+                      dlg->answers.push_back(Answer::Yes);
+                      QTest::mouseClick(ed.B_Grava, Qt::LeftButton);
+                      gravada = !ed.isVisible();
+                  });
+        QVERIFY(recusada);
+        QVERIFY(gravada);
+        bool erroMostrado = false;
+        for (const auto& p : dlg->asked) erroMostrado |= p.text.contains(QStringLiteral("duplicate key"));
+        QVERIFY(erroMostrado);
+        QCOMPARE(a.jobs(), 3);   // 3's delivery job, 1's delivery job, the shared reservation job
+        QCOMPARE(a.valor("select count(*) from quaro.job where what like '%notificar_prazo_oc(1)%'").toInt(), 1);
+        QCOMPARE(job(a, registro(a, 1, "numero_job_prazo_entrega"), "next_date"), QStringLiteral("2024-05-11 08:00:00"));
+        QCOMPARE(registro(a, 3, "hr_execucao_reserva"), QStringLiteral("0.5"));
+        QCOMPARE(q.fieldByName("NUMERO_JOB_PRAZO_ENTREGA").asString(), registro(a, 1, "numero_job_prazo_entrega"));
+    }
+
+    // A refused save that had dropped and re-created the delivery job leaves the old job; the
+    // corrected save replaces it, so one job remains.
+    void novaTentativaDepoisDeFalhaNaoDeixaJobAntigo()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        Query& q = *tela.Q_Parametros;
+        QVERIFY(q.locate("CODIGO_EMPRESA", {3}));
+        comEditor(tela, [&] { QTest::mouseClick(tela.B_Altera, Qt::LeftButton); },
+                  [&](TF_Parametros_Materiais_Detalhe& ed) {
+                      q.fieldByName("ENVIA_NOTIF_PRAZO_ENTREGA").setAsFloat(1);
+                      q.fieldByName("HR_EXECUCAO_PRAZO_ENTREGA").setAsString("07:00");
+                      q.fieldByName("ID_AUTO_TEXTO_PRAZO_ENTREGA").setAsFloat(6);
+                      QTest::mouseClick(ed.B_Grava, Qt::LeftButton);
+                  });
+        QCOMPARE(a.jobs(), 1);
+        const QString numeroAntes = registro(a, 3, "numero_job_prazo_entrega");
+        bool recusada = false, gravada = false;
+        comEditor(tela, [&] { QTest::mouseClick(tela.B_Altera, Qt::LeftButton); },
+                  [&](TF_Parametros_Materiais_Detalhe& ed) {
+                      q.fieldByName("HR_EXECUCAO_PRAZO_ENTREGA").setAsString("09:00");
+                      q.fieldByName("CODIGO_EMPRESA").setAsFloat(1);   // refused by the table
+                      QTest::mouseClick(ed.B_Grava, Qt::LeftButton);
+                      recusada = ed.isVisible() && q.state() == Query::State::Edit && a.jobs() == 1
+                                 && job(a, numeroAntes, "next_date") == QStringLiteral("2024-05-11 07:00:00");
+                      q.fieldByName("CODIGO_EMPRESA").setAsFloat(3);
+                      QTest::mouseClick(ed.B_Grava, Qt::LeftButton);
+                      gravada = !ed.isVisible();
+                  });
+        QVERIFY(recusada);
+        QVERIFY(gravada);
+        QCOMPARE(a.jobs(), 1);
+        QCOMPARE(job(a, registro(a, 3, "numero_job_prazo_entrega"), "next_date"), QStringLiteral("2024-05-11 09:00:00"));
+    }
+
     void imprimeAGrade()
     {
         Ambiente a;

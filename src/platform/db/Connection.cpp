@@ -1,7 +1,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
+#include <QTimer>
 #include <libpq-fe.h>
 
 namespace quaro::db {
@@ -64,8 +66,7 @@ void Connection::attach(PGconn* conn)
     if (connected()) close();
     m_conn = conn;
     m_owned = false;
-    m_inTransaction = PQtransactionStatus(conn) != PQTRANS_IDLE;
-    m_hostTransaction = m_inTransaction;
+    resetState();
     emit connectedChanged(true);
 }
 
@@ -96,7 +97,7 @@ void Connection::open()
     }
     m_conn = c;
     m_owned = true;
-    m_inTransaction = false;
+    resetState();
     emit connectedChanged(true);
     if (afterConnect) afterConnect(*this);
 }
@@ -108,18 +109,24 @@ void Connection::close()
     if (m_owned) {
         PQfinish(m_conn);
     } else if (PQstatus(m_conn) == CONNECTION_OK) {
-        // The host keeps its session: end what this connection opened, nothing of the host's.
-        // The cursor transaction only read rows that were already committed statement by statement.
-        if (m_cursorTxOpen) PQclear(PQexec(m_conn, "COMMIT"));
-        else if (m_inTransaction && !m_hostTransaction) PQclear(PQexec(m_conn, "ROLLBACK"));
+        // The host keeps its session: end what this connection began, nothing of the host's.
+        if (m_readTx || m_ownTx) {
+            PQclear(PQexec(m_conn, m_readTx ? "COMMIT" : "ROLLBACK"));
+        } else if (!m_savepoints.isEmpty()) {
+            const QByteArray n = m_savepoints.first().name;
+            PQclear(PQexec(m_conn, ("ROLLBACK TO SAVEPOINT " + n + "; RELEASE SAVEPOINT " + n).constData()));
+        }
     }
     m_conn = nullptr;
     m_owned = false;
-    m_inTransaction = false;
-    m_hostTransaction = false;
-    m_cursorTxOpen = false;
-    m_cursorTxOwner = nullptr;
+    resetState();
     emit connectedChanged(false);
+}
+
+void Connection::resetState()
+{
+    m_ownTx = m_readTx = false;
+    m_savepoints.clear();
 }
 
 QList<Query*> Connection::dataSets() const
@@ -144,7 +151,6 @@ void Connection::registerDataSet(Query* q)
 void Connection::unregisterDataSet(Query* q)
 {
     m_dataSets.removeAll(q);
-    if (m_cursorTxOwner == q) m_cursorTxOwner = nullptr;
 }
 
 void Connection::checkUsable() const
@@ -159,31 +165,132 @@ void Connection::raise(pg_result* res)
 {
     DatabaseError e = DatabaseError::fromResult(res, m_conn);
     if (res) PQclear(res);
-    if (e.connectionLost()) { m_inTransaction = false; m_cursorTxOpen = false; m_cursorTxOwner = nullptr; }
+    if (e.connectionLost()) { resetState(); forgetCursors(0); }
     throw e;
 }
 
-PgResult Connection::rawExec(const QByteArray& sql, const QList<QByteArray>& values, const QList<bool>& nulls)
+int Connection::transactionStatus() const
+{
+    return m_conn ? int(PQtransactionStatus(m_conn)) : int(PQTRANS_UNKNOWN);
+}
+
+bool Connection::inTransaction() const
+{
+    const int st = transactionStatus();
+    if (st != PQTRANS_INTRANS && st != PQTRANS_INERROR && st != PQTRANS_ACTIVE) return false;
+    return !m_readTx;
+}
+
+bool Connection::ownsTransaction() const { return m_ownTx && inTransaction(); }
+
+bool Connection::hostTransaction() const { return inTransaction() && !m_ownTx; }
+
+// What the module remembers of its scopes agrees with the server: an idle session has no
+// transaction, savepoint or cursor (every cursor of the module is WITHOUT HOLD), whoever ended it.
+void Connection::syncWithServer()
+{
+    if (transactionStatus() != PQTRANS_IDLE) return;
+    resetState();
+    forgetCursors(0);
+}
+
+void Connection::forgetCursors(quint64 from)
+{
+    for (Query* q : dataSets()) q->forgetCursor(from);
+}
+
+bool Connection::liveCursorsInReadTransaction() const
+{
+    if (!m_readTx) return false;
+    for (Query* q : dataSets())
+        if (!q->m_cursor.isEmpty() && q->m_cursorSerial >= m_readSerial) return true;
+    return false;
+}
+
+void Connection::scheduleReadTransactionEnd()
+{
+    // Once control is back in the event loop (the screen is painted, the user thinks, the host
+    // runs its own code) the session must be idle.
+    if (m_endScheduled || !QCoreApplication::instance()) return;
+    m_endScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_endScheduled = false;
+        releaseReadTransaction();
+    });
+}
+
+void Connection::releaseReadTransaction() noexcept
+{
+    if (!m_readTx) return;
+    m_readTx = false;
+    forgetCursors(m_readSerial);
+    if (!m_conn || PQstatus(m_conn) != CONNECTION_OK) return;
+    // Cheap: the cursors are WITHOUT HOLD, so the server drops them instead of keeping their rows.
+    ++m_roundTrips;
+    PQclear(PQexec(m_conn, "COMMIT"));
+}
+
+void Connection::simple(const char* sql)
 {
     checkUsable();
-    std::vector<const char*> v(values.size());
-    for (int i = 0; i < values.size(); ++i)
-        v[i] = (i < nulls.size() && nulls[i]) ? nullptr : values[i].constData();
-    // Type OID 0 everywhere: the server infers each parameter's type from where it is used.
-    PGresult* r = PQexecParams(m_conn, sql.constData(), int(values.size()), nullptr,
-                               v.empty() ? nullptr : v.data(), nullptr, nullptr, 0);
-    if (!ok(r)) {
-        if (m_cursorTxOpen && PQstatus(m_conn) == CONNECTION_OK
-            && PQtransactionStatus(m_conn) == PQTRANS_INERROR && !m_inTransaction) {
-            // The failed statement ran inside the implicit cursor transaction: end it.
-            PGresult* rb = PQexec(m_conn, "ROLLBACK");
-            PQclear(rb);
-            m_cursorTxOpen = false;
-            m_cursorTxOwner = nullptr;
-        }
-        raise(r);
+    ++m_roundTrips;
+    PGresult* r = PQexec(m_conn, sql);
+    if (!ok(r)) raise(r);
+    PQclear(r);
+}
+
+void Connection::afterFailure() noexcept
+{
+    if (!m_conn || PQstatus(m_conn) != CONNECTION_OK) return;
+    if (m_readTx && PQtransactionStatus(m_conn) == PQTRANS_INERROR) {
+        // The failed statement ran inside the read transaction: it only read, end it.
+        ++m_roundTrips;
+        PQclear(PQexec(m_conn, "ROLLBACK"));
+        m_readTx = false;
+        forgetCursors(m_readSerial);
     }
-    return PgResult(r);
+    if (PQtransactionStatus(m_conn) == PQTRANS_IDLE) { resetState(); forgetCursors(0); }
+}
+
+std::vector<PgResult> Connection::run(QList<Statement> statements)
+{
+    checkUsable();
+    // Inside the host's transaction and outside any scope of the module, a refused statement
+    // would abort the host's work: it runs under a savepoint of its own, in the same round trip.
+    const bool protect = !m_readTx && !m_ownTx && m_savepoints.isEmpty() && inTransaction();
+    if (protect) {
+        statements.prepend({"SAVEPOINT quaro_stmt", {}, {}});
+        statements.append({"RELEASE SAVEPOINT quaro_stmt", {}, {}});
+    }
+    std::vector<PgResult> out;
+    try {
+        if (statements.size() == 1) {
+            const Statement& s = statements.first();
+            std::vector<const char*> v(s.values.size());
+            for (int i = 0; i < s.values.size(); ++i)
+                v[i] = (i < s.nulls.size() && s.nulls[i]) ? nullptr : s.values[i].constData();
+            ++m_roundTrips;
+            // Type OID 0 everywhere: the server infers each parameter's type from where it is used.
+            PGresult* r = PQexecParams(m_conn, s.sql.constData(), int(v.size()), nullptr,
+                                       v.empty() ? nullptr : v.data(), nullptr, nullptr, 0);
+            if (!ok(r)) raise(r);
+            out.emplace_back(r);
+        } else {
+            out = rawPipeline(statements);
+        }
+    } catch (const DatabaseError& e) {
+        if (protect && !e.connectionLost() && PQstatus(m_conn) == CONNECTION_OK) {
+            ++m_roundTrips;
+            PQclear(PQexec(m_conn, "ROLLBACK TO SAVEPOINT quaro_stmt; RELEASE SAVEPOINT quaro_stmt"));
+        }
+        afterFailure();
+        throw;
+    }
+    if (protect) {
+        out.erase(out.begin());
+        out.pop_back();
+    }
+    return out;
 }
 
 std::vector<PgResult> Connection::rawPipeline(const QList<Statement>& statements)
@@ -191,9 +298,19 @@ std::vector<PgResult> Connection::rawPipeline(const QList<Statement>& statements
     checkUsable();
     std::vector<PgResult> out;
     if (!PQenterPipelineMode(m_conn)) {   // not idle: run them one by one
-        for (const Statement& s : statements) out.push_back(rawExec(s.sql, s.values, s.nulls));
+        for (const Statement& s : statements) {
+            ++m_roundTrips;
+            std::vector<const char*> v(s.values.size());
+            for (int i = 0; i < s.values.size(); ++i)
+                v[i] = (i < s.nulls.size() && s.nulls[i]) ? nullptr : s.values[i].constData();
+            PGresult* r = PQexecParams(m_conn, s.sql.constData(), int(v.size()), nullptr,
+                                       v.empty() ? nullptr : v.data(), nullptr, nullptr, 0);
+            if (!ok(r)) raise(r);
+            out.emplace_back(r);
+        }
         return out;
     }
+    ++m_roundTrips;
     int sent = 0;
     for (const Statement& s : statements) {
         std::vector<const char*> v(s.values.size());
@@ -222,23 +339,53 @@ std::vector<PgResult> Connection::rawPipeline(const QList<Statement>& statements
         }
     }
     PQexitPipelineMode(m_conn);
-    if (!failure && out.size() < size_t(statements.size())) raise(nullptr);   // lost on the way
-    if (failure) {
-        if (m_cursorTxOpen && !m_inTransaction && PQstatus(m_conn) == CONNECTION_OK
-            && PQtransactionStatus(m_conn) == PQTRANS_INERROR) {
-            PQclear(PQexec(m_conn, "ROLLBACK"));
-            m_cursorTxOpen = false;
-            m_cursorTxOwner = nullptr;
-        }
-        raise(failure);
+    if (failure) raise(failure);
+    if (out.size() < size_t(statements.size())) raise(nullptr);   // lost on the way
+    return out;
+}
+
+PgResult Connection::runStatement(const QByteArray& sql, const QList<QByteArray>& values, const QList<bool>& nulls)
+{
+    checkUsable();
+    syncWithServer();
+    QList<Statement> st;
+    const bool endRead = m_readTx;
+    // The statement commits by itself; the read transaction ends first, in the same round trip.
+    if (endRead) st.append({"COMMIT", {}, {}});
+    st.append({sql, values, nulls});
+    std::vector<PgResult> r = run(st);
+    if (endRead) {
+        m_readTx = false;
+        forgetCursors(m_readSerial);
     }
+    return std::move(r.back());
+}
+
+std::vector<PgResult> Connection::runCursorStatements(QList<Statement> statements, quint64* serial)
+{
+    checkUsable();
+    syncWithServer();
+    const bool begin = transactionStatus() == PQTRANS_IDLE;
+    if (begin) {
+        // Rows are read in the same order each time a cursor is declared again (no scan starts
+        // where another one stopped), so re-reading after an offset gives the following rows.
+        statements.prepend({"SET LOCAL synchronize_seqscans = off", {}, {}});
+        statements.prepend({"BEGIN", {}, {}});
+        m_readTx = true;
+        m_readSerial = ++m_serial;
+    }
+    std::vector<PgResult> out = run(statements);
+    if (begin) {
+        out.erase(out.begin(), out.begin() + 2);
+        scheduleReadTransactionEnd();
+    }
+    if (serial) *serial = m_serial;
     return out;
 }
 
 PgResult Connection::execParams(const QString& sql, const Params& params)
 {
     checkUsable();
-    endCursorTransaction();
     const ParsedSql parsed = parseSql(sql);
     QList<QByteArray> values;
     QList<bool> nulls;
@@ -248,65 +395,47 @@ PgResult Connection::execParams(const QString& sql, const Params& params)
         values << p->wireText();
         nulls << p->isNull();
     }
-    return rawExec(parsed.text.toUtf8(), values, nulls);
+    return runStatement(parsed.text.toUtf8(), values, nulls);
 }
 
 QByteArray Connection::newCursorName()
 {
-    return "quaro_c" + QByteArray::number(++m_cursorCounter);
-}
-
-void Connection::endCursorTransaction()
-{
-    if (!m_cursorTxOpen) return;
-    m_cursorTxOpen = false;
-    m_cursorTxOwner = nullptr;
-    checkUsable();
-    // Holdable cursors survive: the server keeps their remaining rows.
-    PGresult* r = PQexec(m_conn, "COMMIT");
-    if (!ok(r)) raise(r);
-    PQclear(r);
-}
-
-void Connection::beginCursorTransaction(Query* owner)
-{
-    endCursorTransaction();
-    PGresult* r = PQexec(m_conn, "BEGIN");
-    if (!ok(r)) raise(r);
-    PQclear(r);
-    m_cursorTxOpen = true;
-    m_cursorTxOwner = owner;
-}
-
-void Connection::abortCursorTransaction()
-{
-    if (!m_cursorTxOpen) return;
-    m_cursorTxOpen = false;
-    m_cursorTxOwner = nullptr;
-    if (m_conn && PQstatus(m_conn) == CONNECTION_OK) PQclear(PQexec(m_conn, "ROLLBACK"));
+    // Unique in the process: a connection adopted again never meets an older cursor's name.
+    static quint64 counter = 0;
+    return "quaro_c" + QByteArray::number(++counter);
 }
 
 void Connection::startTransaction()
 {
     checkUsable();
-    if (m_inTransaction) throw DatabaseError(QStringLiteral("Já existe uma transação ativa"));
-    endCursorTransaction();
-    PGresult* r = PQexec(m_conn, "BEGIN");
-    if (!ok(r)) raise(r);
-    PQclear(r);
-    m_inTransaction = true;
-    m_hostTransaction = false;
-    ++m_txSerial;
+    syncWithServer();
+    if (inTransaction()) throw DatabaseError(QStringLiteral("Já existe uma transação ativa"));
+    QList<Statement> st;
+    const bool endRead = m_readTx;
+    if (endRead) st.append({"COMMIT", {}, {}});
+    st.append({"BEGIN", {}, {}});
+    st.append({"SET LOCAL synchronize_seqscans = off", {}, {}});
+    run(st);
+    if (endRead) {
+        m_readTx = false;
+        forgetCursors(m_readSerial);
+    }
+    m_ownTx = true;
+    m_ownSerial = ++m_serial;
 }
 
 void Connection::commit()
 {
     checkUsable();
-    if (!m_inTransaction) throw DatabaseError(QStringLiteral("Nenhuma transação ativa"));
+    syncWithServer();
+    if (!m_ownTx) throw DatabaseError(QStringLiteral("Nenhuma transação ativa"));
+    ++m_roundTrips;
     PGresult* r = PQexec(m_conn, "COMMIT");
     const bool good = ok(r);
     // A failed commit (or one of an aborted transaction) ends the transaction on the server too.
-    m_inTransaction = false;
+    m_ownTx = false;
+    m_savepoints.clear();
+    forgetCursors(m_ownSerial);
     if (!good) raise(r);
     // COMMIT of a failed transaction reports ROLLBACK without an error.
     const bool rolledBack = qstrcmp(PQcmdStatus(r), "ROLLBACK") == 0;
@@ -319,15 +448,50 @@ void Connection::commit()
 void Connection::rollback()
 {
     checkUsable();
-    if (!m_inTransaction) throw DatabaseError(QStringLiteral("Nenhuma transação ativa"));
-    // A rolled-back transaction drops the cursors declared in it: read their rows first.
-    if (PQtransactionStatus(m_conn) == PQTRANS_INTRANS)
-        for (Query* q : dataSets()) q->fetchRemainingBeforeRollback(m_txSerial);
+    syncWithServer();
+    if (!m_ownTx) throw DatabaseError(QStringLiteral("Nenhuma transação ativa"));
+    ++m_roundTrips;
     PGresult* r = PQexec(m_conn, "ROLLBACK");
-    m_inTransaction = false;
-    for (Query* q : dataSets()) q->detachFromRollback(m_txSerial);
+    m_ownTx = false;
+    m_savepoints.clear();
+    // Cursors declared in it are gone: their datasets read the following rows again on demand.
+    forgetCursors(m_ownSerial);
     if (!ok(r)) raise(r);
     PQclear(r);
+}
+
+QByteArray Connection::beginSavepoint()
+{
+    checkUsable();
+    syncWithServer();
+    if (!inTransaction()) throw DatabaseError(QStringLiteral("Nenhuma transação ativa"));
+    static quint64 counter = 0;
+    const QByteArray name = "quaro_sp" + QByteArray::number(++counter);
+    simple(("SAVEPOINT " + name).constData());
+    m_savepoints.append({name, ++m_serial});
+    return name;
+}
+
+void Connection::releaseSavepoint(const QByteArray& name)
+{
+    syncWithServer();
+    int i = int(m_savepoints.size()) - 1;
+    while (i >= 0 && m_savepoints[i].name != name) --i;
+    if (i < 0) return;   // its transaction already ended
+    m_savepoints.resize(i);
+    simple(("RELEASE SAVEPOINT " + name).constData());
+}
+
+void Connection::rollbackToSavepoint(const QByteArray& name)
+{
+    syncWithServer();
+    int i = int(m_savepoints.size()) - 1;
+    while (i >= 0 && m_savepoints[i].name != name) --i;
+    if (i < 0) return;
+    const quint64 serial = m_savepoints[i].serial;
+    m_savepoints.resize(i);
+    forgetCursors(serial);
+    simple(("ROLLBACK TO SAVEPOINT " + name + "; RELEASE SAVEPOINT " + name).constData());
 }
 
 } // namespace quaro::db

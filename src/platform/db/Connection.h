@@ -6,8 +6,9 @@
 //    handler runs, and close()/destruction release the handle without closing it;
 //  - open() connects by itself from the parameter list (NAME=VALUE lines; see README.md for the
 //    names it reads) and then runs the afterConnect handler.
-// Outside an explicit transaction every statement commits by itself. Connections are found by
-// their database name ("Data_Base"), matched without regard to letter case.
+// Outside an explicit transaction every statement commits by itself (lazily read datasets share
+// one implicit read transaction, see README.md). Connections are found by their database name
+// ("Data_Base"), matched without regard to letter case.
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Params.h"
 
@@ -60,11 +61,31 @@ public:
     // Runs after open() has connected (never after attach()).
     std::function<void(Connection&)> afterConnect;
 
-    // Explicit transactions.
+    // Transactions. The state is read from the server whenever it matters, so a transaction the
+    // host begins or ends on an adopted handle is seen as it is.
+    //  - inTransaction(): an explicit transaction is open, the module's own or the host's (the
+    //    module's implicit read transaction does not count);
+    //  - ownsTransaction(): the module began it (startTransaction) and is the one to end it;
+    //  - hostTransaction(): the host's transaction is open on the adopted handle.
+    // startTransaction() refuses to run inside any explicit transaction; commit() and rollback()
+    // end only the module's own one: the module never ends what it did not begin (inside the
+    // host's transaction a save is a Savepoint, see TransactionGuard).
     void startTransaction();
     void commit();
-    void rollback();    // datasets whose cursor belongs to the transaction read their rows first
-    bool inTransaction() const { return m_inTransaction; }
+    void rollback();
+    bool inTransaction() const;
+    bool ownsTransaction() const;
+    bool hostTransaction() const;
+
+    // Ends the implicit read transaction of lazily read datasets now (it also ends by itself once
+    // control is back in the event loop). Partly read datasets read their next rows on demand
+    // through a new cursor. Never throws.
+    void releaseReadTransaction() noexcept;
+    bool readTransactionOpen() const { return m_readTx; }
+
+    // Requests sent to the server since the connection was made (a pipeline of several
+    // statements is one). For benchmarks and for checking that a screen is not chatty.
+    quint64 roundTrips() const { return m_roundTrips; }
 
     // Datasets currently open on this connection.
     QList<Query*> dataSets() const;
@@ -79,41 +100,54 @@ signals:
 
 private:
     friend class Query;
-    // Cursor support for Query (lazy fetch).
-    QByteArray newCursorName();
-    PgResult rawExec(const QByteArray& sql, const QList<QByteArray>& values = {},
-                     const QList<bool>& nulls = {});
+    friend class Savepoint;
     struct Statement {
         QByteArray sql;
         QList<QByteArray> values;
         QList<bool> nulls;
     };
-    // Several statements in one round trip (libpq pipeline); results of the successful ones, or
-    // the first failure raised.
+    QByteArray newCursorName();
+    // A statement that is not a cursor: ends the read transaction first (in the same round trip).
+    PgResult runStatement(const QByteArray& sql, const QList<QByteArray>& values = {},
+                          const QList<bool>& nulls = {});
+    // Cursor statements (DECLARE, MOVE, FETCH) in one round trip; outside any transaction the
+    // read transaction is begun in the same round trip. *serial receives the scope the cursor
+    // belongs to (see forgetCursors).
+    std::vector<PgResult> runCursorStatements(QList<Statement> statements, quint64* serial = nullptr);
+    // Runs statements in one round trip, protected by a savepoint inside the host's transaction
+    // (a refused statement must not spoil it); after a failure the read transaction is ended.
+    std::vector<PgResult> run(QList<Statement> statements);
     std::vector<PgResult> rawPipeline(const QList<Statement>& statements);
-    void cursorTransactionEnded() { m_cursorTxOpen = false; m_cursorTxOwner = nullptr; }
-    void cursorTransactionStarted(Query* owner) { m_cursorTxOpen = true; m_cursorTxOwner = owner; }
-    void endCursorTransaction();                // COMMIT the implicit cursor transaction, if open
-    void beginCursorTransaction(Query* owner);  // BEGIN one for a new cursor (outside explicit tx)
-    void abortCursorTransaction();              // ROLLBACK it after an error inside it
-    Query* cursorTransactionOwner() const { return m_cursorTxOwner; }
-    bool cursorTransactionOpen() const { return m_cursorTxOpen; }
-    quint64 transactionSerial() const { return m_txSerial; }
+    void simple(const char* sql);   // one command, no parameters, errors raised
+    void afterFailure() noexcept;
+    void syncWithServer();
+    // Cursors declared in a scope that ended (serial >= from) no longer exist on the server.
+    void forgetCursors(quint64 from);
+    bool liveCursorsInReadTransaction() const;
+    void scheduleReadTransactionEnd();
+    int transactionStatus() const;
+    // Savepoints (the Savepoint class).
+    struct SavepointEntry { QByteArray name; quint64 serial; };
+    QByteArray beginSavepoint();
+    void releaseSavepoint(const QByteArray& name);
+    void rollbackToSavepoint(const QByteArray& name);
     void registerDataSet(Query* q);
     void unregisterDataSet(Query* q);
     void checkUsable() const;
     [[noreturn]] void raise(pg_result* res);
+    void resetState();
 
     QString m_databaseName;
     QStringList m_params;
     PGconn* m_conn = nullptr;
     bool m_owned = false;
-    bool m_inTransaction = false;
-    bool m_hostTransaction = false;   // the adopted handle came inside the host's transaction
-    bool m_cursorTxOpen = false;
-    Query* m_cursorTxOwner = nullptr;
-    quint64 m_txSerial = 0;       // increases with every explicit transaction
-    quint64 m_cursorCounter = 0;
+    bool m_ownTx = false;          // BEGIN sent by startTransaction, not yet ended
+    bool m_readTx = false;         // BEGIN sent for lazily read cursors, not yet ended
+    bool m_endScheduled = false;
+    quint64 m_ownSerial = 0, m_readSerial = 0;
+    quint64 m_serial = 0;          // increases with every scope begun (transaction or savepoint)
+    QList<SavepointEntry> m_savepoints;
+    quint64 m_roundTrips = 0;
     QList<QPointer<Query>> m_dataSets;
 };
 

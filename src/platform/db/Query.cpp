@@ -1,4 +1,5 @@
 #include "platform/db/Query.h"
+#include "platform/db/Values.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -9,192 +10,10 @@ namespace quaro::db {
 
 namespace {
 
-// Largest batch: few round trips on long reads, a few MB of text at most per batch.
-constexpr int kMaxBatch = 10000;
-
-DataType typeOf(Oid oid)
-{
-    switch (oid) {
-    case 16: return DataType::Boolean;
-    case 17: return DataType::Blob;
-    case 20: case 21: case 23: case 26: return DataType::Integer;
-    case 700: case 701: case 1700: case 790: return DataType::Float;
-    case 1082: case 1114: case 1184: return DataType::DateTime;
-    default: return DataType::String;
-    }
-}
-
-// Parses the server's text form of a date or timestamp. order: 'Y' (ISO), 'D' (day first),
-// 'M' (month first).
-QDateTime parseTimestamp(const char* s, char order)
-{
-    int num[3] = {0, 0, 0}, k = 0;
-    const char* p = s;
-    while (*p && k < 3) {
-        if (*p >= '0' && *p <= '9') {
-            int v = 0;
-            while (*p >= '0' && *p <= '9') v = v * 10 + (*p++ - '0');
-            num[k++] = v;
-        } else if (k > 0 && *p == ' ') {
-            break;
-        } else {
-            ++p;
-        }
-    }
-    if (k < 3) return {};
-    int y, m, d;
-    if (order == 'Y' || num[0] > 31) { y = num[0]; m = num[1]; d = num[2]; }
-    else if (order == 'M') { m = num[0]; d = num[1]; y = num[2]; }
-    else { d = num[0]; m = num[1]; y = num[2]; }
-    int h = 0, mi = 0, sec = 0, ms = 0;
-    int tzSign = 0, tzH = 0, tzM = 0;
-    while (*p == ' ') ++p;
-    if (*p >= '0' && *p <= '9') {
-        int parts[3] = {0, 0, 0}, j = 0;
-        while (j < 3 && *p >= '0' && *p <= '9') {
-            int v = 0;
-            while (*p >= '0' && *p <= '9') v = v * 10 + (*p++ - '0');
-            parts[j++] = v;
-            if (*p == ':') ++p; else break;
-        }
-        h = parts[0]; mi = parts[1]; sec = parts[2];
-        if (*p == '.') {
-            ++p;
-            int scale = 100, frac = 0;
-            while (*p >= '0' && *p <= '9') { if (scale) { frac += (*p - '0') * scale; scale /= 10; } ++p; }
-            ms = frac;
-        }
-        if (*p == '+' || *p == '-') {
-            tzSign = *p == '-' ? -1 : 1;
-            ++p;
-            tzH = (p[0] - '0') * 10 + (p[1] - '0'); p += 2;
-            if (*p == ':') { ++p; tzM = (p[0] - '0') * 10 + (p[1] - '0'); }
-        }
-    }
-    if (strstr(s, " BC")) y = 1 - y;
-    QDateTime dt(QDate(y, m, d), QTime(h, mi, sec, ms));
-    if (tzSign) {
-        dt.setOffsetFromUtc(tzSign * (tzH * 3600 + tzM * 60));
-        dt = dt.toLocalTime();
-    }
-    return dt;
-}
-
-QVariant fromText(DataType t, const char* s, int len, char dateOrder)
-{
-    switch (t) {
-    case DataType::Integer: return QVariant(qint64(strtoll(s, nullptr, 10)));
-    case DataType::Float: return QVariant(strtod(s, nullptr));
-    case DataType::Boolean: return QVariant(s[0] == 't');
-    case DataType::DateTime: return QVariant(parseTimestamp(s, dateOrder));
-    case DataType::Blob:
-        if (len >= 2 && s[0] == '\\' && s[1] == 'x') return QVariant(QByteArray::fromHex(QByteArray(s + 2, len - 2)));
-        {
-            size_t n = 0;
-            unsigned char* b = PQunescapeBytea(reinterpret_cast<const unsigned char*>(s), &n);
-            QByteArray out(reinterpret_cast<const char*>(b), qsizetype(n));
-            PQfreemem(b);
-            return QVariant(out);
-        }
-    default: return QVariant(QString::fromUtf8(s, len));
-    }
-}
-
-double parseNumber(const QString& text, bool* ok)
-{
-    QString t = text.trimmed();
-    if (t.contains(QLatin1Char(','))) {
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
-    return t.toDouble(ok);
-}
-
-QVariant convertTo(DataType t, const QVariant& v)
-{
-    if (!v.isValid() || v.isNull()) return QVariant();
-    const bool isText = v.typeId() == QMetaType::QString;
-    switch (t) {
-    case DataType::Float: {
-        if (isText) {
-            if (v.toString().trimmed().isEmpty()) return QVariant();
-            bool ok = false;
-            const double d = parseNumber(v.toString(), &ok);
-            if (!ok) throw DatabaseError(QStringLiteral("'%1' não é um número válido").arg(v.toString()));
-            return d;
-        }
-        return v.toDouble();
-    }
-    case DataType::Integer: {
-        if (isText) {
-            if (v.toString().trimmed().isEmpty()) return QVariant();
-            bool ok = false;
-            const double d = parseNumber(v.toString(), &ok);
-            if (!ok) throw DatabaseError(QStringLiteral("'%1' não é um número inteiro válido").arg(v.toString()));
-            return qint64(std::llround(d));
-        }
-        if (v.typeId() == QMetaType::Double) return qint64(std::llround(v.toDouble()));
-        return v.toLongLong();
-    }
-    case DataType::DateTime: {
-        if (v.typeId() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
-        if (isText) {
-            const QString s = v.toString().trimmed();
-            if (s.isEmpty()) return QVariant();
-            for (const char* f : {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy", "yyyy-MM-dd HH:mm:ss",
-                                  "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd"}) {
-                QDateTime dt = QDateTime::fromString(s, QString::fromLatin1(f));
-                if (dt.isValid()) return dt;
-            }
-            throw DatabaseError(QStringLiteral("'%1' não é uma data válida").arg(s));
-        }
-        return v.toDateTime();
-    }
-    case DataType::Blob: return v.toByteArray();
-    case DataType::Boolean: return v.toBool();
-    case DataType::String:
-    case DataType::Unknown:
-        if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
-        if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        return v.toString();
-    }
-    return v;
-}
-
-// Delphi-style date format ("DD/MM/YYYY HH:NN:SS") to Qt's.
-QString qtDateFormat(const QString& f)
-{
-    QString out;
-    bool afterHour = false;
-    const QString u = f.toUpper();
-    int i = 0;
-    auto take = [&](const char* tok) {
-        const int n = int(strlen(tok));
-        if (u.mid(i, n) == QLatin1String(tok)) { i += n; return true; }
-        return false;
-    };
-    while (i < u.size()) {
-        if (take("YYYY")) out += "yyyy";
-        else if (take("YY")) out += "yy";
-        else if (take("DD")) out += "dd";
-        else if (take("HH")) { out += "HH"; afterHour = true; continue; }
-        else if (take("NN")) out += "mm";
-        else if (take("MM")) out += afterHour ? "mm" : "MM";
-        else if (take("SS")) out += "ss";
-        else if (take("ZZZ")) out += "zzz";
-        else if (take("D")) out += "d";
-        else if (take("H")) { out += "H"; afterHour = true; continue; }
-        else if (take("N")) out += "m";
-        else if (take("M")) out += afterHour ? "m" : "M";
-        else if (take("S")) out += "s";
-        else {
-            const QChar c = f[i++];
-            out += c.isLetter() ? QStringLiteral("'") + c + QStringLiteral("'") : QString(c);
-        }
-        afterHour = false;
-    }
-    return out;
-}
+// Later batches grow fourfold up to the largest: a long read makes few round trips (on a busy
+// machine each one costs far more than the rows it carries), and one batch stays some MB of text.
+constexpr int kMaxBatch = 50000;
+constexpr int kBatchGrowth = 4;
 
 bool isCursorStatement(const QString& text)
 {
@@ -209,13 +28,6 @@ bool isCursorStatement(const QString& text)
         && kw != QLatin1String("table"))
         return false;
     return !lock.match(text).hasMatch();
-}
-
-char dateOrder(PGconn* c)
-{
-    const char* ds = PQparameterStatus(c, "DateStyle");
-    if (!ds || strncmp(ds, "ISO", 3) == 0) return 'Y';
-    return strstr(ds, "MDY") ? 'M' : 'D';
 }
 
 } // namespace
@@ -265,6 +77,13 @@ void Field::setValue(const QVariant& v)
 }
 
 void Field::setAsString(const QString& v) { setValue(v); }
+
+bool Field::differsFromStored() const
+{
+    const Query& q = *m_query;
+    if (q.m_state != Query::State::Edit && q.m_state != Query::State::Insert) return false;
+    return !sameValue(m_type, value(), oldValue());
+}
 
 bool Field::modified() const
 {
@@ -361,8 +180,7 @@ void Query::execSQL()
     QList<QByteArray> values;
     QList<bool> nulls;
     bindValues(m_params, m_paramOrder, values, nulls);
-    c->endCursorTransaction();
-    PgResult r = c->rawExec(m_parsedText.toUtf8(), values, nulls);
+    PgResult r = c->runStatement(m_parsedText.toUtf8(), values, nulls);
     m_rowsAffected = atoi(PQcmdTuples(r.get()));
 }
 
@@ -381,37 +199,27 @@ void Query::doOpen(Connection& c)
     QList<bool> nulls;
     bindValues(m_params, m_paramOrder, values, nulls);
     m_cursor.clear();
-    m_cursorLost = false;
+    m_more = false;
+    m_serverRows = 0;
     m_rows.clear();
     m_deleted.clear();
     m_nextBatch = m_batch;
     PgResult res;
     if (isCursorStatement(m_parsedText)) {
-        // A held cursor: rows stay on the server until they are needed, and the cursor outlives
-        // the transaction it was declared in, so autocommit and later statements are unaffected.
-        // One round trip: [COMMIT of the previous implicit transaction,] BEGIN, DECLARE, FETCH.
+        // Rows stay on the server until they are needed: a WITHOUT HOLD cursor (ending its
+        // transaction costs nothing) declared and first read in one round trip.
         const QByteArray name = c.newCursorName();
-        QList<Connection::Statement> batch;
-        const bool implicitTx = !c.inTransaction();
-        if (implicitTx) {
-            if (c.cursorTransactionOpen()) batch.append({"COMMIT", {}, {}});
-            batch.append({"BEGIN", {}, {}});
-            m_cursorTx = 0;
-        } else {
-            m_cursorTx = c.transactionSerial();
-        }
-        batch.append({"DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + m_parsedText.toUtf8(), values, nulls});
-        batch.append({"FETCH FORWARD " + QByteArray::number(m_nextBatch) + " FROM " + name, {}, {}});
-        if (implicitTx) {
-            c.cursorTransactionEnded();      // the COMMIT above, when there was one
-            c.cursorTransactionStarted(this);
-        }
-        std::vector<PgResult> results = c.rawPipeline(batch);
+        std::vector<PgResult> results = c.runCursorStatements(
+            {{"DECLARE " + name + " NO SCROLL CURSOR FOR " + m_parsedText.toUtf8(), values, nulls},
+             {"FETCH FORWARD " + QByteArray::number(m_nextBatch) + " FROM " + name, {}, {}}},
+            &m_cursorSerial);
         m_cursor = name;
+        m_more = true;
+        m_openValues = values;
+        m_openNulls = nulls;
         res = std::move(results.back());
     } else {
-        c.endCursorTransaction();
-        res = c.rawExec(m_parsedText.toUtf8(), values, nulls);
+        res = c.runStatement(m_parsedText.toUtf8(), values, nulls);
     }
     // Fields, keeping the settings of fields of the same name from the previous opening.
     std::vector<std::unique_ptr<Field>> kept = std::move(m_keptFields);
@@ -422,7 +230,7 @@ void Query::doOpen(Connection& c)
         f->m_query = this;
         f->m_name = QString::fromUtf8(PQfname(res.get(), i));
         f->m_index = i;
-        f->m_type = typeOf(PQftype(res.get(), i));
+        f->m_type = dataTypeOfOid(PQftype(res.get(), i));
         for (auto& k : kept)
             if (k && k->m_name.compare(f->m_name, Qt::CaseInsensitive) == 0) {
                 f->m_displayFormat = k->m_displayFormat;
@@ -436,10 +244,10 @@ void Query::doOpen(Connection& c)
     m_state = State::Browse;
     emit aboutToReset();
     const int got = PQntuples(res.get());
-    m_dateOrder = dateOrder(c.handle());
+    m_dateOrder = serverDateOrder(c.handle());
     readResult(std::move(res));
-    if (!m_cursor.isEmpty() && got < m_nextBatch) closeCursor();
-    m_nextBatch = qMin(kMaxBatch, m_nextBatch * 2);
+    if (m_more && got < m_nextBatch) closeCursor();
+    m_nextBatch = qMin(kMaxBatch, m_nextBatch * kBatchGrowth);
     m_current = m_rows.isEmpty() ? -1 : 0;
     m_bof = true;
     m_eof = m_rows.isEmpty();
@@ -454,6 +262,7 @@ void Query::readResult(PgResult res)
 {
     const int n = PQntuples(res.get());
     if (n == 0) return;
+    m_serverRows += n;
     std::shared_ptr<pg_result> shared(res.release(), PgResultDeleter());
     m_rows.reserve(m_rows.size() + n);
     for (int r = 0; r < n; ++r) {
@@ -468,7 +277,7 @@ QVariant Query::cell(const Row& row, int f) const
 {
     if (!row.cur.isEmpty()) return row.cur.value(f);
     if (!row.res || PQgetisnull(row.res.get(), row.r, f)) return {};
-    return fromText(m_fields[f]->m_type, PQgetvalue(row.res.get(), row.r, f), PQgetlength(row.res.get(), row.r, f),
+    return valueFromText(m_fields[f]->m_type, PQgetvalue(row.res.get(), row.r, f), PQgetlength(row.res.get(), row.r, f),
                     m_dateOrder);
 }
 
@@ -499,17 +308,38 @@ QVector<QVariant> Query::oldCells(const Row& row) const
 
 int Query::fetchBatch(int rows)
 {
-    if (m_cursorLost)
-        throw DatabaseError(QStringLiteral("As linhas restantes da consulta foram perdidas com a transação desfeita"));
-    if (m_cursor.isEmpty() || !m_openOn) return 0;
+    if (!m_more || !m_openOn) return 0;
     Connection& c = *m_openOn;
-    if (c.cursorTransactionOpen() && c.cursorTransactionOwner() != this) c.endCursorTransaction();
+    const QByteArray fetch = "FETCH FORWARD " + QByteArray::number(rows) + " FROM ";
     PgResult res;
-    try {
-        res = c.rawExec("FETCH FORWARD " + QByteArray::number(rows) + " FROM " + m_cursor);
-    } catch (...) {
-        m_cursor.clear();
-        throw;
+    for (int attempt = 0;; ++attempt) {
+        try {
+            c.checkUsable();
+            c.syncWithServer();   // a cursor whose transaction ended is forgotten here
+            if (m_cursor.isEmpty()) {
+                // Its transaction ended: the statement again, past the rows already read.
+                const QByteArray name = c.newCursorName();
+                QList<Connection::Statement> st{
+                    {"DECLARE " + name + " NO SCROLL CURSOR FOR " + m_parsedText.toUtf8(), m_openValues, m_openNulls}};
+                if (m_serverRows > 0)
+                    st.append({"MOVE FORWARD " + QByteArray::number(m_serverRows) + " IN " + name, {}, {}});
+                st.append({fetch + name, {}, {}});
+                std::vector<PgResult> r = c.runCursorStatements(st, &m_cursorSerial);
+                m_cursor = name;
+                res = std::move(r.back());
+            } else {
+                std::vector<PgResult> r = c.runCursorStatements({{fetch + m_cursor, {}, {}}});
+                res = std::move(r.back());
+            }
+            break;
+        } catch (const DatabaseError& e) {
+            // The host ended the transaction holding the cursor: read again once.
+            const bool vanished = !m_cursor.isEmpty() && e.sqlState() == QLatin1String("34000") && attempt == 0;
+            m_cursor.clear();
+            if (vanished) continue;
+            m_more = false;
+            throw;
+        }
     }
     const int got = PQntuples(res.get());
     if (got > 0) {
@@ -524,53 +354,38 @@ int Query::fetchBatch(int rows)
 
 void Query::fetchMore()
 {
-    if (m_cursor.isEmpty()) return;
+    if (!m_more) return;
     fetchBatch(m_nextBatch);
-    m_nextBatch = qMin(kMaxBatch, m_nextBatch * 2);
+    m_nextBatch = qMin(kMaxBatch, m_nextBatch * kBatchGrowth);
 }
 
 void Query::fetchAll()
 {
-    while (!m_cursor.isEmpty()) fetchBatch(kMaxBatch);
+    while (m_more) fetchBatch(kMaxBatch);
 }
 
 bool Query::ensureRow(int row)
 {
-    while (row >= m_rows.size() && !m_cursor.isEmpty()) fetchMore();
+    while (row >= m_rows.size() && m_more) fetchMore();
     return row >= 0 && row < m_rows.size();
 }
 
+// Every row was read (or the dataset closes). A cursor in the read transaction that is the last
+// one alive ends that transaction (its COMMIT drops the cursor too); any other cursor is left to
+// the end of its transaction, which drops it without cost.
 void Query::closeCursor() noexcept
 {
+    m_more = false;
     if (m_cursor.isEmpty()) return;
-    const QByteArray name = m_cursor;
     m_cursor.clear();
     if (!m_openOn || !m_openOn->connected()) return;
-    try {
-        Connection& c = *m_openOn;
-        if (c.cursorTransactionOpen() && c.cursorTransactionOwner() == this) {
-            // Its own implicit transaction holds nothing else: close and commit together.
-            c.rawPipeline({{"CLOSE " + name, {}, {}}, {"COMMIT", {}, {}}});
-            c.cursorTransactionEnded();
-        } else {
-            c.rawExec("CLOSE " + name);
-        }
-    } catch (...) {
-        // The server drops it with the session or the failed transaction.
-    }
+    Connection& c = *m_openOn;
+    if (c.readTransactionOpen() && !c.liveCursorsInReadTransaction()) c.releaseReadTransaction();
 }
 
-void Query::fetchRemainingBeforeRollback(quint64 txSerial)
+void Query::forgetCursor(quint64 fromSerial)
 {
-    if (m_cursor.isEmpty() || m_cursorTx != txSerial) return;
-    try { fetchAll(); } catch (...) { m_cursor.clear(); m_cursorLost = true; }
-}
-
-void Query::detachFromRollback(quint64 txSerial)
-{
-    if (m_cursor.isEmpty() || m_cursorTx != txSerial) return;
-    m_cursor.clear();
-    m_cursorLost = true;
+    if (!m_cursor.isEmpty() && m_cursorSerial >= fromSerial) m_cursor.clear();
 }
 
 void Query::close()
@@ -578,7 +393,6 @@ void Query::close()
     if (!active()) return;
     fire(beforeClose);
     closeCursor();
-    m_cursorLost = false;
     if (m_openOn) m_openOn->unregisterDataSet(this);
     m_openOn = nullptr;
     emit aboutToReset();
@@ -691,7 +505,7 @@ void Query::last()
 bool Query::isEmpty() const
 {
     if (!active()) return true;
-    if (m_rows.isEmpty() && !m_cursor.isEmpty()) const_cast<Query*>(this)->fetchMore();
+    if (m_rows.isEmpty() && m_more) const_cast<Query*>(this)->fetchMore();
     return m_rows.isEmpty();
 }
 
@@ -938,9 +752,11 @@ void Query::applyRow(UpdateKind kind, const Row& row)
         nulls << p.isNull();
     }
     Connection* c = m_openOn ? m_openOn.data() : connection();
-    c->endCursorTransaction();
-    PgResult r = c->rawExec(parsed.text.toUtf8(), values, nulls);
+    PgResult r = c->runStatement(parsed.text.toUtf8(), values, nulls);
     const int affected = atoi(PQcmdTuples(r.get()));
+    // The row as read is no longer there: another session changed its key or deleted it.
+    if (affected == 0 && kind != UpdateKind::Insert)
+        throw DatabaseError(QStringLiteral("O registro foi alterado ou excluído por outro usuário."));
     if (affected != 1)
         throw DatabaseError(QStringLiteral("Falha ao gravar o registro: %1 linhas afetadas em vez de 1").arg(affected));
 }

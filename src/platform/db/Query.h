@@ -56,6 +56,9 @@ public:
     void clear() { setValue(QVariant()); }
     // The field was written since the current edit/insert began.
     bool modified() const;
+    // While editing: the value differs from the value as read (an empty text is NULL, numbers
+    // compare by value). An inserted row's fields differ when they hold a value.
+    bool differsFromStored() const;
 
     // Text for users: the display format when set (",0.00", "#0", "DD/MM/YYYY HH:NN:SS" ...),
     // otherwise numbers with ',' decimals and dates as dd/mm/yyyy [hh:nn:ss].
@@ -143,7 +146,7 @@ public:
 
     // Rows read so far (grid models use these).
     int fetchedCount() const { return int(m_rows.size()); }
-    bool allFetched() const { return m_cursor.isEmpty(); }
+    bool allFetched() const { return !m_more; }
     void fetchMore();            // one more batch
     void fetchAll();
     QVariant valueAt(int row, int field) const;   // edit buffer for the row being edited
@@ -177,7 +180,8 @@ public:
     Event beforeEdit, afterEdit, beforePost, afterPost, beforeCancel, afterCancel;
     Event beforeDelete, afterDelete, afterScroll;
 
-    // Size of the first batch read from the server (200; later batches grow up to 10000).
+    // Size of the first batch read from the server (200; later batches grow up to 50000). A screen
+    // sets it to the rows it shows, so the server never looks for rows nobody sees yet.
     void setFetchBatch(int rows) { m_batch = qMax(1, rows); }
 
 signals:
@@ -221,8 +225,7 @@ private:
     QVector<QVariant> cells(const Row& row) const;
     QVector<QVariant> oldCells(const Row& row) const;
     void closeCursor() noexcept;
-    void fetchRemainingBeforeRollback(quint64 txSerial);
-    void detachFromRollback(quint64 txSerial);
+    void forgetCursor(quint64 fromSerial);
     QVariant& bufferValue(int field);
     void applyRow(UpdateKind kind, const Row& row);
     void doOpen(Connection& c);
@@ -248,9 +251,14 @@ private:
     QVector<bool> m_bufferTouched;
     int m_insertedAt = -1;     // row added by insert/append while in insert state
 
-    QByteArray m_cursor;       // empty when every row was read
-    quint64 m_cursorTx = 0;    // explicit transaction the cursor was declared in (0 = none)
-    bool m_cursorLost = false; // its transaction was rolled back before every row was read
+    // Rows still on the server (m_more) are read through m_cursor; when the transaction holding the
+    // cursor ended, m_cursor is empty and the next read declares a new one after the rows read.
+    QByteArray m_cursor;
+    quint64 m_cursorSerial = 0;    // the connection's scope the cursor belongs to
+    bool m_more = false;
+    int m_serverRows = 0;          // rows read from the server so far
+    QList<QByteArray> m_openValues;   // parameter values the dataset was opened with
+    QList<bool> m_openNulls;
     int m_batch = 200;
     int m_nextBatch = 200;
     char m_dateOrder = 'Y';

@@ -1,8 +1,12 @@
 #pragma once
-// RAII transaction: begins one when none is active; unless commit() ran, the destructor rolls
-// back whatever transaction is still active (the record forms' save protocol: any failure
-// between start and commit rolls back).
-#include "platform/db/Connection.h"
+// RAII transaction: the record forms' save protocol (any failure between start and commit undoes
+// the whole save). Outside any transaction it begins the module's own; inside one - the host's,
+// or an outer guard's - it is a Savepoint, so commit() keeps the work inside the surrounding
+// transaction (which its owner ends) and rollback() undoes only this work. A nested guard
+// therefore never commits or rolls back its parent. Unless commit() ran, the destructor undoes.
+#include "platform/db/Savepoint.h"
+
+#include <optional>
 
 namespace quaro::db {
 
@@ -10,24 +14,37 @@ class TransactionGuard {
 public:
     explicit TransactionGuard(Connection& c) : m_conn(c)
     {
-        if (!m_conn.inTransaction()) { m_conn.startTransaction(); m_started = true; }
+        if (m_conn.inTransaction()) m_savepoint.emplace(c);
+        else { m_conn.startTransaction(); m_started = true; }
     }
     ~TransactionGuard()
     {
-        if (!m_done && m_conn.connected() && m_conn.inTransaction()) {
-            try { m_conn.rollback(); } catch (...) { /* the original error is the one that matters */ }
-        }
+        if (m_done || !m_conn.connected()) return;
+        try { rollback(); } catch (...) { /* the original error is the one that matters */ }
     }
     TransactionGuard(const TransactionGuard&) = delete;
     TransactionGuard& operator=(const TransactionGuard&) = delete;
 
-    // Commits the active transaction (also one started before the guard).
-    void commit() { if (m_conn.inTransaction()) m_conn.commit(); m_done = true; }
-    void rollback() { m_done = true; if (m_conn.inTransaction()) m_conn.rollback(); }
+    void commit()
+    {
+        m_done = true;
+        if (m_savepoint) m_savepoint->release();
+        else if (m_conn.ownsTransaction()) m_conn.commit();
+        else throw DatabaseError(QStringLiteral("A transação da gravação terminou antes da confirmação"), {}, {},
+                                 QStringLiteral("25P02"));
+    }
+    void rollback()
+    {
+        m_done = true;
+        if (m_savepoint) { if (!m_savepoint->done()) m_savepoint->rollback(); }
+        else if (m_conn.ownsTransaction()) m_conn.rollback();
+    }
+    // It began the module's own transaction (false: a savepoint inside another transaction).
     bool started() const { return m_started; }
 
 private:
     Connection& m_conn;
+    std::optional<Savepoint> m_savepoint;
     bool m_started = false;
     bool m_done = false;
 };

@@ -1,4 +1,5 @@
 #include "platform/ui/DBEdit.h"
+#include "platform/db/Values.h"
 
 #include "platform/ui/Guard.h"
 
@@ -114,9 +115,8 @@ QVariant DBNumEdit::valueToWrite() const
 {
     QString t = text();
     if (t.isEmpty() || t == QLatin1String(",")) return {};
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
-    const double v = t.toDouble(&ok);
+    const double v = quaro::db::parseNumber(t, &ok);
     if (!ok) recusaErro(QStringLiteral("'%1' não é um número válido").arg(text()));
     return v;
 }

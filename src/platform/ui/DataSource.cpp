@@ -1,4 +1,5 @@
 #include "platform/ui/DataSource.h"
+#include "platform/db/Values.h"
 
 #include <cmath>
 
@@ -160,54 +161,9 @@ bool FieldDataLink::write(const QVariant& value)
 
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-bool isBlank(const QVariant& v)
-{
-    return !v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
-}
-
-bool toNumber(const QVariant& v, double* out)
-{
-    if (v.typeId() == QMetaType::QString) {
-        QString t = v.toString().trimmed();
-        if (t.contains(QLatin1Char(','))) {
-            t.remove(QLatin1Char('.'));
-            t.replace(QLatin1Char(','), QLatin1Char('.'));
-        }
-        bool ok = false;
-        *out = t.toDouble(&ok);
-        return ok;
-    }
-    bool ok = false;
-    *out = v.toDouble(&ok);
-    return ok;
-}
-} // namespace
-
 bool sameFieldValue(const Field& field, const QVariant& a, const QVariant& b)
 {
-    // An empty text is stored as NULL, so both mean "no value".
-    const bool blankA = isBlank(a), blankB = isBlank(b);
-    if (blankA || blankB) return blankA == blankB;
-    switch (field.dataType()) {
-    case DataType::Float:
-    case DataType::Integer: {
-        double x = 0, y = 0;
-        if (!toNumber(a, &x) || !toNumber(b, &y)) return a.toString() == b.toString();
-        return x == y || std::abs(x - y) <= 1e-9 * std::max(std::abs(x), std::abs(y));
-    }
-    case DataType::DateTime: {
-        const auto dt = [](const QVariant& v) {
-            return v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
-        };
-        return dt(a) == dt(b);
-    }
-    case DataType::Boolean: return a.toBool() == b.toBool();
-    case DataType::Blob: return a.toByteArray() == b.toByteArray();
-    case DataType::String:
-    case DataType::Unknown: return a.toString() == b.toString();
-    }
-    return a == b;
+    return quaro::db::sameValue(field.dataType(), a, b);
 }
 
 } // namespace quaro::ui
