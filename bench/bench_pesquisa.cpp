@@ -102,9 +102,11 @@ double libpqPrimeiras100(PGconn* c, const QString& instrucao, int* linhas)
     PGresult* sync = PQgetResult(c);
     PQclear(sync);
     *linhas = PQntuples(dados);
-    static volatile long soma = 0;
+    long soma = 0;
     for (int i = 0; i < *linhas; ++i)
         for (int j = 0; j < PQnfields(dados); ++j) soma += PQgetlength(dados, i, j);
+    [[maybe_unused]] static volatile long sumidouro;
+    sumidouro = soma;
     const double ms = double(t.nsecsElapsed()) / 1e6;
     PQexitPipelineMode(c);
     PQclear(dados);
