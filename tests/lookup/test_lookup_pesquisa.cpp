@@ -817,9 +817,9 @@ private slots:
         QTest::addColumn<QStringList>("instrucao");
         QTest::addColumn<QList<int>>("asc");
         QTest::addColumn<QList<int>>("desc");
-        QTest::newRow("sub-select with its own where")
-            << QStringList{R"(select codigo "Código", (select count(*) from t_item i where i.grupo = t_item.grupo) "Qtd")",
-                           "from t_item where codigo between 3 and 6"}
+        QTest::newRow("sub-select with its own where and order by")
+            << QStringList{R"(select codigo "Código", (select i.nome from t_item i where i.grupo = t_item.grupo)",
+                           R"(order by i.codigo desc limit 1) "Último" from t_item where codigo between 3 and 6)"}
             << QList<int>{3, 4, 5, 6} << QList<int>{6, 5, 4, 3};
         QTest::newRow("upper-case keywords, comment at the end")
             << QStringList{R"(SELECT codigo "Código", nome "Descrição" FROM t_item)", "WHERE codigo < 4 -- the first ones"}
