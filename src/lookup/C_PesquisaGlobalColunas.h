@@ -39,8 +39,10 @@ protected:
     void pesquisa();
 
     void DBGrid1TitleClick(int coluna) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate_TF_PesquisaGlobalColunas();
     // The statement as data: the caller's statement, the last search and the last sort.
     quaro::db::sql::InstrucaoEnvolvida m_instrucao;
 };

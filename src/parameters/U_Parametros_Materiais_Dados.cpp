@@ -1,4 +1,5 @@
 #include "parameters/U_Parametros_Materiais_Dados.h"
+#include <QCoreApplication>
 
 #include "session/U_Rotinas_Sessao.h"
 #include "platform/db/DatabaseError.h"
@@ -94,9 +95,9 @@ void executaDropJob(Connection& conexao, double job)
 }
 
 // Two lines: Qt's message boxes break lines at '\n' only (a lone CR would join them).
-const char* const MsgExclusaoUsuarios =
+const char* const MsgExclusaoUsuarios = QT_TRANSLATE_NOOP("TParametros_Materiais_Dados",
     "Não foi possível excluir! O Parâmetro desta empresa possui itens!\n"
-    "Por favor, verifique na aba compras, sub-aba Usuários.";
+    "Por favor, verifique na aba compras, sub-aba Usuários.");
 
 } // namespace
 
@@ -737,8 +738,8 @@ void TParametros_Materiais_Dados::Q_ParametrosAfterPost(Query& DataSet)
             return false;
         });
     if (!executou) return;
-    if (M == 1) quaro::ui::informa(QStringLiteral("Serviço de monitoramento CRIADO com sucesso! (Job 200000)"));
-    else quaro::ui::informa(QStringLiteral("Serviço de monitoramento EXCLUÍDO com sucesso! (Job 200000)"));
+    if (M == 1) quaro::ui::informa(QCoreApplication::translate("TParametros_Materiais_Dados", "Serviço de monitoramento CRIADO com sucesso! (Job 200000)"));
+    else quaro::ui::informa(QCoreApplication::translate("TParametros_Materiais_Dados", "Serviço de monitoramento EXCLUÍDO com sucesso! (Job 200000)"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -829,7 +830,8 @@ void TParametros_Materiais_Dados::AtualizaJobPrazoEntrega(Query& DataSet)
         const double job = numero.isNull() ? MaiorJob(conexao) + 1 : double(numero.asInteger());
         const QTime horario = horaDoTexto(hora.asString());
         if (!horario.isValid())
-            throw std::runtime_error(QStringLiteral("'%1' não é uma hora válida!").arg(hora.asString()).toStdString());
+            throw std::runtime_error(
+                QCoreApplication::translate("TParametros_Materiais_Dados", "'%1' não é uma hora válida!").arg(hora.asString()).toStdString());
         const QDateTime agora = GetDataHoraServidor();
         QDateTime primeira(agora.date(), horario);
         if (agora > primeira) primeira = primeira.addDays(1);
@@ -870,9 +872,9 @@ void TParametros_Materiais_Dados::AtualizaJobReserva(Query& DataSet)
     if (outraEmpresaReserva) {
         const double horarioJob = Q_ValidaJob->fieldByName(QStringLiteral("HORARIO_JOB")).asFloat();
         if (HR != horarioJob && GERA == 1) {
-            if (!quaro::ui::pergunta(QStringLiteral("Atenção! Já existe um outro JOB cadastrado no horário: ")
-                                     + Q_ValidaJob->fieldByName(QStringLiteral("DESC_HR_EXECUCAO_JOB")).asString()
-                                     + QStringLiteral("  , deseja realmente alterar o horário do JOB?")))
+            if (!quaro::ui::pergunta(
+                    QCoreApplication::translate("TParametros_Materiais_Dados", "Atenção! Já existe um outro JOB cadastrado no horário: %1  , deseja realmente alterar o horário do JOB?")
+                        .arg(Q_ValidaJob->fieldByName(QStringLiteral("DESC_HR_EXECUCAO_JOB")).asString())))
                 quaro::ui::Abort();
             H0 = horarioJob;
             horarioConfirmado = true;
@@ -937,5 +939,5 @@ void TParametros_Materiais_Dados::VerificaExclusao(Query& DataSet)
     Q->paramByName(QStringLiteral("codigo_empresa"))
         .setAsFloat(DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
     Q->open();
-    if (!Q->isEmpty()) quaro::ui::recusaAvisa(QString::fromUtf8(MsgExclusaoUsuarios));
+    if (!Q->isEmpty()) quaro::ui::recusaAvisa(QCoreApplication::translate("TParametros_Materiais_Dados", MsgExclusaoUsuarios));
 }
