@@ -266,7 +266,7 @@ void TF_EntryGrid2::OnCliqueTitulo(DBGrid* grid, int column)
     const sql::Ordem ordem = sql::Ordem::alternada(Q->sql().join(QLatin1Char('\n')), F);
     Q->setSql(sql::ordenaNoMarcador(Q->sql(), ordem));
     Q->open();
-    grid->setSortColumn(F, direcao == kAsc ? Qt::AscendingOrder : Qt::DescendingOrder);
+    grid->setSortColumn(F, ordem.direcao == sql::Direcao::Desc ? Qt::DescendingOrder : Qt::AscendingOrder);
 
     // The next filter dialog starts from the column the user sorted by.
     if (Q == MainTableFiltro) ULTIMO_ORDER_BY_Filtro = sql::identificador(F);
