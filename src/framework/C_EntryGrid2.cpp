@@ -6,6 +6,7 @@
 #include "framework/ListagemIntf.h"
 #include "framework/Permissoes.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlComposicao.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Icones.h"
@@ -58,19 +59,7 @@ const ImprimeListagem& imprimeListagem() { return impressora(); }
 
 using namespace quaro::framework;
 
-namespace {
-
-const QString kMarcadorOrderBy = QStringLiteral("/* Clausula ORDER BY */");
-const QString kAsc = QStringLiteral(" ASC /* ORDER ASC */");
-const QString kDesc = QStringLiteral(" DESC /* ORDER DESC */");
-
-QString entreAspas(const QString& nome)
-{
-    QString n = nome;
-    return QLatin1Char('"') + n.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
-
-} // namespace
+namespace sql = quaro::db::sql;
 
 TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TF_Global_Form5(parent)
 {
@@ -274,21 +263,13 @@ void TF_EntryGrid2::OnCliqueTitulo(DBGrid* grid, int column)
     Query* Q = grid->dataSet();
     if (!Q || F.isEmpty()) return;
 
-    const QString S = Q->sql().join(QLatin1Char('\n'));
-    const int M = S.indexOf(kMarcadorOrderBy);
-    const QString ordem = QStringLiteral("ORDER BY ") + entreAspas(F);
-    const QString direcao = S.contains(ordem + kAsc) ? kDesc : kAsc;
-
-    QString base = M >= 0 ? S.left(M) : QStringLiteral("SELECT * FROM (") + S + QStringLiteral(") X");
-    while (base.endsWith(QLatin1Char('\n'))) base.chop(1);
-    QStringList linhas = base.split(QLatin1Char('\n'));
-    linhas << kMarcadorOrderBy << ordem + direcao;
-    Q->setSql(linhas);
+    const sql::Ordem ordem = sql::Ordem::alternada(Q->sql().join(QLatin1Char('\n')), F);
+    Q->setSql(sql::ordenaNoMarcador(Q->sql(), ordem));
     Q->open();
-    grid->setSortColumn(F, direcao == kAsc ? Qt::AscendingOrder : Qt::DescendingOrder);
+    grid->setSortColumn(F, ordem.direcao == sql::Direcao::Desc ? Qt::DescendingOrder : Qt::AscendingOrder);
 
     // The next filter dialog starts from the column the user sorted by.
-    if (Q == MainTableFiltro) ULTIMO_ORDER_BY_Filtro = entreAspas(F);
+    if (Q == MainTableFiltro) ULTIMO_ORDER_BY_Filtro = sql::identificador(F);
 }
 
 void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica)

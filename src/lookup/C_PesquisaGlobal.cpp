@@ -1,5 +1,6 @@
 #include "lookup/C_PesquisaGlobal.h"
 
+#include "platform/db/SqlComposicao.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Icones.h"
@@ -17,8 +18,7 @@
 
 TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 
-using quaro::lookup::escapaLike;
-using quaro::lookup::identificadorSql;
+namespace sql = quaro::db::sql;
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
     : TF_PesquisaGlobalBase(QStringLiteral("F_PesquisaGlobal"),
@@ -123,8 +123,8 @@ QVariant TF_PesquisaGlobal::GetResults(int index) const
 
 void TF_PesquisaGlobal::ajustaParametro(const QString& texto)
 {
-    // The typed text is part of a LIKE pattern: its own wildcards are searched literally.
-    const QString t = escapaLike(texto);
+    // The typed text is part of a LIKE pattern: its % and _ are wildcards, a backslash is itself.
+    const QString t = sql::padraoLike(texto);
     QString padrao;
     if (RadioButton1->isChecked()) padrao = QLatin1Char('%') + t + QLatin1Char('%');
     else if (RadioButton2->isChecked()) padrao = t + QLatin1Char('%');
@@ -134,8 +134,11 @@ void TF_PesquisaGlobal::ajustaParametro(const QString& texto)
 
 void TF_PesquisaGlobal::B_PesquisaClick()
 {
+    const QString texto = Word_Search->text();
+    if (texto.contains(QChar(0))) quaro::ui::recusaErro(sql::mensagemTextoComNulo());
     quaro::ui::WaitCursor espera;
-    ajustaParametro(Word_Search->text().toUpper().trimmed());
+    // Letter by letter, as the statement's upper() on the server side does.
+    ajustaParametro(sql::maiusculasSimples(texto).trimmed());
     Query->close();
     Query->open();
 }
@@ -168,33 +171,15 @@ void OrdenaGrid(QTableView* Grid, int Column)
 
     quaro::ui::WaitCursor espera;
     const QStringList anterior = q.sql();
-    const QString S = anterior.join(QLatin1Char('\n')) + QLatin1Char('\n');
     const bool temParametros = !q.params().isEmpty();
     const quaro::db::Params copia = q.params();
-
-    const QString minusculo = S.toLower();
-    int p = minusculo.indexOf(QLatin1String("where"));
-    const int o = minusculo.indexOf(QLatin1String("order by"));
-    // A "where" after the ORDER BY cannot be the statement's condition.
-    if (p >= 0 && o >= 0 && p > o) p = -1;
-
-    QString base = p >= 0 ? S.left(p) : o >= 0 ? S.left(o) : S;
-    QString condicao;
-    if (p >= 0 && o >= 0) condicao = S.mid(p + 6, o - (p + 6));
-    else if (p >= 0) condicao = S.mid(p + 6, S.size() - (p + 6) - 1);
-    const QString ordemAntiga = o >= 0 ? S.mid(o + 9, S.size() - (o + 9) - 1) : QString();
-
-    const QString coluna = identificadorSql(q.fields(Column).fieldName());
-    QString novo = base;
-    if (!condicao.trimmed().isEmpty()) novo += QLatin1String(" where ") + condicao.trimmed();
-    const QString direcao = S.contains(QLatin1String(" order by ") + coluna + QLatin1String(" ASC /* ORDER ASC */"))
-                                ? QStringLiteral(" DESC /* ORDER DESC */")
-                                : QStringLiteral(" ASC /* ORDER ASC */");
-    if (ordemAntiga != coluna) novo += QLatin1String(" order by ") + coluna + direcao;
+    // The condition and anything after the ORDER BY stay; found by the statement's own structure,
+    // so sub-selects, comments and literals never count as its WHERE or ORDER BY.
+    const QString novo = sql::ordenaInstrucao(anterior.join(QLatin1Char('\n')), q.fields(Column).fieldName());
 
     try {
         q.close();
-        q.setSql(novo);
+        q.setSql(novo.split(QLatin1Char('\n')));
         if (temParametros) q.setParams(copia);
         q.open();
     } catch (const std::exception&) {

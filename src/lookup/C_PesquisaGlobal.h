@@ -46,9 +46,9 @@ private:
     void ajustaParametro(const QString& texto);
 };
 
-// Sorts the grid's query by the clicked column: rebuilds the statement as one line with the
-// condition kept and " order by " the quoted column; clicking the same column again alternates
-// ascending and descending. Parameters survive. When the rebuilt statement fails, shows "Erro no
+// Sorts the grid's query by the clicked column: the statement's top-level ORDER BY becomes
+// " order by " the quoted column, on a line of its own, the condition kept; clicking the same
+// column again alternates ascending and descending. Parameters survive. When the rebuilt statement fails, shows "Erro no
 // filtro!", reopens the previous statement and ends the action silently. Does nothing for a grid
 // that is not over a dataset model.
 void OrdenaGrid(QTableView* Grid, int Column);

@@ -42,31 +42,6 @@ int runModal(QDialog& dialog)
     return dialog.exec();
 }
 
-QString literalSql(const QString& value)
-{
-    QString v = value;
-    v.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + v + QLatin1Char('\'');
-}
-
-QString identificadorSql(const QString& name)
-{
-    QString v = name;
-    v.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + v + QLatin1Char('"');
-}
-
-QString escapaLike(const QString& value)
-{
-    QString v;
-    v.reserve(value.size() + 4);
-    for (const QChar c : value) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_')) v += QLatin1Char('\\');
-        v += c;
-    }
-    return v;
-}
-
 } // namespace quaro::lookup
 
 using quaro::ui::guard;

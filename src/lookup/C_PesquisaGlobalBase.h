@@ -29,13 +29,6 @@ using ModalRunner = std::function<int(QDialog&)>;
 ModalRunner setModalRunner(ModalRunner runner);
 int runModal(QDialog& dialog);
 
-// Text as an SQL string literal: in single quotes, every single quote doubled.
-QString literalSql(const QString& value);
-// Name as a quoted identifier: in double quotes, every double quote doubled.
-QString identificadorSql(const QString& name);
-// Makes the wildcards of a LIKE pattern literal (backslash is the escape character).
-QString escapaLike(const QString& value);
-
 } // namespace quaro::lookup
 
 class TF_PesquisaGlobalBase : public QDialog {

@@ -11,33 +11,15 @@
 #include <QRadioButton>
 #include <QTableView>
 
-using quaro::lookup::escapaLike;
-using quaro::lookup::identificadorSql;
-using quaro::lookup::literalSql;
-
-const QString TF_PesquisaGlobalColunas::MarcaWhere = QStringLiteral("/* Clausula WHERE */");
-const QString TF_PesquisaGlobalColunas::MarcaOrderBy = QStringLiteral("/* Clausula ORDER BY */");
+namespace sql = quaro::db::sql;
 
 namespace {
-int ultimaLinhaCom(const QStringList& linhas, const QString& marca)
-{
-    for (int i = linhas.size() - 1; i >= 0; --i)
-        if (linhas.at(i).contains(marca)) return i;
-    return -1;
-}
-
 // The operators with a name, for the translation files (the symbols read the same everywhere).
 [[maybe_unused]] const char* const kNomesDosOperadores[] = {
     QT_TRANSLATE_NOOP("TF_PesquisaGlobalColunas", "Contendo"),
     QT_TRANSLATE_NOOP("TF_PesquisaGlobalColunas", "Iniciado"),
     QT_TRANSLATE_NOOP("TF_PesquisaGlobalColunas", "Finalizado"),
 };
-
-bool usaLike(const QString& operador)
-{
-    return operador == QLatin1String("Contendo") || operador == QLatin1String("Iniciado")
-           || operador == QLatin1String("Finalizado");
-}
 } // namespace
 
 TF_PesquisaGlobalColunas::TF_PesquisaGlobalColunas(const QString& name, const QString& pesquisar1,
@@ -101,16 +83,7 @@ void TF_PesquisaGlobalColunas::changeEvent(QEvent* event)
 
 QString TF_PesquisaGlobalColunas::Predicado(const QString& operador, const QString& valor)
 {
-    const QString v = valor.trimmed();
-    // Backslash is PostgreSQL's default LIKE escape; the clause says so explicitly.
-    const QString escape = QStringLiteral(" ESCAPE '\\' ");
-    if (operador == QLatin1String("Contendo"))
-        return QLatin1String("LIKE ") + literalSql(QLatin1Char('%') + escapaLike(v) + QLatin1Char('%')) + escape;
-    if (operador == QLatin1String("Iniciado"))
-        return QLatin1String("LIKE ") + literalSql(escapaLike(v) + QLatin1Char('%')) + escape;
-    if (operador == QLatin1String("Finalizado"))
-        return QLatin1String("LIKE ") + literalSql(QLatin1Char('%') + escapaLike(v)) + escape;
-    return operador + QLatin1Char(' ') + literalSql(v) + QLatin1Char(' ');
+    return sql::predicado(operador, valor);
 }
 
 QVariant TF_PesquisaGlobalColunas::abre(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
@@ -125,11 +98,11 @@ QVariant TF_PesquisaGlobalColunas::abre(const QString& SQL, int ResultField, int
     } fecha{Query};
 
     Query->close();
-    // PostgreSQL needs a name for the derived table.
-    QStringList linhas{QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(") pesquisa"), MarcaWhere, MarcaOrderBy};
-    if (!OrderField.trimmed().isEmpty())
-        linhas << QLatin1String("ORDER BY ") + identificadorSql(OrderField.trimmed());
-    Query->setSql(linhas);
+    m_instrucao = {};
+    m_instrucao.interna = SQL;
+    m_instrucao.fechamento = QStringLiteral(") pesquisa");   // PostgreSQL needs a name for the derived table
+    if (!OrderField.trimmed().isEmpty()) m_instrucao.ordem = sql::Ordem{OrderField.trimmed()};
+    Query->setSql(m_instrucao.linhas());
     {
         quaro::ui::WaitCursor espera;
         Query->open();
@@ -157,28 +130,18 @@ void TF_PesquisaGlobalColunas::aplicaEstilo(pgStyle Style, int DefaultField, int
 
 void TF_PesquisaGlobalColunas::pesquisa()
 {
-    quaro::ui::WaitCursor espera;
-    QStringList linhas = Query->sql();
-    const int w = qMax(0, ultimaLinhaCom(linhas, MarcaWhere));
-    const int o = qMax(0, ultimaLinhaCom(linhas, MarcaOrderBy));
-    if (o > w) linhas.erase(linhas.begin() + w, linhas.begin() + o);
+    sql::Pesquisa p;
+    p.coluna = ComboBox1->currentText();
+    p.operador = ComboBox2->currentData().toString();   // the untranslated name
+    p.valor = Word_Search->text();
+    p.caixa = RadioMaiuscula->isChecked()   ? sql::Caixa::Maiusculas
+              : RadioMinuscula->isChecked() ? sql::Caixa::Minusculas
+                                            : sql::Caixa::Identico;
+    if (p.valor.contains(QChar(0))) quaro::ui::recusaErro(sql::mensagemTextoComNulo());
 
-    const QString operador = ComboBox2->currentData().toString();
-    // A LIKE needs text; Oracle converted numbers and dates by itself, PostgreSQL wants the cast.
-    QString coluna = identificadorSql(ComboBox1->currentText());
-    QString valor = Word_Search->text();
-    if (RadioMaiuscula->isChecked()) {
-        valor = valor.toUpper();
-        coluna = QLatin1String("Upper(") + coluna + QLatin1String("::text)");
-    } else if (RadioMinuscula->isChecked()) {
-        valor = valor.toLower();
-        coluna = QLatin1String("Lower(") + coluna + QLatin1String("::text)");
-    } else if (usaLike(operador)) {
-        coluna += QLatin1String("::text");
-    }
-    linhas.insert(w, MarcaWhere);
-    linhas.insert(w + 1, QLatin1String("WHERE ") + coluna + QLatin1Char(' ') + Predicado(operador, valor));
-    Query->setSql(linhas);
+    quaro::ui::WaitCursor espera;
+    m_instrucao.pesquisa = p;
+    Query->setSql(m_instrucao.linhas());
     Query->open();
 }
 
@@ -186,11 +149,7 @@ void TF_PesquisaGlobalColunas::DBGrid1TitleClick(int coluna)
 {
     if (!Query->active() || coluna < 0 || coluna >= Query->fieldCount()) return;
     quaro::ui::WaitCursor espera;
-    const QString nome = Query->fields(coluna).fieldName();
-    QStringList linhas = Query->sql();
-    const int o = ultimaLinhaCom(linhas, MarcaOrderBy);
-    if (o >= 0) linhas.erase(linhas.begin() + o, linhas.end());
-    linhas << MarcaOrderBy << QLatin1String("ORDER BY ") + identificadorSql(nome);
-    Query->setSql(linhas);
+    m_instrucao.ordem = sql::Ordem{Query->fields(coluna).fieldName()};
+    Query->setSql(m_instrucao.linhas());
     Query->open();
 }

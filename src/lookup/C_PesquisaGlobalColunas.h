@@ -3,6 +3,7 @@
 // outer select whose WHERE and ORDER BY lines the dialog rewrites by their marker lines, a column
 // chosen in ComboBox1, an operator in ComboBox2 and a typed value.
 #include "lookup/C_PesquisaGlobalBase.h"
+#include "platform/db/SqlComposicao.h"
 
 class QComboBox;
 class QRadioButton;
@@ -19,11 +20,11 @@ public:
     QAction* Localizar1 = nullptr;         // Enter in the search box: search, then focus to the grid
 
     // The predicate for an operator of ComboBox2 and a value: the value trimmed, as a quoted
-    // literal; LIKE patterns with the value's own wildcards made literal. Ends with one blank.
+    // literal; in LIKE patterns the user's % and _ are wildcards. Ends with one blank.
     static QString Predicado(const QString& operador, const QString& valor);
 
-    static const QString MarcaWhere;       // "/* Clausula WHERE */"
-    static const QString MarcaOrderBy;     // "/* Clausula ORDER BY */"
+    static inline const QString& MarcaWhere = quaro::db::sql::MarcaWhere;       // "/* Clausula WHERE */"
+    static inline const QString& MarcaOrderBy = quaro::db::sql::MarcaOrderBy;   // "/* Clausula ORDER BY */"
 
 protected:
     TF_PesquisaGlobalColunas(const QString& name, const QString& pesquisar1, const QStringList& operadores,
@@ -34,7 +35,7 @@ protected:
                   const QString& OrderField);
     // Shows or hides the search bar for the style (after the query opened).
     virtual void aplicaEstilo(pgStyle Style, int DefaultField, int DefaultOperator);
-    // The search: replaces the WHERE line of the last one and opens the query.
+    // The search: replaces the last search by the one in the search bar and opens the query.
     void pesquisa();
 
     void DBGrid1TitleClick(int coluna) override;
@@ -42,4 +43,6 @@ protected:
 
 private:
     void retranslate_TF_PesquisaGlobalColunas();
+    // The statement as data: the caller's statement, the last search and the last sort.
+    quaro::db::sql::InstrucaoEnvolvida m_instrucao;
 };

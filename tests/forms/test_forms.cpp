@@ -408,6 +408,40 @@ private slots:
         QCOMPARE(f.ULTIMO_ORDER_BY_Filtro, QStringLiteral("\"valor\""));
     }
 
+    // The first click wraps the statement; its closing parenthesis goes on a line of its own, so a
+    // last line ending in a "--" comment cannot swallow it.
+    void titleClickWrapsAStatementEndingInAComment_data()
+    {
+        QTest::addColumn<QStringList>("instrucao");
+        QTest::newRow("comment on the last line")
+            << QStringList{"SELECT codigo, nome, valor", "  FROM tipo", " WHERE valor >= :minimo -- only the positive ones"};
+        QTest::newRow("comment after a marker-less one-line text")
+            << QStringList{"SELECT codigo, nome, valor FROM tipo WHERE valor >= :minimo --"};
+    }
+    void titleClickWrapsAStatementEndingInAComment()
+    {
+        QFETCH(QStringList, instrucao);
+        Ambiente a;
+        ScopedDialogs dlg;
+        QStringList erros;
+        quaro::ui::setExceptionHandler([&](QObject*, const std::exception& e) { erros << QString::fromUtf8(e.what()); });
+        TF_Tipos f;
+        f.Q_Tipo->setSql(instrucao);
+        f.Q_Tipo->paramByName(QStringLiteral("minimo")).setAsFloat(15);
+        mostra(f);
+        clicaTitulo(f.DBGrid1, 1);   // nome, ascending
+        clicaTitulo(f.DBGrid1, 1);   // descending
+        quaro::ui::setExceptionHandler({});
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY(f.Q_Tipo->active());
+        QCOMPARE(codigos(*f.Q_Tipo), (QList<int>{3, 4, 2}));   // Gama, Delta, Beta
+        const QStringList linhas = f.Q_Tipo->sql();
+        QCOMPARE(linhas.first(), QStringLiteral("SELECT * FROM ("));
+        QVERIFY(linhas.contains(QStringLiteral(") X")));
+        QCOMPARE(linhas.last(), QStringLiteral("ORDER BY \"nome\" DESC /* ORDER DESC */"));
+        QCOMPARE(f.Q_Tipo->paramByName("minimo").asFloat(), 15.0);
+    }
+
     void titleClickAfterAFilterKeepsTheFilter()
     {
         Ambiente a;

@@ -6,6 +6,7 @@
 #include "lookup/C_PesquisaGlobal2.h"
 #include "lookup/C_PesquisaGlobal5.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SqlComposicao.h"
 #include "platform/ui/Guard.h"
 
 #include <QAction>
@@ -257,15 +258,17 @@ private slots:
 
     // ---- generation 5: one, two, none ------------------------------------------------------
 
-    // Also: quotes, percent, underscore, backslash and accents are searched literally.
+    // Also: quotes, backslash and accents are searched literally; the user's % and _ are wildcards.
     void generation5Search_data()
     {
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QList<int>>("esperados");
         QTest::newRow("one: quote") << QStringLiteral("d'água") << QList<int>{7};
-        QTest::newRow("one: percent") << QStringLiteral("50%") << QList<int>{3};
-        QTest::newRow("one: underscore") << QStringLiteral("fita_") << QList<int>{5};
-        QTest::newRow("one: backslash") << QStringLiteral("\\") << QList<int>{8};
+        QTest::newRow("one: the user's % is a wildcard") << QStringLiteral("PARAF%SEXT") << QList<int>{1};
+        QTest::newRow("two: the user's % is a wildcard") << QStringLiteral("50%") << QList<int>{3, 4};
+        QTest::newRow("two: the user's _ is a wildcard") << QStringLiteral("fita_l") << QList<int>{5, 6};
+        QTest::newRow("one: backslash is itself") << QStringLiteral("\\") << QList<int>{8};
+        QTest::newRow("one: backslash before a wildcard") << QStringLiteral("e \\ b") << QList<int>{8};
         QTest::newRow("one: accents, lower case typed") << QStringLiteral("  ação ") << QList<int>{10};
         QTest::newRow("two") << QStringLiteral("parafuso") << QList<int>{1, 2};
         QTest::newRow("none") << QStringLiteral("xyz") << QList<int>{};
@@ -309,9 +312,9 @@ private slots:
         QTest::addColumn<QString>("operador");
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QString>("predicado");
-        QTest::newRow("Contendo") << "Contendo" << " a'b " << "LIKE '%a''b%' ESCAPE '\\' ";
-        QTest::newRow("Iniciado") << "Iniciado" << "50%" << "LIKE '50\\%%' ESCAPE '\\' ";
-        QTest::newRow("Finalizado") << "Finalizado" << "a_\\" << "LIKE '%a\\_\\\\' ESCAPE '\\' ";
+        QTest::newRow("Contendo") << "Contendo" << " a'b " << "LIKE '%a''b%' ";
+        QTest::newRow("Iniciado") << "Iniciado" << "50%" << "LIKE '50%%' ";
+        QTest::newRow("Finalizado") << "Finalizado" << "a_\\" << "LIKE E'%a_\\\\\\\\' ";
         QTest::newRow("=") << "=" << " O'Brien " << "= 'O''Brien' ";
         QTest::newRow("<>") << "<>" << "50%" << "<> '50%' ";
     }
@@ -543,8 +546,9 @@ private slots:
         QTest::newRow("Conteúdo") << "RadioButton1" << "fenda" << "%FENDA%" << QList<int>{2};
         QTest::newRow("Finalizado por") << "RadioButton3" << "aço" << "%AÇO" << QList<int>{3, 4};
         QTest::newRow("quote literally") << "RadioButton1" << "d'água" << "%D'ÁGUA%" << QList<int>{7};
-        QTest::newRow("percent literally") << "RadioButton1" << "50%" << "%50\\%%" << QList<int>{3};
-        QTest::newRow("underscore literally") << "RadioButton2" << "fita_" << "FITA\\_%" << QList<int>{5};
+        QTest::newRow("percent is a wildcard") << "RadioButton1" << "50%" << "%50%%" << QList<int>{3, 4};
+        QTest::newRow("underscore is a wildcard") << "RadioButton2" << "fita_" << "FITA_%" << QList<int>{5, 6};
+        QTest::newRow("backslash literally") << "RadioButton1" << "\\" << "%\\\\%" << QList<int>{8};
     }
     void generation1Modes()
     {
@@ -650,6 +654,236 @@ private slots:
             QTest::keyClick(d.DBGrid1, Qt::Key_Return);
         });
         QCOMPARE(d.Open(kSelect + QStringLiteral(" order by codigo"), 1, 2, 3, pgWordSearch, QString()).toInt(), 2);
+    }
+
+    // ---- statement texts and input ------------------------------------------------------------
+
+    // A literal reads the same whatever standard_conforming_strings says: with it off, a backslash
+    // before the quote used to end the literal early and "or 1=1" returned every row.
+    void searchLiteralsSafeWhateverTheSetting_data()
+    {
+        QTest::addColumn<int>("geracao");
+        QTest::addColumn<bool>("scsLigado");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QList<int>>("esperados");
+        for (int g : {2, 5})
+            for (bool ligado : {true, false}) {
+                const char* modo = ligado ? "on" : "off";
+                QTest::addRow("gen %d, %s, statement text", g, modo) << g << ligado << QStringLiteral("\\' or 1=1 --") << QList<int>{};
+                QTest::addRow("gen %d, %s, backslash value", g, modo) << g << ligado << QStringLiteral("Chave \\ barra") << QList<int>{8};
+            }
+    }
+    void searchLiteralsSafeWhateverTheSetting()
+    {
+        QFETCH(int, geracao);
+        QFETCH(bool, scsLigado);
+        QFETCH(QString, valor);
+        QFETCH(QList<int>, esperados);
+        Ambiente amb;
+        Erros erros;
+        {
+            db::Query q;
+            q.setDatabaseName(QStringLiteral("Data_Base"));
+            q.setSql(QStringLiteral("SELECT set_config('standard_conforming_strings', :v, false)"));
+            q.paramByName(QStringLiteral("v")).setAsString(scsLigado ? QStringLiteral("on") : QStringLiteral("off"));
+            q.open();
+        }
+        std::unique_ptr<TF_PesquisaGlobalColunas> d;
+        QList<int> achados{-1};
+        Roteiro roteiro([&](QDialog&) {
+            d->ComboBox1->setCurrentText(QStringLiteral("Descrição"));
+            d->ComboBox2->setCurrentText(QStringLiteral("="));
+            d->RadioIdentico->setChecked(true);
+            d->Word_Search->setText(valor);
+            d->Pesquisar1->trigger();
+            achados = codigos(d->Query);
+        });
+        if (geracao == 2) {
+            auto* g2 = new TF_PesquisaGlobal2;
+            d.reset(g2);
+            g2->Open(kSelect + QStringLiteral(" order by codigo"), 1, 2, 1, pgWordSearch);
+        } else {
+            auto* g5 = new TF_PesquisaGlobal5;
+            d.reset(g5);
+            const QVariant r = g5->Open(kSelect + QStringLiteral(" order by codigo"), 1, 2, 3, pgWordSearch, QString());
+            if (esperados.size() == 1) QCOMPARE(r.toInt(), esperados.first());   // one row: confirmed at once
+        }
+        QVERIFY2(erros.textos.isEmpty(), qPrintable(erros.textos.join('\n')));
+        QCOMPARE(achados, esperados);
+    }
+
+    // "Maiúsculas" / "Minúsculas": the server cases both sides, so "straße" finds "Straße" (the
+    // client's toUpper wrote "STRASSE", which the server's upper() never gives).
+    void caseModesLetTheServerCaseBothSides_data()
+    {
+        QTest::addColumn<int>("geracao");
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<QString>("valor");
+        QTest::newRow("gen 5, Maiúsculas") << 5 << "RadioMaiuscula" << "straße";
+        QTest::newRow("gen 2, Maiúsculas") << 2 << "RadioMaiuscula" << "STRAßE";
+        QTest::newRow("gen 5, Minúsculas") << 5 << "RadioMinuscula" << "STRAßE";
+        QTest::newRow("gen 1") << 1 << "RadioButton1" << "straße";
+    }
+    void caseModesLetTheServerCaseBothSides()
+    {
+        QFETCH(int, geracao);
+        QFETCH(QString, modo);
+        QFETCH(QString, valor);
+        Ambiente amb;
+        exec(amb.admin.get(), QStringLiteral("insert into t_item values (12, 'Rua Straße', 6), (13, 'Rua Strasse', 6)"));
+        std::unique_ptr<TF_PesquisaGlobalBase> d;
+        QList<int> achados{-1};
+        Roteiro roteiro([&](QDialog&) {
+            if (auto* c = dynamic_cast<TF_PesquisaGlobalColunas*>(d.get())) {
+                c->ComboBox1->setCurrentText(QStringLiteral("Descrição"));
+                c->ComboBox2->setCurrentText(QStringLiteral("Contendo"));
+            }
+            d->findChild<QRadioButton*>(modo)->setChecked(true);
+            d->Word_Search->setText(valor);
+            d->Pesquisar1->trigger();
+            if (d->isVisible()) achados = codigos(d->Query);
+        });
+        QVariant r;
+        if (geracao == 1) {
+            auto* g1 = new TF_PesquisaGlobal;
+            d.reset(g1);
+            g1->Query->setSql(kSelect + QStringLiteral(" where upper(nome) like :WordSearch order by codigo"));
+            g1->WordSearch = true;
+            g1->Open();
+        } else if (geracao == 2) {
+            auto* g2 = new TF_PesquisaGlobal2;
+            d.reset(g2);
+            g2->Open(kSelect + QStringLiteral(" order by codigo"), 1, 2, 1, pgWordSearch);
+        } else {
+            auto* g5 = new TF_PesquisaGlobal5;
+            d.reset(g5);
+            r = g5->Open(kSelect + QStringLiteral(" order by codigo"), 1, 2, 3, pgWordSearch, QString());
+            QCOMPARE(r.toInt(), 12);   // exactly one row: confirmed at once
+            return;
+        }
+        QCOMPARE(achados, QList<int>{12});
+    }
+
+    // A NUL in the search box is refused with a message before anything reaches the server.
+    void nulInTheSearchBoxIsRefused_data()
+    {
+        QTest::addColumn<int>("geracao");
+        QTest::newRow("gen 1") << 1;
+        QTest::newRow("gen 2") << 2;
+        QTest::newRow("gen 5") << 5;
+    }
+    void nulInTheSearchBoxIsRefused()
+    {
+        QFETCH(int, geracao);
+        Ambiente amb;
+        test::ScopedDialogs caixas;
+        Erros erros;
+        std::unique_ptr<TF_PesquisaGlobalBase> d;
+        Roteiro roteiro([&](QDialog&) {
+            const QStringList antes = d->Query->sql();
+            const int linhas = d->DataSource1->rowCount();
+            d->Word_Search->setText(QStringLiteral("fita") + QChar(0) + QStringLiteral("x"));
+            QVERIFY(d->Word_Search->text().contains(QChar(0)));
+            d->Pesquisar1->trigger();
+            QCOMPARE(caixas->texts(), QStringList{db::sql::mensagemTextoComNulo()});
+            QCOMPARE(caixas->asked.first().msgKind, ui::MsgKind::Error);
+            QVERIFY2(erros.textos.isEmpty(), qPrintable(erros.textos.join('\n')));
+            QCOMPARE(d->Query->sql(), antes);
+            QVERIFY(d->Query->active());
+            QCOMPARE(d->DataSource1->rowCount(), linhas);
+        });
+        if (geracao == 1) {
+            auto* g1 = new TF_PesquisaGlobal;
+            d.reset(g1);
+            g1->Query->setSql(kSelect + QStringLiteral(" where upper(nome) like :WordSearch"));
+            g1->WordSearch = true;
+            g1->Open();
+        } else if (geracao == 2) {
+            auto* g2 = new TF_PesquisaGlobal2;
+            d.reset(g2);
+            g2->Open(kSelect, 1, 2, 1, pgWordSearch);
+        } else {
+            auto* g5 = new TF_PesquisaGlobal5;
+            d.reset(g5);
+            g5->Open(kSelect, 1, 2, 3, pgWordSearch, QString());
+        }
+        QCOMPARE(roteiro.vezes, 1);
+    }
+
+    // Generation 1's title click finds the statement's own WHERE and ORDER BY, not those of a
+    // sub-select, a literal or a comment, and never lets a final "--" comment swallow the sort.
+    void generation1TitleClickOnAwkwardStatements_data()
+    {
+        QTest::addColumn<QStringList>("instrucao");
+        QTest::addColumn<QList<int>>("asc");
+        QTest::addColumn<QList<int>>("desc");
+        QTest::newRow("sub-select with its own where and order by")
+            << QStringList{R"(select codigo "Código", (select i.nome from t_item i where i.grupo = t_item.grupo)",
+                           R"(order by i.codigo desc limit 1) "Último" from t_item where codigo between 3 and 6)"}
+            << QList<int>{3, 4, 5, 6} << QList<int>{6, 5, 4, 3};
+        QTest::newRow("upper-case keywords, comment at the end")
+            << QStringList{R"(SELECT codigo "Código", nome "Descrição" FROM t_item)", "WHERE codigo < 4 -- the first ones"}
+            << QList<int>{1, 2, 3} << QList<int>{3, 2, 1};
+        QTest::newRow("the words inside a literal")
+            << QStringList{R"(select codigo "Código", 'where x order by y' "Texto" from t_item where codigo in (2, 1))"}
+            << QList<int>{1, 2} << QList<int>{2, 1};
+    }
+    void generation1TitleClickOnAwkwardStatements()
+    {
+        QFETCH(QStringList, instrucao);
+        QFETCH(QList<int>, asc);
+        QFETCH(QList<int>, desc);
+        Ambiente amb;
+        test::ScopedDialogs caixas;
+        Erros erros;
+        TF_PesquisaGlobal d;
+        d.Query->setSql(instrucao);
+        Roteiro roteiro([&](QDialog&) {
+            clicaTitulo(d.DBGrid1, 0);
+            QCOMPARE(codigos(d.Query), asc);
+            clicaTitulo(d.DBGrid1, 0);
+            QCOMPARE(codigos(d.Query), desc);
+            QVERIFY2(caixas->texts().isEmpty(), qPrintable(caixas->texts().join('\n')));
+            QVERIFY(erros.textos.isEmpty());
+        });
+        d.Open();
+        QCOMPARE(roteiro.vezes, 1);
+    }
+
+    // The trigram indexes serve the dialog's own statement, in each letter-case mode.
+    void substringSearchUsesTheTrigramIndex_data()
+    {
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<QString>("operador");
+        QTest::addColumn<QString>("indice");
+        QTest::newRow("Maiúsculas, Contendo") << "RadioMaiuscula" << "Contendo" << "material_nome_trgm_upper";
+        QTest::newRow("Minúsculas, Finalizado") << "RadioMinuscula" << "Finalizado" << "material_nome_trgm_lower";
+        QTest::newRow("Idêntico, Iniciado") << "RadioIdentico" << "Iniciado" << "material_nome_trgm";
+    }
+    void substringSearchUsesTheTrigramIndex()
+    {
+        QFETCH(QString, modo);
+        QFETCH(QString, operador);
+        QFETCH(QString, indice);
+        Ambiente amb;
+        TF_PesquisaGlobal5 d;
+        QString instrucao;
+        Roteiro roteiro([&](QDialog&) {
+            busca(d, QStringLiteral("Descrição"), operador, QStringLiteral("xyz parafuso"), d.findChild<QRadioButton*>(modo));
+            instrucao = d.Query->sqlText();
+        });
+        d.Open(QStringLiteral(R"(SELECT /*PRG #4773*/ M.CODIGO_MATERIAL "Código", M.NOME "Descrição" FROM QUARO_MAT.MATERIAL M)"), 1, 2,
+               3, pgWordSearch, QString());
+        QVERIFY(!instrucao.isEmpty());
+        // The sample table is small: without this the planner rightly prefers to read it whole.
+        exec(amb.admin.get(), QStringLiteral("SET enable_seqscan = off"));
+        QString plano;
+        PGresult* r = PQexec(amb.admin.get(), (QStringLiteral("EXPLAIN ") + instrucao).toUtf8().constData());
+        for (int i = 0; i < PQntuples(r); ++i) plano += QString::fromUtf8(PQgetvalue(r, i, 0)) + QLatin1Char('\n');
+        PQclear(r);
+        QVERIFY2(plano.contains(QLatin1String(" on ") + indice + QLatin1Char('\n'))
+                     || plano.contains(QLatin1String(" on ") + indice + QLatin1Char(' ')),
+                 qPrintable(plano));
     }
 
     // ---- large results -------------------------------------------------------------------------

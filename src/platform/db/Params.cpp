@@ -1,5 +1,6 @@
 #include "platform/db/Params.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/SqlComposicao.h"
 
 #include <cmath>
 
@@ -47,13 +48,19 @@ QByteArray Param::wireText() const
     }
     case QMetaType::QDate:
         return m_value.toDate().toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
-    case QMetaType::QByteArray:
+    case QMetaType::QByteArray: {
         if (m_type == DataType::Blob) return "\\x" + m_value.toByteArray().toHex();
-        return m_value.toByteArray();
+        // libpq sends text values up to their first NUL: the rest would be lost silently.
+        const QByteArray b = m_value.toByteArray();
+        if (b.contains('\0')) sql::recusaNulo(QString(QChar(0)));
+        return b;
+    }
     case QMetaType::Bool:
         return m_value.toBool() ? "true" : "false";
     default: {
-        QByteArray t = m_value.toString().toUtf8();
+        const QString texto = m_value.toString();
+        sql::recusaNulo(texto);
+        QByteArray t = texto.toUtf8();
         return t.isNull() ? QByteArray("") : t;
     }
     }

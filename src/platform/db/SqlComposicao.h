@@ -1,0 +1,154 @@
+#pragma once
+// Statement composition in one place: quoting of literals and identifiers, LIKE patterns, the
+// search predicate of the search dialogs, and statements whose WHERE and ORDER BY parts live
+// after the marker lines "/* Clausula WHERE */" and "/* Clausula ORDER BY */".
+//
+// Sort and search are kept as data (Pesquisa, Ordem) and rendered at the markers; nobody edits
+// the text of a statement to change them. Every text built here is safe whatever the session's
+// standard_conforming_strings says, and text with a NUL character is refused before it can reach
+// the server (libpq would cut it there).
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace quaro::db::sql {
+
+inline const QString MarcaWhere = QStringLiteral("/* Clausula WHERE */");
+inline const QString MarcaOrderBy = QStringLiteral("/* Clausula ORDER BY */");
+
+// ---- texts -------------------------------------------------------------------------------------
+
+// The message of a text refused for its NUL character.
+QString mensagemTextoComNulo();
+// Throws DatabaseError (mensagemTextoComNulo(), SQLSTATE 22021) when the text holds a NUL.
+void recusaNulo(const QString& texto);
+
+// A string literal: 'a''b'. Text with a backslash is written E'a\\b', so that it reads the same
+// with standard_conforming_strings on or off.
+QString literal(const QString& valor);
+// A quoted identifier: "a""b".
+QString identificador(const QString& nome);
+// Typed text as a LIKE pattern under PostgreSQL's default escape: the user's % and _ stay
+// wildcards, a backslash is a backslash (as in Oracle, which has no default escape).
+QString padraoLike(const QString& texto);
+// Upper case letter by letter (simple case mapping), as the server's upper() does: "straße" stays
+// "STRAßE" where QString::toUpper() would write "STRASSE", which the server's side never equals.
+QString maiusculasSimples(const QString& texto);
+
+// ---- the search of the search dialogs ------------------------------------------------------------
+
+// How a search compares letters: both sides upper-cased, both lower-cased (by the server, so that
+// the two sides always agree), or as stored.
+enum class Caixa { Maiusculas, Minusculas, Identico };
+
+// "Contendo", "Iniciado" and "Finalizado" are LIKE searches; anything else is a comparison operator.
+bool operadorLike(const QString& operador);
+
+// The predicate for an operator and a value, ending with one blank: the value trimmed, as a
+// literal; "Contendo" LIKE '%v%', "Iniciado" LIKE 'v%', "Finalizado" LIKE '%v'; any other
+// operator: the operator, a blank and the literal. With Maiusculas / Minusculas the literal is
+// wrapped in Upper( ) / Lower( ).
+QString predicado(const QString& operador, const QString& valor, Caixa caixa = Caixa::Identico);
+
+// One search: a column of the outer statement (an output name of the caller's select list), an
+// operator, a value and the letter case.
+struct Pesquisa {
+    QString coluna;
+    QString operador;
+    QString valor;
+    Caixa caixa = Caixa::Maiusculas;
+
+    // The column side: Upper("c"::text), Lower("c"::text), "c"::text for a LIKE as stored, "c".
+    QString expressaoColuna() const;
+    // "WHERE " + column side + " " + predicado.
+    QString linhaWhere() const;
+};
+
+// ---- sorting --------------------------------------------------------------------------------------
+
+enum class Direcao {
+    Nenhuma,   // ORDER BY "c"
+    Asc,       // ORDER BY "c" ASC /* ORDER ASC */
+    Desc       // ORDER BY "c" DESC /* ORDER DESC */
+};
+
+struct Ordem {
+    QString coluna;
+    Direcao direcao = Direcao::Nenhuma;
+
+    // "ORDER BY " + the quoted column + the direction text.
+    QString linha() const;
+    // The direction text alone (" ASC /* ORDER ASC */", " DESC /* ORDER DESC */" or empty).
+    QString textoDirecao() const;
+    // The title-click toggle: descending when the statement already sorts this column with the
+    // ascending text, else ascending.
+    static Ordem alternada(const QString& instrucao, const QString& coluna);
+};
+
+// ---- statements ---------------------------------------------------------------------------------
+
+// A caller's statement wrapped in an outer select, the markers, and the search and sort rendered
+// after them:
+//   <abertura>            "SELECT * FROM ("
+//   <interna>             the caller's statement, one item (it may hold line breaks)
+//   <fechamento>          ") pesquisa", on a line of its own
+//   /* Clausula WHERE */
+//   [WHERE ...]           from pesquisa
+//   /* Clausula ORDER BY */
+//   [ORDER BY ...]        from ordem
+//   [linhasFinais]        e.g. a condition the multi-select dialog adds under its search
+struct InstrucaoEnvolvida {
+    QString abertura = QStringLiteral("SELECT * FROM (");
+    QString interna;
+    QString fechamento = QStringLiteral(") pesquisa");
+    std::optional<Pesquisa> pesquisa;
+    std::optional<Ordem> ordem;
+    QStringList linhasFinais;
+
+    QStringList linhas() const;
+};
+
+// "SELECT * FROM (", the statement's lines, and `fechamento` on a line of its own, so that a last
+// line ending in a "--" comment cannot swallow the rest.
+QStringList envolve(const QStringList& linhas, const QString& fechamento = QStringLiteral(") X"));
+
+// The list form's title-click sort: the statement up to its ORDER BY marker (or, without one,
+// wrapped by envolve), then the marker line, then ordem.linha().
+QStringList ordenaNoMarcador(const QStringList& linhas, const Ordem& ordem);
+
+// Index of the last line that holds the marker; -1 when none.
+int ultimaLinhaCom(const QStringList& linhas, const QString& marca);
+
+// ---- the filter builder's statement ---------------------------------------------------------------
+
+// The condition of a filter from the user's criterion and the program's extra condition, each
+// tested trimmed and inserted as it is: "(C) AND (E)", "(C)", "(E)" or empty.
+QString condicaoFiltro(const QString& criterio, const QString& condicaoExtra);
+// "SELECT * FROM ( " + base + ") X", then " where " + the trimmed condition (+ " and 1 = 0" for the
+// test run, which alone gives " where 1 = 0" without a condition), then "/* Clausula ORDER BY */ order
+// by " + ordenacao when there is one. The base is the list's statement as kept (every line followed
+// by a line break), so ") X" always starts a line; a condition whose last line holds a "--"
+// comment gets a line break before the marker.
+QString instrucaoFiltro(const QString& base, const QString& condicao, const QString& ordenacao, bool teste = false);
+// The ordering list's comma text made an ORDER BY list: a quoted descending item ("NOME desc")
+// becomes "NOME" desc; ascending items stay as the comma text wrote them.
+QString ajustaOrdenacao(const QString& textoVirgulas);
+
+// ---- statements without markers -----------------------------------------------------------------
+
+// Where the top-level WHERE and ORDER BY of a statement are, as found by a scanner that skips
+// literals, quoted identifiers, comments and parenthesised sub-selects, in any letter case. The
+// ORDER BY part ends where a top-level LIMIT, OFFSET, FETCH or FOR begins.
+struct Clausulas {
+    int where = -1;        // position of the WHERE keyword, -1 when none
+    int orderBy = -1;      // position of ORDER, -1 when none
+    int fimOrderBy = -1;   // end of the ORDER BY part
+};
+Clausulas localizaClausulas(const QString& instrucao);
+
+// Sorts a plain statement (no markers) by a column: the top-level ORDER BY is replaced by
+// " order by " + the quoted column + the direction text on a line of its own (toggled as
+// Ordem::alternada); the condition and whatever follows the ORDER BY stay.
+QString ordenaInstrucao(const QString& instrucao, const QString& coluna);
+
+} // namespace quaro::db::sql
