@@ -110,4 +110,836 @@
         <translation>Close the screen</translation>
     </message>
 </context>
+<context>
+    <name>Corpo_Parametros_Materiais_Detalhe</name>
+    <message>
+        <source>Detalhes de Parâmetros do Módulo Suprimentos</source>
+        <translation>Supplies Module Parameter Details</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+</context>
+<context>
+    <name>Pagina_Alcada</name>
+    <message>
+        <source>Alçada</source>
+        <translation>Approval Limits</translation>
+    </message>
+    <message>
+        <source>Utiliza Alçada Mínimo</source>
+        <translation>Use Minimum Approval Limit</translation>
+    </message>
+</context>
+<context>
+    <name>Pagina_Compras</name>
+    <message>
+        <source>Compras</source>
+        <translation>Purchasing</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Fator Estoque Segurança</source>
+        <translation>Safety Stock Factor</translation>
+    </message>
+    <message>
+        <source>Considerar Desconto O.C. na Nota de Entrada</source>
+        <translation>Apply P.O. Discount on the Purchase Invoice</translation>
+    </message>
+    <message>
+        <source>Permite Objeto de Custo Relacionado a bem baixado </source>
+        <translation>Allow Cost Object Linked to a Written-off Asset </translation>
+    </message>
+    <message>
+        <source>Direta</source>
+        <translation>Direct</translation>
+    </message>
+    <message>
+        <source>Distribuição Financeira</source>
+        <translation>Financial Distribution</translation>
+    </message>
+    <message>
+        <source>Única</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>Por Item</source>
+        <translation>Per Item</translation>
+    </message>
+    <message>
+        <source>Formato Condição Pagamento</source>
+        <translation>Payment Terms Format</translation>
+    </message>
+    <message>
+        <source>Parcelas</source>
+        <translation>Instalments</translation>
+    </message>
+    <message>
+        <source>Prazo Pagamento em Dias</source>
+        <translation>Payment Term in Days</translation>
+    </message>
+    <message>
+        <source>Solicitação</source>
+        <translation>Request</translation>
+    </message>
+    <message>
+        <source>Solicitação Automática</source>
+        <translation>Automatic Request</translation>
+    </message>
+    <message>
+        <source>Funcionário Responsável</source>
+        <translation>Responsible Employee</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Única Solicitação de Compra por Material</source>
+        <translation>Single Purchase Request per Material</translation>
+    </message>
+    <message>
+        <source>Enquanto Não Tiver Aprovada</source>
+        <translation>Until Approved</translation>
+    </message>
+    <message>
+        <source>Enquanto Não Tiver Gerado O.C</source>
+        <translation>Until a P.O. Is Created</translation>
+    </message>
+    <message>
+        <source>Notificar Solicitação de Compra Aprovada</source>
+        <translation>Notify Approved Purchase Request</translation>
+    </message>
+    <message>
+        <source>Auto Texto</source>
+        <translation>Auto Text</translation>
+    </message>
+    <message>
+        <source>Notificar Solicitação de Compra Reprovada</source>
+        <translation>Notify Rejected Purchase Request</translation>
+    </message>
+    <message>
+        <source>Notificar Processo de Compra Liberado para Aprovação</source>
+        <translation>Notify Purchasing Process Released for Approval</translation>
+    </message>
+    <message>
+        <source>Notificar Ordem de Compra Aprovada</source>
+        <translation>Notify Approved Purchase Order</translation>
+    </message>
+    <message>
+        <source>Notificar Ordem de Compra Reprovada</source>
+        <translation>Notify Rejected Purchase Order</translation>
+    </message>
+    <message>
+        <source>Notificar Nota de Entrada Fechada</source>
+        <translation>Notify Closed Purchase Invoice</translation>
+    </message>
+    <message>
+        <source>Cotação</source>
+        <translation>Quotation</translation>
+    </message>
+    <message>
+        <source>Permitir mais que um Vencedor para o mesmo Material</source>
+        <translation>Allow more than one Winner for the same Material</translation>
+    </message>
+    <message>
+        <source>Tamanho Máximo Anexo(Mega)</source>
+        <translation>Maximum Attachment Size (MB)</translation>
+    </message>
+    <message>
+        <source>Mb</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Formato E-Mail / Web</source>
+        <translation>E-Mail / Web Format</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Participantes</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>Incluir</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Inclui Itens Pedido</source>
+        <translation>Add Order Items</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Exclui Itens Pedido</source>
+        <translation>Delete Order Items</translation>
+    </message>
+    <message>
+        <source>Processo Web</source>
+        <translation>Web Process</translation>
+    </message>
+    <message>
+        <source>Utiliza Processo WEB</source>
+        <translation>Use WEB Process</translation>
+    </message>
+    <message>
+        <source>URL Criptografia</source>
+        <translation>Encryption URL</translation>
+    </message>
+    <message>
+        <source>URL Aplicação WEB</source>
+        <translation>WEB Application URL</translation>
+    </message>
+    <message>
+        <source>Ordem Compra</source>
+        <translation>Purchase Order</translation>
+    </message>
+    <message>
+        <source>Percentual Tolerância para Alteração de Prazo de Pagamento (Baseado no Prazo Médio)</source>
+        <translation>Tolerance for Payment Term Changes (Based on the Average Term)</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Cálculo Prazo Entrega da Ordem Compra a partir</source>
+        <translation>Purchase Order Delivery Time Calculated from</translation>
+    </message>
+    <message>
+        <source>Data Emissão da O.C.</source>
+        <translation>P.O. Issue Date</translation>
+    </message>
+    <message>
+        <source>Data Aprovação da O.C.</source>
+        <translation>P.O. Approval Date</translation>
+    </message>
+    <message>
+        <source>Data Envio da O.C.</source>
+        <translation>P.O. Sending Date</translation>
+    </message>
+    <message>
+        <source>Imprime Prazo de Pagamento na Ordem Compra</source>
+        <translation>Payment Terms Printed on the Purchase Order</translation>
+    </message>
+    <message>
+        <source>Por Data Vencimento</source>
+        <translation>By Due Date</translation>
+    </message>
+    <message>
+        <source>Por Dias Vencimento</source>
+        <translation>By Days to Due Date</translation>
+    </message>
+    <message>
+        <source>Follow-Up</source>
+        <translation>Follow-Up</translation>
+    </message>
+    <message>
+        <source>Enviar Notificação Prazo Entrega</source>
+        <translation>Send Delivery Deadline Notification</translation>
+    </message>
+    <message>
+        <source>Percentual Tempo Atingido</source>
+        <translation>Time Elapsed Percentage</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source> Serviço </source>
+        <translation> Service </translation>
+    </message>
+    <message>
+        <source>Horário Execução</source>
+        <translation>Run Time</translation>
+    </message>
+    <message>
+        <source>ID Job</source>
+        <translation>Job ID</translation>
+    </message>
+    <message>
+        <source>Última Execução</source>
+        <translation>Last Run</translation>
+    </message>
+    <message>
+        <source>Próxima Execução</source>
+        <translation>Next Run</translation>
+    </message>
+    <message>
+        <source>Envio Manual Pendências Entrega</source>
+        <translation>Manual Sending of Pending Deliveries</translation>
+    </message>
+    <message>
+        <source>Utiliza Notify</source>
+        <translation>Use Notify</translation>
+    </message>
+    <message>
+        <source>Monitoramento</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>Monitorar Processo Compra</source>
+        <translation>Monitor Purchasing Process</translation>
+    </message>
+    <message>
+        <source>Qtd. Horas Solicitação Urgente</source>
+        <translation>Hours for Urgent Request</translation>
+    </message>
+    <message>
+        <source>Qtd. Horas Solicitação Normal</source>
+        <translation>Hours for Normal Request</translation>
+    </message>
+    <message>
+        <source>Qtd. Horas Processo Compra</source>
+        <translation>Hours for Purchasing Process</translation>
+    </message>
+    <message>
+        <source>Qtd. Horas Requisição Material</source>
+        <translation>Hours for Material Requisition</translation>
+    </message>
+    <message>
+        <source>Reenviar Monitoramento</source>
+        <translation>Resend Monitoring</translation>
+    </message>
+    <message>
+        <source>Qtd. Horas Reenvio</source>
+        <translation>Hours before Resending</translation>
+    </message>
+    <message>
+        <source>e-Mail Destinatário</source>
+        <translation>Recipient e-Mail</translation>
+    </message>
+    <message>
+        <source>e-Mail Destinatário C.C</source>
+        <translation>Recipient e-Mail C.C</translation>
+    </message>
+    <message>
+        <source>Usuários</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Permissão para Baixar Divergência Nota Entrada Suprimentos</source>
+        <translation>Permission to Clear Supplies Purchase Invoice Discrepancies</translation>
+    </message>
+    <message>
+        <source>Inclui Usuário</source>
+        <translation>Add User</translation>
+    </message>
+    <message>
+        <source>Exclui Usuário</source>
+        <translation>Delete User</translation>
+    </message>
+</context>
+<context>
+    <name>Pagina_CustoMedio</name>
+    <message>
+        <source>Custo Médio</source>
+        <translation>Average Cost</translation>
+    </message>
+    <message>
+        <source>Desconto Produtos com Substituição PIS/COFINS</source>
+        <translation>Discount on Products under PIS/COFINS Substitution</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Percentage</translation>
+    </message>
+</context>
+<context>
+    <name>Pagina_DIFAL</name>
+    <message>
+        <source>DIFAL</source>
+        <translation>DIFAL</translation>
+    </message>
+    <message>
+        <source>Marcar automaticamente o Diferencial de Alíquota do Grupo Estoque da Nota de Entrada</source>
+        <translation>Automatically tick the Tax Rate Differential of the Purchase Invoice Stock Group</translation>
+    </message>
+    <message>
+        <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
+        <translation>Create Payable Title for the Tax Rate Differential</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Purchase Invoice</translation>
+    </message>
+    <message>
+        <source>Parametrizado</source>
+        <translation>Configured</translation>
+    </message>
+    <message>
+        <source>Prefixo Documento</source>
+        <translation>Document Prefix</translation>
+    </message>
+    <message>
+        <source>Dia Vencimento</source>
+        <translation>Due Day</translation>
+    </message>
+    <message>
+        <source>Fato Gerador Vencimento</source>
+        <translation>Due Date Trigger</translation>
+    </message>
+    <message>
+        <source>Competência</source>
+        <translation>Accrual Period</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Payment Date</translation>
+    </message>
+    <message>
+        <source>Vencimento no Próximo Mês</source>
+        <translation>Due in the Following Month</translation>
+    </message>
+    <message>
+        <source>Antecipa dia vencimento caso este não seja dia útil</source>
+        <translation>Bring the due day forward when it is not a business day</translation>
+    </message>
+</context>
+<context>
+    <name>Pagina_Devolucao</name>
+    <message>
+        <source>Devolução</source>
+        <translation>Returns</translation>
+    </message>
+    <message>
+        <source>Devolução de Nota de Entrada com Recepção Física</source>
+        <translation>Purchase Invoice Return with Physical Receipt</translation>
+    </message>
+    <message>
+        <source>Categoria Saída</source>
+        <translation>Outbound Category</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Tabela Preço</source>
+        <translation>Price List</translation>
+    </message>
+    <message>
+        <source>Condição Pagamento</source>
+        <translation>Payment Terms</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Collection Type</translation>
+    </message>
+    <message>
+        <source>Financeiro</source>
+        <translation>Financial</translation>
+    </message>
+    <message>
+        <source>Permite alterar Devolução Financeira</source>
+        <translation>Allow Changing the Financial Return</translation>
+    </message>
+    <message>
+        <source>Default Suprimento</source>
+        <translation>Supply Default</translation>
+    </message>
+    <message>
+        <source>Default Matéria-Prima</source>
+        <translation>Raw Material Default</translation>
+    </message>
+    <message>
+        <source>Devolução Financeira</source>
+        <translation>Financial Return</translation>
+    </message>
+    <message>
+        <source>Utiliza Abatimento de Título</source>
+        <translation>Use Title Abatement</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Settlement Type</translation>
+    </message>
+    <message>
+        <source>Gerar Ocorrência</source>
+        <translation>Create Occurrence</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Occurrence</translation>
+    </message>
+    <message>
+        <source>Gerar Título Receber</source>
+        <translation>Create Receivable Title</translation>
+    </message>
+    <message>
+        <source>Empresa local</source>
+        <translation>Local company</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Conta Contabil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Espécie Título</source>
+        <translation>Title Type</translation>
+    </message>
+    <message>
+        <source>Dias para Vencimento</source>
+        <translation>Days until Due</translation>
+    </message>
+    <message>
+        <source>Gerar Adiantamento</source>
+        <translation>Create Advance</translation>
+    </message>
+    <message>
+        <source>Empresa Local</source>
+        <translation>Local Company</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+</context>
+<context>
+    <name>Pagina_Geral</name>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Porta Impressão Etiquetas</source>
+        <translation>Label Printer Port</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta Material</source>
+        <translation>Material Label Layout</translation>
+    </message>
+    <message>
+        <source>Período Consumo Compra</source>
+        <translation>Purchase Consumption Period</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Complemento Título</source>
+        <translation>Title Complement</translation>
+    </message>
+    <message>
+        <source>Espécie Título</source>
+        <translation>Title Type</translation>
+    </message>
+    <message>
+        <source>Data Início Transferências</source>
+        <translation>Transfers Start Date</translation>
+    </message>
+    <message>
+        <source>Imprime Etiqueta Código de Barras</source>
+        <translation>Print Barcode Label</translation>
+    </message>
+    <message>
+        <source>Isenta IPI</source>
+        <translation>IPI Exempt</translation>
+    </message>
+    <message>
+        <source>Utiliza Devolução  Funcionário (Requisições).</source>
+        <translation>Use Employee Returns (Requisitions).</translation>
+    </message>
+    <message>
+        <source>Validar Valor Combinado CTe na Nota de Entrada</source>
+        <translation>Validate the Agreed CTe Amount on the Purchase Invoice</translation>
+    </message>
+    <message>
+        <source>Utiliza Workflow para Produtos</source>
+        <translation>Use Workflow for Products</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio Inclusão</source>
+        <translation>Block Reason on Creation</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio Alteração</source>
+        <translation>Block Reason on Change</translation>
+    </message>
+    <message>
+        <source> Controle de Faixas Numéricas para Código de Suprimentos, Produtos e Serviços </source>
+        <translation> Numeric Range Control for Supply, Product and Service Codes </translation>
+    </message>
+    <message>
+        <source>Ativar</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Suprimentos</source>
+        <translation>Supplies</translation>
+    </message>
+    <message>
+        <source>Produtos</source>
+        <translation>Products</translation>
+    </message>
+    <message>
+        <source>Serviços</source>
+        <translation>Services</translation>
+    </message>
+</context>
+<context>
+    <name>Pagina_NormativaBRC</name>
+    <message>
+        <source>Normativa BRC</source>
+        <translation>BRC Standard</translation>
+    </message>
+    <message>
+        <source>Utiliza Normativa BRC na Rastreabilidade do Recebimento</source>
+        <translation>Use the BRC Standard for Receipt Traceability</translation>
+    </message>
+    <message>
+        <source>Configuração conversão Material para Produto</source>
+        <translation>Material to Product Conversion Settings</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Alterar Configurações</source>
+        <translation>Change Settings</translation>
+    </message>
+    <message>
+        <source>Recepção de Materiais Rastreados</source>
+        <translation>Receipt of Traced Materials</translation>
+    </message>
+    <message>
+        <source>Almoxarifado Recepção</source>
+        <translation>Receiving Warehouse</translation>
+    </message>
+    <message>
+        <source>Enviar itens recepcionados ao Controle de Qualidade</source>
+        <translation>Send received items to Quality Control</translation>
+    </message>
+    <message>
+        <source>Setor Responsável</source>
+        <translation>Responsible Department</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio</source>
+        <translation>Block Reason</translation>
+    </message>
+</context>
+<context>
+    <name>Pagina_NotaEnergia</name>
+    <message>
+        <source>Nota Energia Elétrica</source>
+        <translation>Electricity Invoice</translation>
+    </message>
+    <message>
+        <source>Tipo Ligação</source>
+        <translation>Connection Type</translation>
+    </message>
+    <message>
+        <source>Grupo Tensão</source>
+        <translation>Voltage Group</translation>
+    </message>
+</context>
+<context>
+    <name>Pagina_Requisicoes</name>
+    <message>
+        <source>Requisições</source>
+        <translation>Requisitions</translation>
+    </message>
+    <message>
+        <source>Utiliza Leitura Cracha</source>
+        <translation>Use Badge Reading</translation>
+    </message>
+    <message>
+        <source>Imprime Vale Funcionário na Saída do Material</source>
+        <translation>Print Employee Voucher at Material Issue</translation>
+    </message>
+    <message>
+        <source>Cancelar Requisições Pendentes após</source>
+        <translation>Cancel Pending Requisitions after</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>Gerar Reserva Materiais para Execução Preventivas</source>
+        <translation>Reserve Materials for Preventive Maintenance</translation>
+    </message>
+    <message>
+        <source>Almoxarifado para Reservas</source>
+        <translation>Warehouse for Reservations</translation>
+    </message>
+    <message>
+        <source>Reservar Materiais para Preventivas com até</source>
+        <translation>Reserve Materials for Preventive Maintenance up to</translation>
+    </message>
+    <message>
+        <source>dias execução</source>
+        <translation>days before execution</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Horário Execução</source>
+        <translation>Run Time</translation>
+    </message>
+    <message>
+        <source>ID Job</source>
+        <translation>Job ID</translation>
+    </message>
+    <message>
+        <source>Última Execução</source>
+        <translation>Last Run</translation>
+    </message>
+    <message>
+        <source>Próxima Execução</source>
+        <translation>Next Run</translation>
+    </message>
+    <message>
+        <source>Utiliza Saída de Materiais com Leitura de Código de Barras</source>
+        <translation>Use Material Issue with Barcode Reading</translation>
+    </message>
+    <message>
+        <source>Bloquear requisição caso Código de Barras lido seja de material não presente na Requisição</source>
+        <translation>Block the requisition when the barcode read belongs to a material not in the requisition</translation>
+    </message>
+    <message>
+        <source> Materiais com leitura de Código de Barras Obrigatória </source>
+        <translation> Materials with Mandatory Barcode Reading </translation>
+    </message>
+    <message>
+        <source>Incluir</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Inclui Material com leitura de Código de Barras Obrigatória</source>
+        <translation>Add Material with Mandatory Barcode Reading</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Exclui Material com leitura de Código de Barras Obrigatória</source>
+        <translation>Delete Material with Mandatory Barcode Reading</translation>
+    </message>
+</context>
+<context>
+    <name>Pagina_TipoMovimentacao</name>
+    <message>
+        <source>Tipo Movimentação Estoque</source>
+        <translation>Stock Movement Type</translation>
+    </message>
+    <message>
+        <source>Requisição</source>
+        <translation>Requisition</translation>
+    </message>
+    <message>
+        <source>Aplicação Direta</source>
+        <translation>Direct Application</translation>
+    </message>
+    <message>
+        <source>Entrada Balanço</source>
+        <translation>Stock Count Inbound</translation>
+    </message>
+    <message>
+        <source>Saída Balanço</source>
+        <translation>Stock Count Outbound</translation>
+    </message>
+    <message>
+        <source>Devolução Requisição</source>
+        <translation>Requisition Return</translation>
+    </message>
+    <message>
+        <source>Dias Futuros Estoque</source>
+        <translation>Future Stock Days</translation>
+    </message>
+    <message>
+        <source>Devolução Nota Entrada</source>
+        <translation>Purchase Invoice Return</translation>
+    </message>
+    <message>
+        <source>Cancelamento Dev. N. Entrada</source>
+        <translation>Purchase Inv. Return Cancellation</translation>
+    </message>
+    <message>
+        <source>Cancelamento Dev. N. Saída</source>
+        <translation>Sales Inv. Return Cancellation</translation>
+    </message>
+    <message>
+        <source>Baixa automática Faturamento</source>
+        <translation>Automatic Invoicing Issue</translation>
+    </message>
+    <message>
+        <source>Ajuste Entrada (Recepção Física)</source>
+        <translation>Inbound Adjustment (Physical Receipt)</translation>
+    </message>
+    <message>
+        <source>Ajuste Saída (Recepção Física)</source>
+        <translation>Outbound Adjustment (Physical Receipt)</translation>
+    </message>
+    <message>
+        <source>Notas Referenciadas</source>
+        <translation>Referenced Invoices</translation>
+    </message>
+    <message>
+        <source>Retorno de Material Requisição</source>
+        <translation>Requisition Material Return</translation>
+    </message>
+    <message>
+        <source>Entrada Requisição Almoxarifado</source>
+        <translation>Warehouse Requisition Inbound</translation>
+    </message>
+    <message>
+        <source>Ordem Serviço (Manut. Industrial)</source>
+        <translation>Work Order (Industrial Maint.)</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Parametros_Materiais_Detalhe</name>
+    <message>
+        <source>Detalhes de Parâmetros do Módulo Suprimentos</source>
+        <translation>Supplies Module Parameter Details</translation>
+    </message>
+    <message>
+        <source>Já existe cadastro de Parâmetros Materiais para esta empresa !</source>
+        <translation>Materials Parameters already exist for this company!</translation>
+    </message>
+    <message>
+        <source>Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!</source>
+        <translation>When the notification option is ticked, the auto text is required!</translation>
+    </message>
+</context>
 </TS>

@@ -110,4 +110,836 @@
         <translation>Cerrar la pantalla</translation>
     </message>
 </context>
+<context>
+    <name>Corpo_Parametros_Materiais_Detalhe</name>
+    <message>
+        <source>Detalhes de Parâmetros do Módulo Suprimentos</source>
+        <translation>Detalles de Parámetros del Módulo Suministros</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+</context>
+<context>
+    <name>Pagina_Alcada</name>
+    <message>
+        <source>Alçada</source>
+        <translation>Nivel de Aprobación</translation>
+    </message>
+    <message>
+        <source>Utiliza Alçada Mínimo</source>
+        <translation>Utiliza Nivel de Aprobación Mínimo</translation>
+    </message>
+</context>
+<context>
+    <name>Pagina_Compras</name>
+    <message>
+        <source>Compras</source>
+        <translation>Compras</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Fator Estoque Segurança</source>
+        <translation>Factor Stock de Seguridad</translation>
+    </message>
+    <message>
+        <source>Considerar Desconto O.C. na Nota de Entrada</source>
+        <translation>Considerar Descuento O.C. en la Factura de Entrada</translation>
+    </message>
+    <message>
+        <source>Permite Objeto de Custo Relacionado a bem baixado </source>
+        <translation>Permite Objeto de Costo Relacionado a bien dado de baja </translation>
+    </message>
+    <message>
+        <source>Direta</source>
+        <translation>Directa</translation>
+    </message>
+    <message>
+        <source>Distribuição Financeira</source>
+        <translation>Distribución Financiera</translation>
+    </message>
+    <message>
+        <source>Única</source>
+        <translation>Única</translation>
+    </message>
+    <message>
+        <source>Por Item</source>
+        <translation>Por Ítem</translation>
+    </message>
+    <message>
+        <source>Formato Condição Pagamento</source>
+        <translation>Formato Condición de Pago</translation>
+    </message>
+    <message>
+        <source>Parcelas</source>
+        <translation>Cuotas</translation>
+    </message>
+    <message>
+        <source>Prazo Pagamento em Dias</source>
+        <translation>Plazo de Pago en Días</translation>
+    </message>
+    <message>
+        <source>Solicitação</source>
+        <translation>Solicitud</translation>
+    </message>
+    <message>
+        <source>Solicitação Automática</source>
+        <translation>Solicitud Automática</translation>
+    </message>
+    <message>
+        <source>Funcionário Responsável</source>
+        <translation>Empleado Responsable</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Única Solicitação de Compra por Material</source>
+        <translation>Única Solicitud de Compra por Material</translation>
+    </message>
+    <message>
+        <source>Enquanto Não Tiver Aprovada</source>
+        <translation>Mientras No Esté Aprobada</translation>
+    </message>
+    <message>
+        <source>Enquanto Não Tiver Gerado O.C</source>
+        <translation>Mientras No Haya Generado O.C</translation>
+    </message>
+    <message>
+        <source>Notificar Solicitação de Compra Aprovada</source>
+        <translation>Notificar Solicitud de Compra Aprobada</translation>
+    </message>
+    <message>
+        <source>Auto Texto</source>
+        <translation>Texto Automático</translation>
+    </message>
+    <message>
+        <source>Notificar Solicitação de Compra Reprovada</source>
+        <translation>Notificar Solicitud de Compra Rechazada</translation>
+    </message>
+    <message>
+        <source>Notificar Processo de Compra Liberado para Aprovação</source>
+        <translation>Notificar Proceso de Compra Liberado para Aprobación</translation>
+    </message>
+    <message>
+        <source>Notificar Ordem de Compra Aprovada</source>
+        <translation>Notificar Orden de Compra Aprobada</translation>
+    </message>
+    <message>
+        <source>Notificar Ordem de Compra Reprovada</source>
+        <translation>Notificar Orden de Compra Rechazada</translation>
+    </message>
+    <message>
+        <source>Notificar Nota de Entrada Fechada</source>
+        <translation>Notificar Factura de Entrada Cerrada</translation>
+    </message>
+    <message>
+        <source>Cotação</source>
+        <translation>Cotización</translation>
+    </message>
+    <message>
+        <source>Permitir mais que um Vencedor para o mesmo Material</source>
+        <translation>Permitir más de un Ganador para el mismo Material</translation>
+    </message>
+    <message>
+        <source>Tamanho Máximo Anexo(Mega)</source>
+        <translation>Tamaño Máximo Adjunto(Mega)</translation>
+    </message>
+    <message>
+        <source>Mb</source>
+        <translation>Mb</translation>
+    </message>
+    <message>
+        <source>Formato E-Mail / Web</source>
+        <translation>Formato E-Mail / Web</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Enlace</translation>
+    </message>
+    <message>
+        <source>Participantes</source>
+        <translation>Participantes</translation>
+    </message>
+    <message>
+        <source>Incluir</source>
+        <translation>Incluir</translation>
+    </message>
+    <message>
+        <source>Inclui Itens Pedido</source>
+        <translation>Incluye Ítems Pedido</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Exclui Itens Pedido</source>
+        <translation>Excluye Ítems Pedido</translation>
+    </message>
+    <message>
+        <source>Processo Web</source>
+        <translation>Proceso Web</translation>
+    </message>
+    <message>
+        <source>Utiliza Processo WEB</source>
+        <translation>Utiliza Proceso WEB</translation>
+    </message>
+    <message>
+        <source>URL Criptografia</source>
+        <translation>URL Cifrado</translation>
+    </message>
+    <message>
+        <source>URL Aplicação WEB</source>
+        <translation>URL Aplicación WEB</translation>
+    </message>
+    <message>
+        <source>Ordem Compra</source>
+        <translation>Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Percentual Tolerância para Alteração de Prazo de Pagamento (Baseado no Prazo Médio)</source>
+        <translation>Tolerancia para Cambio de Plazo de Pago (Basada en el Plazo Promedio)</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Cálculo Prazo Entrega da Ordem Compra a partir</source>
+        <translation>Cálculo Plazo de Entrega de la Orden de Compra a partir de</translation>
+    </message>
+    <message>
+        <source>Data Emissão da O.C.</source>
+        <translation>Fecha Emisión de la O.C.</translation>
+    </message>
+    <message>
+        <source>Data Aprovação da O.C.</source>
+        <translation>Fecha Aprobación de la O.C.</translation>
+    </message>
+    <message>
+        <source>Data Envio da O.C.</source>
+        <translation>Fecha Envío de la O.C.</translation>
+    </message>
+    <message>
+        <source>Imprime Prazo de Pagamento na Ordem Compra</source>
+        <translation>Imprime Plazo de Pago en la Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Por Data Vencimento</source>
+        <translation>Por Fecha de Vencimiento</translation>
+    </message>
+    <message>
+        <source>Por Dias Vencimento</source>
+        <translation>Por Días de Vencimiento</translation>
+    </message>
+    <message>
+        <source>Follow-Up</source>
+        <translation>Seguimiento</translation>
+    </message>
+    <message>
+        <source>Enviar Notificação Prazo Entrega</source>
+        <translation>Enviar Notificación Plazo de Entrega</translation>
+    </message>
+    <message>
+        <source>Percentual Tempo Atingido</source>
+        <translation>Porcentaje Tiempo Alcanzado</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source> Serviço </source>
+        <translation> Servicio </translation>
+    </message>
+    <message>
+        <source>Horário Execução</source>
+        <translation>Horario de Ejecución</translation>
+    </message>
+    <message>
+        <source>ID Job</source>
+        <translation>ID Job</translation>
+    </message>
+    <message>
+        <source>Última Execução</source>
+        <translation>Última Ejecución</translation>
+    </message>
+    <message>
+        <source>Próxima Execução</source>
+        <translation>Próxima Ejecución</translation>
+    </message>
+    <message>
+        <source>Envio Manual Pendências Entrega</source>
+        <translation>Envío Manual Pendientes de Entrega</translation>
+    </message>
+    <message>
+        <source>Utiliza Notify</source>
+        <translation>Utiliza Notify</translation>
+    </message>
+    <message>
+        <source>Monitoramento</source>
+        <translation>Monitoreo</translation>
+    </message>
+    <message>
+        <source>Monitorar Processo Compra</source>
+        <translation>Monitorear Proceso de Compra</translation>
+    </message>
+    <message>
+        <source>Qtd. Horas Solicitação Urgente</source>
+        <translation>Cant. Horas Solicitud Urgente</translation>
+    </message>
+    <message>
+        <source>Qtd. Horas Solicitação Normal</source>
+        <translation>Cant. Horas Solicitud Normal</translation>
+    </message>
+    <message>
+        <source>Qtd. Horas Processo Compra</source>
+        <translation>Cant. Horas Proceso de Compra</translation>
+    </message>
+    <message>
+        <source>Qtd. Horas Requisição Material</source>
+        <translation>Cant. Horas Requisición Material</translation>
+    </message>
+    <message>
+        <source>Reenviar Monitoramento</source>
+        <translation>Reenviar Monitoreo</translation>
+    </message>
+    <message>
+        <source>Qtd. Horas Reenvio</source>
+        <translation>Cant. Horas Reenvío</translation>
+    </message>
+    <message>
+        <source>e-Mail Destinatário</source>
+        <translation>e-Mail Destinatario</translation>
+    </message>
+    <message>
+        <source>e-Mail Destinatário C.C</source>
+        <translation>e-Mail Destinatario C.C</translation>
+    </message>
+    <message>
+        <source>Usuários</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>Permissão para Baixar Divergência Nota Entrada Suprimentos</source>
+        <translation>Permiso para Dar de Baja Divergencia Factura de Entrada Suministros</translation>
+    </message>
+    <message>
+        <source>Inclui Usuário</source>
+        <translation>Incluye Usuario</translation>
+    </message>
+    <message>
+        <source>Exclui Usuário</source>
+        <translation>Excluye Usuario</translation>
+    </message>
+</context>
+<context>
+    <name>Pagina_CustoMedio</name>
+    <message>
+        <source>Custo Médio</source>
+        <translation>Costo Promedio</translation>
+    </message>
+    <message>
+        <source>Desconto Produtos com Substituição PIS/COFINS</source>
+        <translation>Descuento Productos con Sustitución PIS/COFINS</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Porcentaje</translation>
+    </message>
+</context>
+<context>
+    <name>Pagina_DIFAL</name>
+    <message>
+        <source>DIFAL</source>
+        <translation>DIFAL</translation>
+    </message>
+    <message>
+        <source>Marcar automaticamente o Diferencial de Alíquota do Grupo Estoque da Nota de Entrada</source>
+        <translation>Marcar automáticamente el Diferencial de Alícuota del Grupo Stock de la Factura de Entrada</translation>
+    </message>
+    <message>
+        <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
+        <translation>Generar Título a Pagar para el Diferencial de Alícuota</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Factura de Entrada</translation>
+    </message>
+    <message>
+        <source>Parametrizado</source>
+        <translation>Parametrizado</translation>
+    </message>
+    <message>
+        <source>Prefixo Documento</source>
+        <translation>Prefijo Documento</translation>
+    </message>
+    <message>
+        <source>Dia Vencimento</source>
+        <translation>Día de Vencimiento</translation>
+    </message>
+    <message>
+        <source>Fato Gerador Vencimento</source>
+        <translation>Hecho Generador Vencimiento</translation>
+    </message>
+    <message>
+        <source>Competência</source>
+        <translation>Competencia</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Fecha de Pago</translation>
+    </message>
+    <message>
+        <source>Vencimento no Próximo Mês</source>
+        <translation>Vencimiento en el Próximo Mes</translation>
+    </message>
+    <message>
+        <source>Antecipa dia vencimento caso este não seja dia útil</source>
+        <translation>Anticipa día de vencimiento si no es día hábil</translation>
+    </message>
+</context>
+<context>
+    <name>Pagina_Devolucao</name>
+    <message>
+        <source>Devolução</source>
+        <translation>Devolución</translation>
+    </message>
+    <message>
+        <source>Devolução de Nota de Entrada com Recepção Física</source>
+        <translation>Devolución de Factura de Entrada con Recepción Física</translation>
+    </message>
+    <message>
+        <source>Categoria Saída</source>
+        <translation>Categoría Salida</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agente</translation>
+    </message>
+    <message>
+        <source>Tabela Preço</source>
+        <translation>Tabla de Precios</translation>
+    </message>
+    <message>
+        <source>Condição Pagamento</source>
+        <translation>Condición de Pago</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Especie de Cobro</translation>
+    </message>
+    <message>
+        <source>Financeiro</source>
+        <translation>Financiero</translation>
+    </message>
+    <message>
+        <source>Permite alterar Devolução Financeira</source>
+        <translation>Permite modificar Devolución Financiera</translation>
+    </message>
+    <message>
+        <source>Default Suprimento</source>
+        <translation>Predeterminado Suministro</translation>
+    </message>
+    <message>
+        <source>Default Matéria-Prima</source>
+        <translation>Predeterminado Materia Prima</translation>
+    </message>
+    <message>
+        <source>Devolução Financeira</source>
+        <translation>Devolución Financiera</translation>
+    </message>
+    <message>
+        <source>Utiliza Abatimento de Título</source>
+        <translation>Utiliza Descuento de Título</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Tipo de Baja</translation>
+    </message>
+    <message>
+        <source>Gerar Ocorrência</source>
+        <translation>Generar Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Gerar Título Receber</source>
+        <translation>Generar Título a Cobrar</translation>
+    </message>
+    <message>
+        <source>Empresa local</source>
+        <translation>Empresa local</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Conta Contabil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Espécie Título</source>
+        <translation>Especie Título</translation>
+    </message>
+    <message>
+        <source>Dias para Vencimento</source>
+        <translation>Días para Vencimiento</translation>
+    </message>
+    <message>
+        <source>Gerar Adiantamento</source>
+        <translation>Generar Anticipo</translation>
+    </message>
+    <message>
+        <source>Empresa Local</source>
+        <translation>Empresa Local</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+</context>
+<context>
+    <name>Pagina_Geral</name>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Porta Impressão Etiquetas</source>
+        <translation>Puerto Impresión Etiquetas</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta Material</source>
+        <translation>Diseño Etiqueta Material</translation>
+    </message>
+    <message>
+        <source>Período Consumo Compra</source>
+        <translation>Período Consumo Compra</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Complemento Título</source>
+        <translation>Complemento Título</translation>
+    </message>
+    <message>
+        <source>Espécie Título</source>
+        <translation>Especie Título</translation>
+    </message>
+    <message>
+        <source>Data Início Transferências</source>
+        <translation>Fecha Inicio Transferencias</translation>
+    </message>
+    <message>
+        <source>Imprime Etiqueta Código de Barras</source>
+        <translation>Imprime Etiqueta Código de Barras</translation>
+    </message>
+    <message>
+        <source>Isenta IPI</source>
+        <translation>Exento IPI</translation>
+    </message>
+    <message>
+        <source>Utiliza Devolução  Funcionário (Requisições).</source>
+        <translation>Utiliza Devolución  Empleado (Requisiciones).</translation>
+    </message>
+    <message>
+        <source>Validar Valor Combinado CTe na Nota de Entrada</source>
+        <translation>Validar Valor Acordado CTe en la Factura de Entrada</translation>
+    </message>
+    <message>
+        <source>Utiliza Workflow para Produtos</source>
+        <translation>Utiliza Workflow para Productos</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio Inclusão</source>
+        <translation>Motivo Bloqueo Inclusión</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio Alteração</source>
+        <translation>Motivo Bloqueo Modificación</translation>
+    </message>
+    <message>
+        <source> Controle de Faixas Numéricas para Código de Suprimentos, Produtos e Serviços </source>
+        <translation> Control de Rangos Numéricos para Código de Suministros, Productos y Servicios </translation>
+    </message>
+    <message>
+        <source>Ativar</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Suprimentos</source>
+        <translation>Suministros</translation>
+    </message>
+    <message>
+        <source>Produtos</source>
+        <translation>Productos</translation>
+    </message>
+    <message>
+        <source>Serviços</source>
+        <translation>Servicios</translation>
+    </message>
+</context>
+<context>
+    <name>Pagina_NormativaBRC</name>
+    <message>
+        <source>Normativa BRC</source>
+        <translation>Normativa BRC</translation>
+    </message>
+    <message>
+        <source>Utiliza Normativa BRC na Rastreabilidade do Recebimento</source>
+        <translation>Utiliza Normativa BRC en la Trazabilidad de la Recepción</translation>
+    </message>
+    <message>
+        <source>Configuração conversão Material para Produto</source>
+        <translation>Configuración conversión Material a Producto</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Alterar Configurações</source>
+        <translation>Modificar Configuraciones</translation>
+    </message>
+    <message>
+        <source>Recepção de Materiais Rastreados</source>
+        <translation>Recepción de Materiales Rastreados</translation>
+    </message>
+    <message>
+        <source>Almoxarifado Recepção</source>
+        <translation>Almacén Recepción</translation>
+    </message>
+    <message>
+        <source>Enviar itens recepcionados ao Controle de Qualidade</source>
+        <translation>Enviar ítems recibidos al Control de Calidad</translation>
+    </message>
+    <message>
+        <source>Setor Responsável</source>
+        <translation>Sector Responsable</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio</source>
+        <translation>Motivo Bloqueo</translation>
+    </message>
+</context>
+<context>
+    <name>Pagina_NotaEnergia</name>
+    <message>
+        <source>Nota Energia Elétrica</source>
+        <translation>Factura Energía Eléctrica</translation>
+    </message>
+    <message>
+        <source>Tipo Ligação</source>
+        <translation>Tipo de Conexión</translation>
+    </message>
+    <message>
+        <source>Grupo Tensão</source>
+        <translation>Grupo Tensión</translation>
+    </message>
+</context>
+<context>
+    <name>Pagina_Requisicoes</name>
+    <message>
+        <source>Requisições</source>
+        <translation>Requisiciones</translation>
+    </message>
+    <message>
+        <source>Utiliza Leitura Cracha</source>
+        <translation>Utiliza Lectura de Credencial</translation>
+    </message>
+    <message>
+        <source>Imprime Vale Funcionário na Saída do Material</source>
+        <translation>Imprime Vale de Empleado en la Salida del Material</translation>
+    </message>
+    <message>
+        <source>Cancelar Requisições Pendentes após</source>
+        <translation>Cancelar Requisiciones Pendientes después de</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>Gerar Reserva Materiais para Execução Preventivas</source>
+        <translation>Generar Reserva de Materiales para Ejecución de Preventivas</translation>
+    </message>
+    <message>
+        <source>Almoxarifado para Reservas</source>
+        <translation>Almacén para Reservas</translation>
+    </message>
+    <message>
+        <source>Reservar Materiais para Preventivas com até</source>
+        <translation>Reservar Materiales para Preventivas con hasta</translation>
+    </message>
+    <message>
+        <source>dias execução</source>
+        <translation>días de ejecución</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Horário Execução</source>
+        <translation>Horario de Ejecución</translation>
+    </message>
+    <message>
+        <source>ID Job</source>
+        <translation>ID Job</translation>
+    </message>
+    <message>
+        <source>Última Execução</source>
+        <translation>Última Ejecución</translation>
+    </message>
+    <message>
+        <source>Próxima Execução</source>
+        <translation>Próxima Ejecución</translation>
+    </message>
+    <message>
+        <source>Utiliza Saída de Materiais com Leitura de Código de Barras</source>
+        <translation>Utiliza Salida de Materiales con Lectura de Código de Barras</translation>
+    </message>
+    <message>
+        <source>Bloquear requisição caso Código de Barras lido seja de material não presente na Requisição</source>
+        <translation>Bloquear requisición si el Código de Barras leído es de un material que no está en la Requisición</translation>
+    </message>
+    <message>
+        <source> Materiais com leitura de Código de Barras Obrigatória </source>
+        <translation> Materiales con lectura de Código de Barras Obligatoria </translation>
+    </message>
+    <message>
+        <source>Incluir</source>
+        <translation>Incluir</translation>
+    </message>
+    <message>
+        <source>Inclui Material com leitura de Código de Barras Obrigatória</source>
+        <translation>Incluye Material con lectura de Código de Barras Obligatoria</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Exclui Material com leitura de Código de Barras Obrigatória</source>
+        <translation>Excluye Material con lectura de Código de Barras Obligatoria</translation>
+    </message>
+</context>
+<context>
+    <name>Pagina_TipoMovimentacao</name>
+    <message>
+        <source>Tipo Movimentação Estoque</source>
+        <translation>Tipo Movimiento de Stock</translation>
+    </message>
+    <message>
+        <source>Requisição</source>
+        <translation>Requisición</translation>
+    </message>
+    <message>
+        <source>Aplicação Direta</source>
+        <translation>Aplicación Directa</translation>
+    </message>
+    <message>
+        <source>Entrada Balanço</source>
+        <translation>Entrada Inventario</translation>
+    </message>
+    <message>
+        <source>Saída Balanço</source>
+        <translation>Salida Inventario</translation>
+    </message>
+    <message>
+        <source>Devolução Requisição</source>
+        <translation>Devolución Requisición</translation>
+    </message>
+    <message>
+        <source>Dias Futuros Estoque</source>
+        <translation>Días Futuros Stock</translation>
+    </message>
+    <message>
+        <source>Devolução Nota Entrada</source>
+        <translation>Devolución Factura de Entrada</translation>
+    </message>
+    <message>
+        <source>Cancelamento Dev. N. Entrada</source>
+        <translation>Cancelación Dev. F. Entrada</translation>
+    </message>
+    <message>
+        <source>Cancelamento Dev. N. Saída</source>
+        <translation>Cancelación Dev. F. Salida</translation>
+    </message>
+    <message>
+        <source>Baixa automática Faturamento</source>
+        <translation>Baja automática Facturación</translation>
+    </message>
+    <message>
+        <source>Ajuste Entrada (Recepção Física)</source>
+        <translation>Ajuste Entrada (Recepción Física)</translation>
+    </message>
+    <message>
+        <source>Ajuste Saída (Recepção Física)</source>
+        <translation>Ajuste Salida (Recepción Física)</translation>
+    </message>
+    <message>
+        <source>Notas Referenciadas</source>
+        <translation>Facturas Referenciadas</translation>
+    </message>
+    <message>
+        <source>Retorno de Material Requisição</source>
+        <translation>Retorno de Material Requisición</translation>
+    </message>
+    <message>
+        <source>Entrada Requisição Almoxarifado</source>
+        <translation>Entrada Requisición Almacén</translation>
+    </message>
+    <message>
+        <source>Ordem Serviço (Manut. Industrial)</source>
+        <translation>Orden de Servicio (Mant. Industrial)</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Parametros_Materiais_Detalhe</name>
+    <message>
+        <source>Detalhes de Parâmetros do Módulo Suprimentos</source>
+        <translation>Detalles de Parámetros del Módulo Suministros</translation>
+    </message>
+    <message>
+        <source>Já existe cadastro de Parâmetros Materiais para esta empresa !</source>
+        <translation>¡Ya existe un registro de Parámetros de Materiales para esta empresa!</translation>
+    </message>
+    <message>
+        <source>Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!</source>
+        <translation>¡Al marcar la opción de envío de notificación, el texto automático es obligatorio!</translation>
+    </message>
+</context>
 </TS>
