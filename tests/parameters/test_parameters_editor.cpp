@@ -494,8 +494,11 @@ private slots:
                             for (int x = 0; x < recorte.width() && umaCor; x += 4) umaCor = recorte.pixel(x, y) == recorte.pixel(0, 0);
                         if (visiveis < 1 || umaCor) problemas << nome + ": blank";
                         // The page fits the window's width (no sideways scrolling).
-                        if (auto* area = qobject_cast<QScrollArea*>(pagina); area && area->horizontalScrollBar()->isVisible())
-                            problemas << nome + ": wider than the window";
+                        QWidget* externa = pagina;
+                        while (externa && !qobject_cast<QScrollArea*>(externa)) externa = externa->parentWidget();
+                        if (auto* area = qobject_cast<QScrollArea*>(externa); area && area->horizontalScrollBar()->isVisible())
+                            problemas << QStringLiteral("%1: wider than the window (%2 > %3)").arg(nome)
+                                             .arg(area->widget()->minimumSizeHint().width()).arg(area->viewport()->width());
                         for (DataAwareControl* c : quaro::ui::PageBinder::boundControls(conteudo))
                             if (!c->field()) problemas << nome + ": " + c->widget()->objectName() + " has no field";
                         const auto cortado = [&](QWidget* w, int precisa) {
