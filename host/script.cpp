@@ -40,18 +40,19 @@ struct Runner {
     QStringList lines;
     int next = 0;
     bool busy = false;
-    QTimer timer;
+    QTimer* timer = nullptr;   // owned by the application, which outlives the runs
     std::function<void(const QString&)> say;
     std::function<void(const QString&)> done;
 
     void finish(const QString& error)
     {
-        timer.stop();
+        timer->stop();
+        timer->deleteLater();
         done(error);
     }
 
     // One try at the current line: false while its widget is not there yet.
-    bool step(const QString& line)
+    bool step(const QString& line, bool act)
     {
         const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const QString action = parts.value(0);
@@ -60,7 +61,8 @@ struct Runner {
             QWidget* page = nullptr;
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (top->isVisible() && (page = top->findChild<QWidget*>(parts.value(1)))) break;
-            if (!page) return false;
+            if (!page || !page->window()->isVisible()) return false;
+            if (!act) return true;
             QList<QPair<QTabWidget*, QWidget*>> path;
             for (QWidget* a = page; a && a->parentWidget(); a = a->parentWidget())
                 if (auto* stack = qobject_cast<QStackedWidget*>(a->parentWidget()))
@@ -71,7 +73,8 @@ struct Runner {
             }
             return true;
         }
-        if (!w) return false;
+        if (!w || !w->isVisible()) return false;
+        if (!act) return true;
         if (action == QLatin1String("dblclick") || action == QLatin1String("print")) {
             auto* view = qobject_cast<QAbstractItemView*>(w);
             if (!view) throw std::runtime_error("not a grid");
@@ -115,22 +118,25 @@ struct Runner {
         while (next < lines.size() && (lines[next].trimmed().isEmpty() || lines[next].startsWith(QLatin1Char('#')))) ++next;
         if (next >= lines.size()) return finish({});
         const QString line = lines[next].trimmed();
-        busy = true;
+        bool pronta = false;
+        try {
+            pronta = step(line, false);
+        } catch (const std::exception& e) {
+            return finish(QStringLiteral("%1: %2").arg(line, QString::fromUtf8(e.what())));
+        }
+        if (!pronta) return;
+        ++next;
         // The action may open a modal window: it runs from a timer of its own so this one keeps
         // ticking inside the modal loop.
+        busy = true;
         QTimer::singleShot(0, [this, line] {
-            bool did = false;
-            try {
-                did = step(line);
-            } catch (const std::exception& e) {
-                busy = false;
-                return finish(QStringLiteral("%1: %2").arg(line, QString::fromUtf8(e.what())));
-            }
-            if (did) {
-                ++next;
-                say(QStringLiteral("script: ") + line);
-            }
             busy = false;
+            try {
+                step(line, true);
+                say(QStringLiteral("script: ") + line);
+            } catch (const std::exception& e) {
+                finish(QStringLiteral("%1: %2").arg(line, QString::fromUtf8(e.what())));
+            }
         });
     }
 };
@@ -147,6 +153,7 @@ void runScript(const QString& path, const std::function<void(const QString&)>& s
     runner->lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     runner->say = say;
     runner->done = done;
-    QObject::connect(&runner->timer, &QTimer::timeout, [] { runner->tick(); });
-    runner->timer.start(100);
+    runner->timer = new QTimer(QCoreApplication::instance());
+    QObject::connect(runner->timer, &QTimer::timeout, [] { runner->tick(); });
+    runner->timer->start(100);
 }

@@ -4,10 +4,10 @@
 // first) is there, then acts on it as a user would:
 //
 //   page NAME                 click the tabs that lead to the page NAME
-//   dblclick GRID FIELD=TEXT  double click the row of GRID whose FIELD shows TEXT
+//   dblclick GRID TITLE=TEXT  double click the row of GRID whose column TITLE shows TEXT
 //   type EDIT TEXT            focus EDIT, select its text and type TEXT
 //   click BUTTON              click BUTTON
-//   print GRID FIELD          print FIELD of every row of GRID ("GRID row N FIELD=value")
+//   print GRID TITLE          print column TITLE of every row of GRID ("GRID row N TITLE=value")
 //
 // Lines starting with # are comments. Every action done prints "script: <line>".
 #include <QString>

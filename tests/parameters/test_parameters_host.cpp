@@ -19,7 +19,7 @@ private slots:
         QVERIFY(antes != 37);
         QTemporaryFile roteiro;
         QVERIFY(roteiro.open());
-        roteiro.write("dblclick DBGrid1 CODIGO_EMPRESA=3\n"
+        roteiro.write("dblclick DBGrid1 Empresa=3\n"
                       "page TabSheet5\n"
                       "type edtTamanhoAnexo 37\n"
                       "click B_Grava\n"
