@@ -111,6 +111,281 @@
     </message>
 </context>
 <context>
+    <name>RegrasGravacaoParametros</name>
+    <message>
+        <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
+        <translation>Create Payable for the Tax Rate Differential</translation>
+    </message>
+    <message>
+        <source>Vencimento no Próximo Mês</source>
+        <translation>Due Next Month</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>Layout (%1) is inactive! Please check. </translation>
+    </message>
+    <message>
+        <source>Empresa Deve Ser Informada !</source>
+        <translation>Company must be entered!</translation>
+    </message>
+    <message>
+        <source>Porta Impressão Etiquetas Deve Ser Informado !</source>
+        <translation>Label Printing Port must be entered!</translation>
+    </message>
+    <message>
+        <source>Dias Futuros Estoque Deve Ser Informado !</source>
+        <translation>Future Stock Days must be entered!</translation>
+    </message>
+    <message>
+        <source>Devolução Nota Entrada Deve Ser Informado !</source>
+        <translation>Incoming Invoice Return must be entered!</translation>
+    </message>
+    <message>
+        <source>Cancelamento Dev. N. Entrada Deve Ser Informado !</source>
+        <translation>Incoming Inv. Return Cancellation must be entered!</translation>
+    </message>
+    <message>
+        <source>Cancelamento Dev. N. Saída Deve Ser Informado !</source>
+        <translation>Outgoing Inv. Return Cancellation must be entered!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório marcar ao menos uma opção para Devolução Financeira. Por favor verifique.</source>
+        <translation>Attention! At least one Financial Return option must be selected. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar a Devolução Financeira Default Suprimentos. Por favor verifique.</source>
+        <translation>Attention! The default Financial Return for Supplies is required. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar a Devolução Financeira Default Matéria-Prima. Por favor verifique.</source>
+        <translation>Attention! The default Financial Return for Raw Materials is required. Please check.</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa Inválido !</source>
+        <translation>Invalid Settlement Type!</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa Deve Ser Informado !</source>
+        <translation>Settlement Type must be entered!</translation>
+    </message>
+    <message>
+        <source>Informe os dados corretamente ! Informe o campo &quot;Dias&quot; maior que zero &quot;0&quot; !</source>
+        <translation>Please enter the data correctly! The &quot;Days&quot; field must be greater than zero &quot;0&quot;!</translation>
+    </message>
+    <message>
+        <source>Auto Texto para Follow-Up não foi informado!</source>
+        <translation>Auto Text for Follow-Up was not entered!</translation>
+    </message>
+    <message>
+        <source>Tipo de movimentação não permitido! Informe um tipo de movimentação de saída!</source>
+        <translation>Movement type not allowed! Please enter an outgoing movement type!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Categoria Saída não localizada. Por favor verifique.</source>
+        <translation>ATTENTION! Outgoing Category not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Agente não encontrado. Por favor verifique.</source>
+        <translation>ATTENTION! Agent not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Tabela Preço não localizada. Por favor verifique.</source>
+        <translation>ATTENTION! Price List not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Condição Pagamento não localizado. Por favor verifique.</source>
+        <translation>ATTENTION! Payment Term not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Espécie Cobrança não localizado. Por favor verifique.</source>
+        <translation>ATTENTION! Collection Type not found. Please check.</translation>
+    </message>
+    <message>
+        <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
+        <translation>Please enter a movement type whose Kind affects cost and whose &quot;Operation&quot; is &quot;Incoming&quot;!</translation>
+    </message>
+    <message>
+        <source>Auto Texto para Processo WEB não foi informado!</source>
+        <translation>Auto Text for the WEB Process was not entered!</translation>
+    </message>
+    <message>
+        <source>Auto Texto não é valido para o Processo WEB. Por favor verifique!</source>
+        <translation>The Auto Text is not valid for the WEB Process. Please check!</translation>
+    </message>
+    <message>
+        <source>Link para Processo WEB não foi informado!</source>
+        <translation>Link for the WEB Process was not entered!</translation>
+    </message>
+    <message>
+        <source>O campo Auto Texto não foi informado. Por favor, verifique.</source>
+        <translation>The Auto Text field was not entered. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Qtde. Horas Solicitação Urgente não pode ser menor que 1. Por favor, verifique.</source>
+        <translation>The Urgent Request Hours field cannot be less than 1. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Qtde. Horas Solicitação Normal não pode ser menor que 1. Por favor, verifique.</source>
+        <translation>The Normal Request Hours field cannot be less than 1. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Qtde. Horas Processo Compra não pode ser menor que 1. Por favor, verifique.</source>
+        <translation>The Purchase Process Hours field cannot be less than 1. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Qtde. Horas Requisição Material não pode ser menor que 1. Por favor, verifique.</source>
+        <translation>The Material Requisition Hours field cannot be less than 1. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Qtde. Horas Reenvio não pode ser menor que 1. Por favor, verifique.</source>
+        <translation>The Resend Hours field cannot be less than 1. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo e-mail Destinatário deve estar preenchido. Por favor, verifique.</source>
+        <translation>The Recipient e-mail field must be filled in. Please check.</translation>
+    </message>
+    <message>
+        <source>Tamanho do anexo não pode ser menor ou igual a 0 Mb!</source>
+        <translation>Attachment size cannot be 0 MB or less!</translation>
+    </message>
+    <message>
+        <source>Tamanho do anexo não pode ser maior que 100 Mb!</source>
+        <translation>Attachment size cannot be greater than 100 MB!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This Agent is inactive in the System. Check the Entity Register! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Agente (%1) não está cadastrado no Sistema. Verificar o Cadastro de Agentes! </source>
+        <translation>Attention! This Agent (%1) is not registered in the System. Check the Agent Register! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Funcionário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This Employee is inactive in the System. Check the Entity Register! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Funcionário (%1) não está cadastrado no Sistema. Verificar o Cadastro de Funcionários! </source>
+        <translation>Attention! This Employee (%1) is not registered in the System. Check the Employee Register! </translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Empresa Local. Verifique!</source>
+        <translation>Attention! When Create Receivable is checked, the Local Company field must be filled in. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Moeda. Verifique!</source>
+        <translation>Attention! When Create Receivable is checked, the Currency field must be filled in. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Conta Contabil. Verifique!</source>
+        <translation>Attention! When Create Receivable is checked, the Ledger Account field must be filled in. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Espécie de Cobrança. Verifique!</source>
+        <translation>Attention! When Create Receivable is checked, the Collection Type field must be filled in. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Espécie Título. Verifique!</source>
+        <translation>Attention! When Create Receivable is checked, the Document Kind field must be filled in. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Agente. Verifique!</source>
+        <translation>Attention! When Create Receivable is checked, the Agent field must be filled in. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Empresa Local. Verifique!</source>
+        <translation>Attention! When Create Advance is checked, the Local Company field must be filled in. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Espécie Título. Verifique!</source>
+        <translation>Attention! When Create Advance is checked, the Document Kind field must be filled in. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Tipo Baixa. Verifique!</source>
+        <translation>Attention! When Create Advance is checked, the Settlement Type field must be filled in. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Conta Conbábil. Verifique!</source>
+        <translation>Attention! When Create Advance is checked, the Ledger Account field must be filled in. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Objeto Custo. Verifique!</source>
+        <translation>Attention! When Create Advance is checked, the Cost Object field must be filled in. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Ocorrência deve ser preenchido o campo Ocorrência. Verifique!</source>
+        <translation>Attention! When Create Occurrence is checked, the Occurrence field must be filled in. Please check!</translation>
+    </message>
+    <message>
+        <source>Ao marcar opção de envio de notificação, o auto texto se torna obrigatório!</source>
+        <translation>When the notification option is checked, the auto text is required!</translation>
+    </message>
+    <message>
+        <source>Ao marcar opção de envio de &quot;Enviar Notificação Prazo Entrega&quot;, o Horário Execução torna-se obrigatório!</source>
+        <translation>When &quot;Send Delivery Deadline Notification&quot; is checked, the Run Time is required!</translation>
+    </message>
+    <message>
+        <source>Ao marcar a opção &quot;Gerar Reserva Materiais para Execução Preventivas&quot;, o Almoxarifado para Reservas torna-se obrigatório!</source>
+        <translation>When &quot;Reserve Materials for Preventive Maintenance&quot; is checked, the Reservation Warehouse is required!</translation>
+    </message>
+    <message>
+        <source>Ao marcar a opção &quot;Gerar Reserva Materiais para Execução Preventivas&quot;, o campo de Dias para Reservas torna-se obrigatório!</source>
+        <translation>When &quot;Reserve Materials for Preventive Maintenance&quot; is checked, the Reservation Days field is required!</translation>
+    </message>
+    <message>
+        <source>Ao marcar a opção &quot;Gerar Reserva Materiais para Execução Preventivas&quot;, o Horário Execução torna-se obrigatório!</source>
+        <translation>When &quot;Reserve Materials for Preventive Maintenance&quot; is checked, the Run Time is required!</translation>
+    </message>
+    <message>
+        <source>Ao marcar a opção &quot;Utiliza Workflow para Produtos&quot;, o Motivo Inativar Inclusão torna-se obrigatório</source>
+        <translation>When &quot;Use Product Workflow&quot; is checked, the Block Reason on Creation is required</translation>
+    </message>
+    <message>
+        <source>Atenção! Motivo Bloqueio Inclusão não localizado. Por favor verifique!</source>
+        <translation>Attention! Block Reason on Creation not found. Please check!</translation>
+    </message>
+    <message>
+        <source>Ao marcar a opção &quot;Utiliza Workflow para Produtos&quot;, o Motivo Inativar Alteração torna-se obrigatório</source>
+        <translation>When &quot;Use Product Workflow&quot; is checked, the Block Reason on Change is required</translation>
+    </message>
+    <message>
+        <source>Atenção! Motivo Bloqueio Alteração não localizado. Por favor verifique!</source>
+        <translation>Attention! Block Reason on Change not found. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar o Setor Responsável, aba Normativa BRC -&gt; Recepção de Materiais Rastreados. Por favor verifique!</source>
+        <translation>Attention! The Responsible Department is required, tab BRC Standard -&gt; Receipt of Traced Materials. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar o Motivo Bloqueio, aba Normativa BRC -&gt; Recepção de Materiais Rastreados. Por favor verifique!</source>
+        <translation>Attention! The Block Reason is required, tab BRC Standard -&gt; Receipt of Traced Materials. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar a opção &quot;%1&quot;, o Fornecedor torna-se obrigatório!</source>
+        <translation>Attention! When &quot;%1&quot; is checked, the Supplier is required!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar a opção &quot;%1&quot;, a Conta Contábil torna-se obrigatória!</source>
+        <translation>Attention! When &quot;%1&quot; is checked, the Ledger Account is required!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar um &quot;Objeto Custo&quot; para a &quot;Conta Contábil&quot;!</source>
+        <translation>Attention! A &quot;Cost Object&quot; is required for the &quot;Ledger Account&quot;!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar a opção &quot;%1&quot;, o Prefixo Documento torna-se obrigatória!</source>
+        <translation>Attention! When &quot;%1&quot; is checked, the Document Prefix is required!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar a opção &quot;%1&quot;, o %2 torna-se obrigatório!</source>
+        <translation>Attention! When &quot;%1&quot; is checked, &quot;%2&quot; is required!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+</context>
+<context>
     <name>Corpo_Parametros_Materiais_Detalhe</name>
     <message>
         <source>Detalhes de Parâmetros do Módulo Suprimentos</source>

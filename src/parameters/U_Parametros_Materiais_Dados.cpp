@@ -699,9 +699,12 @@ void TParametros_Materiais_Dados::SetValorDefaultEMailOC(Query& DataSet)
 
 void TParametros_Materiais_Dados::Q_ParametrosBeforePost(Query& DataSet)
 {
-    // ---- validation rules of the save (they may refuse it) ----
-    if (RegrasGravacao) RegrasGravacao(DataSet);
-    // ---- last steps: the jobs follow the record ----
+    // ---- validation rules of the save (they may refuse it); one of them keeps the jobs in step ----
+    if (RegrasGravacao) {
+        RegrasGravacao(DataSet);
+        return;
+    }
+    // ---- without rules: the jobs follow the record ----
     AtualizaJobPrazoEntrega(DataSet);
     AtualizaJobReserva(DataSet);
 }
