@@ -5,7 +5,7 @@
 // LibExit; then it unloads the library.
 //
 //   quaro_host [--database NAME | --conninfo TEXT] [--language N] [--company N] [--modeless]
-//              [--library PATH] [--close-after MS [--screenshot PREFIX]]
+//              [--library PATH] [--close-after MS [--screenshot PREFIX]] [--script FILE]
 //
 // Without --database/--conninfo the connection string comes from QUARO_CONNINFO or the setting
 // "conninfo" of QSettings("Quaro", "Host"); host, port and user also follow PGHOST, PGPORT and
@@ -21,6 +21,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QVBoxLayout>
+#include "script.h"
 #include <dlfcn.h>
 #include <libpq-fe.h>
 #include <cstdio>
@@ -114,7 +115,8 @@ int main(int argc, char** argv)
     const QCommandLineOption optLibrary(QStringLiteral("library"), QStringLiteral("Path of libquaro_suprimentos.so."), QStringLiteral("PATH"));
     const QCommandLineOption optCloseAfter(QStringLiteral("close-after"), QStringLiteral("Close the module's windows after MS milliseconds (tests, demos)."), QStringLiteral("MS"));
     const QCommandLineOption optScreenshot(QStringLiteral("screenshot"), QStringLiteral("With --close-after: save each module window as PREFIX-N.png before closing it."), QStringLiteral("PREFIX"));
-    cli.addOptions({optDatabase, optConninfo, optLanguage, optCompany, optModeless, optLibrary, optCloseAfter, optScreenshot});
+    const QCommandLineOption optScript(QStringLiteral("script"), QStringLiteral("Run the user actions of FILE once the screen is open (see host/script.h); --close-after then counts from its end."), QStringLiteral("FILE"));
+    cli.addOptions({optDatabase, optConninfo, optLanguage, optCompany, optModeless, optLibrary, optCloseAfter, optScreenshot, optScript});
     cli.process(app);
 
     // --- the host's own connection and session ----------------------------------------------
@@ -191,7 +193,13 @@ int main(int argc, char** argv)
                 w->close();
             }
         });
-        closer.start();
+        if (!cli.isSet(optScript)) closer.start();
+    }
+    if (cli.isSet(optScript)) {
+        runScript(cli.value(optScript), say, [&](const QString& error) {
+            say(error.isEmpty() ? QStringLiteral("script done") : QStringLiteral("script failed: ") + error);
+            if (cli.isSet(optCloseAfter)) closer.start();
+        });
     }
 
     int rc = 0;

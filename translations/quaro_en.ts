@@ -1,685 +1,1510 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
-<context>
-    <name>ModuleFrame</name>
-    <message>
-        <source>Data/hora do servidor é muito diferente do computador local.</source>
-        <translation>Server date/time is very different from the local computer.</translation>
-    </message>
-</context>
-<context>
-    <name>RegrasGravacaoParametros</name>
-    <message>
-        <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
-        <translation>Create Payable for the Tax Rate Differential</translation>
-    </message>
-    <message>
-        <source>Vencimento no Próximo Mês</source>
-        <translation>Due Next Month</translation>
-    </message>
-    <message>
-        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
-        <translation>Layout (%1) is inactive! Please check. </translation>
-    </message>
-    <message>
-        <source>Empresa Deve Ser Informada !</source>
-        <translation>Company must be entered!</translation>
-    </message>
-    <message>
-        <source>Porta Impressão Etiquetas Deve Ser Informado !</source>
-        <translation>Label Printing Port must be entered!</translation>
-    </message>
-    <message>
-        <source>Dias Futuros Estoque Deve Ser Informado !</source>
-        <translation>Future Stock Days must be entered!</translation>
-    </message>
-    <message>
-        <source>Devolução Nota Entrada Deve Ser Informado !</source>
-        <translation>Incoming Invoice Return must be entered!</translation>
-    </message>
-    <message>
-        <source>Cancelamento Dev. N. Entrada Deve Ser Informado !</source>
-        <translation>Incoming Inv. Return Cancellation must be entered!</translation>
-    </message>
-    <message>
-        <source>Cancelamento Dev. N. Saída Deve Ser Informado !</source>
-        <translation>Outgoing Inv. Return Cancellation must be entered!</translation>
-    </message>
-    <message>
-        <source>Atenção! É obrigatório marcar ao menos uma opção para Devolução Financeira. Por favor verifique.</source>
-        <translation>Attention! At least one Financial Return option must be selected. Please check.</translation>
-    </message>
-    <message>
-        <source>Atenção! É obrigatório informar a Devolução Financeira Default Suprimentos. Por favor verifique.</source>
-        <translation>Attention! The default Financial Return for Supplies is required. Please check.</translation>
-    </message>
-    <message>
-        <source>Atenção! É obrigatório informar a Devolução Financeira Default Matéria-Prima. Por favor verifique.</source>
-        <translation>Attention! The default Financial Return for Raw Materials is required. Please check.</translation>
-    </message>
-    <message>
-        <source>Tipo Baixa Inválido !</source>
-        <translation>Invalid Settlement Type!</translation>
-    </message>
-    <message>
-        <source>Tipo Baixa Deve Ser Informado !</source>
-        <translation>Settlement Type must be entered!</translation>
-    </message>
-    <message>
-        <source>Informe os dados corretamente ! Informe o campo &quot;Dias&quot; maior que zero &quot;0&quot; !</source>
-        <translation>Please enter the data correctly! The &quot;Days&quot; field must be greater than zero &quot;0&quot;!</translation>
-    </message>
-    <message>
-        <source>Auto Texto para Follow-Up não foi informado!</source>
-        <translation>Auto Text for Follow-Up was not entered!</translation>
-    </message>
-    <message>
-        <source>Tipo de movimentação não permitido! Informe um tipo de movimentação de saída!</source>
-        <translation>Movement type not allowed! Please enter an outgoing movement type!</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Categoria Saída não localizada. Por favor verifique.</source>
-        <translation>ATTENTION! Outgoing Category not found. Please check.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Agente não encontrado. Por favor verifique.</source>
-        <translation>ATTENTION! Agent not found. Please check.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Tabela Preço não localizada. Por favor verifique.</source>
-        <translation>ATTENTION! Price List not found. Please check.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Condição Pagamento não localizado. Por favor verifique.</source>
-        <translation>ATTENTION! Payment Term not found. Please check.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Espécie Cobrança não localizado. Por favor verifique.</source>
-        <translation>ATTENTION! Collection Type not found. Please check.</translation>
-    </message>
-    <message>
-        <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
-        <translation>Please enter a movement type whose Kind affects cost and whose &quot;Operation&quot; is &quot;Incoming&quot;!</translation>
-    </message>
-    <message>
-        <source>Auto Texto para Processo WEB não foi informado!</source>
-        <translation>Auto Text for the WEB Process was not entered!</translation>
-    </message>
-    <message>
-        <source>Auto Texto não é valido para o Processo WEB. Por favor verifique!</source>
-        <translation>The Auto Text is not valid for the WEB Process. Please check!</translation>
-    </message>
-    <message>
-        <source>Link para Processo WEB não foi informado!</source>
-        <translation>Link for the WEB Process was not entered!</translation>
-    </message>
-    <message>
-        <source>O campo Auto Texto não foi informado. Por favor, verifique.</source>
-        <translation>The Auto Text field was not entered. Please check.</translation>
-    </message>
-    <message>
-        <source>O campo Qtde. Horas Solicitação Urgente não pode ser menor que 1. Por favor, verifique.</source>
-        <translation>The Urgent Request Hours field cannot be less than 1. Please check.</translation>
-    </message>
-    <message>
-        <source>O campo Qtde. Horas Solicitação Normal não pode ser menor que 1. Por favor, verifique.</source>
-        <translation>The Normal Request Hours field cannot be less than 1. Please check.</translation>
-    </message>
-    <message>
-        <source>O campo Qtde. Horas Processo Compra não pode ser menor que 1. Por favor, verifique.</source>
-        <translation>The Purchase Process Hours field cannot be less than 1. Please check.</translation>
-    </message>
-    <message>
-        <source>O campo Qtde. Horas Requisição Material não pode ser menor que 1. Por favor, verifique.</source>
-        <translation>The Material Requisition Hours field cannot be less than 1. Please check.</translation>
-    </message>
-    <message>
-        <source>O campo Qtde. Horas Reenvio não pode ser menor que 1. Por favor, verifique.</source>
-        <translation>The Resend Hours field cannot be less than 1. Please check.</translation>
-    </message>
-    <message>
-        <source>O campo e-mail Destinatário deve estar preenchido. Por favor, verifique.</source>
-        <translation>The Recipient e-mail field must be filled in. Please check.</translation>
-    </message>
-    <message>
-        <source>Tamanho do anexo não pode ser menor ou igual a 0 Mb!</source>
-        <translation>Attachment size cannot be 0 MB or less!</translation>
-    </message>
-    <message>
-        <source>Tamanho do anexo não pode ser maior que 100 Mb!</source>
-        <translation>Attachment size cannot be greater than 100 MB!</translation>
-    </message>
-    <message>
-        <source>Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation>Attention! This Agent is inactive in the System. Check the Entity Register! </translation>
-    </message>
-    <message>
-        <source>Atenção! Esse Agente (%1) não está cadastrado no Sistema. Verificar o Cadastro de Agentes! </source>
-        <translation>Attention! This Agent (%1) is not registered in the System. Check the Agent Register! </translation>
-    </message>
-    <message>
-        <source>Atenção! Esse Funcionário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation>Attention! This Employee is inactive in the System. Check the Entity Register! </translation>
-    </message>
-    <message>
-        <source>Atenção! Esse Funcionário (%1) não está cadastrado no Sistema. Verificar o Cadastro de Funcionários! </source>
-        <translation>Attention! This Employee (%1) is not registered in the System. Check the Employee Register! </translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Empresa Local. Verifique!</source>
-        <translation>Attention! When Create Receivable is checked, the Local Company field must be filled in. Please check!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Moeda. Verifique!</source>
-        <translation>Attention! When Create Receivable is checked, the Currency field must be filled in. Please check!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Conta Contabil. Verifique!</source>
-        <translation>Attention! When Create Receivable is checked, the Ledger Account field must be filled in. Please check!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Espécie de Cobrança. Verifique!</source>
-        <translation>Attention! When Create Receivable is checked, the Collection Type field must be filled in. Please check!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Espécie Título. Verifique!</source>
-        <translation>Attention! When Create Receivable is checked, the Document Kind field must be filled in. Please check!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Agente. Verifique!</source>
-        <translation>Attention! When Create Receivable is checked, the Agent field must be filled in. Please check!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Empresa Local. Verifique!</source>
-        <translation>Attention! When Create Advance is checked, the Local Company field must be filled in. Please check!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Espécie Título. Verifique!</source>
-        <translation>Attention! When Create Advance is checked, the Document Kind field must be filled in. Please check!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Tipo Baixa. Verifique!</source>
-        <translation>Attention! When Create Advance is checked, the Settlement Type field must be filled in. Please check!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Conta Conbábil. Verifique!</source>
-        <translation>Attention! When Create Advance is checked, the Ledger Account field must be filled in. Please check!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Objeto Custo. Verifique!</source>
-        <translation>Attention! When Create Advance is checked, the Cost Object field must be filled in. Please check!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar o campo Gerar Ocorrência deve ser preenchido o campo Ocorrência. Verifique!</source>
-        <translation>Attention! When Create Occurrence is checked, the Occurrence field must be filled in. Please check!</translation>
-    </message>
-    <message>
-        <source>Ao marcar opção de envio de notificação, o auto texto se torna obrigatório!</source>
-        <translation>When the notification option is checked, the auto text is required!</translation>
-    </message>
-    <message>
-        <source>Ao marcar opção de envio de &quot;Enviar Notificação Prazo Entrega&quot;, o Horário Execução torna-se obrigatório!</source>
-        <translation>When &quot;Send Delivery Deadline Notification&quot; is checked, the Run Time is required!</translation>
-    </message>
-    <message>
-        <source>Ao marcar a opção &quot;Gerar Reserva Materiais para Execução Preventivas&quot;, o Almoxarifado para Reservas torna-se obrigatório!</source>
-        <translation>When &quot;Reserve Materials for Preventive Maintenance&quot; is checked, the Reservation Warehouse is required!</translation>
-    </message>
-    <message>
-        <source>Ao marcar a opção &quot;Gerar Reserva Materiais para Execução Preventivas&quot;, o campo de Dias para Reservas torna-se obrigatório!</source>
-        <translation>When &quot;Reserve Materials for Preventive Maintenance&quot; is checked, the Reservation Days field is required!</translation>
-    </message>
-    <message>
-        <source>Ao marcar a opção &quot;Gerar Reserva Materiais para Execução Preventivas&quot;, o Horário Execução torna-se obrigatório!</source>
-        <translation>When &quot;Reserve Materials for Preventive Maintenance&quot; is checked, the Run Time is required!</translation>
-    </message>
-    <message>
-        <source>Ao marcar a opção &quot;Utiliza Workflow para Produtos&quot;, o Motivo Inativar Inclusão torna-se obrigatório</source>
-        <translation>When &quot;Use Product Workflow&quot; is checked, the Block Reason on Creation is required</translation>
-    </message>
-    <message>
-        <source>Atenção! Motivo Bloqueio Inclusão não localizado. Por favor verifique!</source>
-        <translation>Attention! Block Reason on Creation not found. Please check!</translation>
-    </message>
-    <message>
-        <source>Ao marcar a opção &quot;Utiliza Workflow para Produtos&quot;, o Motivo Inativar Alteração torna-se obrigatório</source>
-        <translation>When &quot;Use Product Workflow&quot; is checked, the Block Reason on Change is required</translation>
-    </message>
-    <message>
-        <source>Atenção! Motivo Bloqueio Alteração não localizado. Por favor verifique!</source>
-        <translation>Attention! Block Reason on Change not found. Please check!</translation>
-    </message>
-    <message>
-        <source>Atenção! É obrigatório informar o Setor Responsável, aba Normativa BRC -&gt; Recepção de Materiais Rastreados. Por favor verifique!</source>
-        <translation>Attention! The Responsible Department is required, tab BRC Standard -&gt; Receipt of Traced Materials. Please check!</translation>
-    </message>
-    <message>
-        <source>Atenção! É obrigatório informar o Motivo Bloqueio, aba Normativa BRC -&gt; Recepção de Materiais Rastreados. Por favor verifique!</source>
-        <translation>Attention! The Block Reason is required, tab BRC Standard -&gt; Receipt of Traced Materials. Please check!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar a opção &quot;%1&quot;, o Fornecedor torna-se obrigatório!</source>
-        <translation>Attention! When &quot;%1&quot; is checked, the Supplier is required!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar a opção &quot;%1&quot;, a Conta Contábil torna-se obrigatória!</source>
-        <translation>Attention! When &quot;%1&quot; is checked, the Ledger Account is required!</translation>
-    </message>
-    <message>
-        <source>Atenção! É obrigatório informar um &quot;Objeto Custo&quot; para a &quot;Conta Contábil&quot;!</source>
-        <translation>Attention! A &quot;Cost Object&quot; is required for the &quot;Ledger Account&quot;!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar a opção &quot;%1&quot;, o Prefixo Documento torna-se obrigatória!</source>
-        <translation>Attention! When &quot;%1&quot; is checked, the Document Prefix is required!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar a opção &quot;%1&quot;, o %2 torna-se obrigatório!</source>
-        <translation>Attention! When &quot;%1&quot; is checked, &quot;%2&quot; is required!</translation>
-    </message>
-    <message>
-        <source>Atenção</source>
-        <translation>Attention</translation>
-    </message>
-</context>
-<context>
-    <name>TF_DetailGrid2</name>
-    <message>
-        <source>&amp;Adiciona</source>
-        <translation>&amp;Adds</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>Grava e insere um novo registro</source>
-        <translation>Saves and inserts a new record</translation>
-    </message>
-    <message>
-        <source>&amp;Grava</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>Grava e fecha a tela</source>
-        <translation>Saves and closes the screen</translation>
-    </message>
-    <message>
-        <source>Fechar a tela</source>
-        <translation>Close the screen</translation>
-    </message>
-    <message>
-        <source>&amp;Modifica</source>
-        <translation>&amp;Modify</translation>
-    </message>
-    <message>
-        <source>Deseja excluir registro?</source>
-        <translation>Do you want to delete the record?</translation>
-    </message>
-    <message>
-        <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>The data has changed. Do you want to save the record?</translation>
-    </message>
-</context>
-<context>
-    <name>TF_EntryGrid2</name>
-    <message>
-        <source>O filtro não está disponível neste módulo.</source>
-        <translation>The filter is not available in this module.</translation>
-    </message>
-    <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>Cria um novo registro</source>
-        <translation>Creates a new record</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <source>Exclui o registro corrente</source>
-        <translation>Deletes the current record</translation>
-    </message>
-    <message>
-        <source>&amp;Filtro</source>
-        <translation>&amp;Filter</translation>
-    </message>
-    <message>
-        <source>Filtra os dados</source>
-        <translation>Filters the data</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <source>Imprime relatório de conferência</source>
-        <translation>Prints the checking report</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>Fechar a tela</source>
-        <translation>Close the screen</translation>
-    </message>
-    <message>
-        <source>Permissões</source>
-        <translation>Permissions</translation>
-    </message>
-    <message>
-        <source>&amp;Visualiza</source>
-        <translation>&amp;View</translation>
-    </message>
-    <message>
-        <source>&amp;Altera</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>Visualiza o registro corrente</source>
-        <translation>Views the current record</translation>
-    </message>
-    <message>
-        <source>Altera o registro corrente</source>
-        <translation>Edits the current record</translation>
-    </message>
-    <message>
-        <source>A listagem não está disponível neste módulo.</source>
-        <translation>The listing is not available in this module.</translation>
-    </message>
-    <message>
-        <source>Listagem </source>
-        <translation>Listing </translation>
-    </message>
-</context>
-<context>
-    <name>TF_Erro</name>
-    <message>
-        <source>Mensagem</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>Copiar informações técnicas</source>
-        <translation>Copy technical information</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Global_Form5</name>
-    <message>
-        <source>&lt;Inserir um Título&gt;</source>
-        <translation>&lt;Insert a Title&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Parametros_Materiais</name>
-    <message>
-        <source>Parâmetros do Módulo Suprimentos</source>
-        <translation>Supplies Module Parameters</translation>
-    </message>
-    <message>
-        <source>Empresa</source>
-        <translation>Company</translation>
-    </message>
-    <message>
-        <source>Razão Social</source>
-        <translation>Company Name</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Parametros_Materiais_Detalhe</name>
-    <message>
-        <source>Detalhes de Parâmetros do Módulo Suprimentos</source>
-        <translation>Supplies Module Parameter Details</translation>
-    </message>
-</context>
-<context>
-    <name>TF_PesquisaGlobal</name>
-    <message>
-        <source>Modo de Pesquisa:</source>
-        <translation>Search Mode:</translation>
-    </message>
-    <message>
-        <source>Conteúdo</source>
-        <translation>Contains</translation>
-    </message>
-    <message>
-        <source>Considera o conteúdo do campo para executar a pesquisa</source>
-        <translation>Searches for the text anywhere in the field</translation>
-    </message>
-    <message>
-        <source>Iniciado por</source>
-        <translation>Starts with</translation>
-    </message>
-    <message>
-        <source>Considera o início do campo para executar a pesquisa</source>
-        <translation>Searches for the text at the start of the field</translation>
-    </message>
-    <message>
-        <source>Finalizado por</source>
-        <translation>Ends with</translation>
-    </message>
-    <message>
-        <source>Considera o final do campo para executar a pesquisa</source>
-        <translation>Searches for the text at the end of the field</translation>
-    </message>
-    <message>
-        <source>&amp;Pesquisar</source>
-        <translation>&amp;Search</translation>
-    </message>
-    <message>
-        <source>&amp;Localizar</source>
-        <translation>&amp;Find</translation>
-    </message>
-    <message>
-        <source>Erro no filtro!</source>
-        <translation>Error in the filter!</translation>
-    </message>
-</context>
-<context>
-    <name>TF_PesquisaGlobal2</name>
-    <message>
-        <source>&amp;Pesquisar</source>
-        <translation>&amp;Search</translation>
-    </message>
-</context>
-<context>
-    <name>TF_PesquisaGlobal5</name>
-    <message>
-        <source>Localizar</source>
-        <translation>Find</translation>
-    </message>
-    <message>
-        <source>&amp;Localizar</source>
-        <translation>&amp;Find</translation>
-    </message>
-    <message>
-        <source>Localiza um registro</source>
-        <translation>Finds a record</translation>
-    </message>
-</context>
-<context>
-    <name>TF_PesquisaGlobalBase</name>
-    <message>
-        <source>&amp;Pesquisar</source>
-        <translation>&amp;Search</translation>
-    </message>
-    <message>
-        <source>&amp;Localizar</source>
-        <translation>&amp;Find</translation>
-    </message>
-    <message>
-        <source>Pesquisa </source>
-        <translation>Search </translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancela</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>TF_PesquisaGlobalColunas</name>
-    <message>
-        <source>Contendo</source>
-        <translation>Contains</translation>
-    </message>
-    <message>
-        <source>Iniciado</source>
-        <translation>Starts with</translation>
-    </message>
-    <message>
-        <source>Finalizado</source>
-        <translation>Ends with</translation>
-    </message>
-    <message>
-        <source>&amp;Maiúsculas</source>
-        <translation>&amp;Upper case</translation>
-    </message>
-    <message>
-        <source>Mi&amp;núsculas</source>
-        <translation>Lo&amp;wer case</translation>
-    </message>
-    <message>
-        <source>&amp;Idêntico</source>
-        <translation>&amp;Exact</translation>
-    </message>
-    <message>
-        <source>&amp;Localizar</source>
-        <translation>&amp;Find</translation>
-    </message>
-</context>
-<context>
-    <name>TF_ProcessarContabilizacaoInconsistencia</name>
-    <message>
-        <source>Inconsistências Contábeis</source>
-        <translation>Accounting Inconsistencies</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <source>Imprimir o relatório</source>
-        <translation>Print the report</translation>
-    </message>
-    <message>
-        <source>Empresa</source>
-        <translation>Company</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Chave</source>
-        <translation>Key</translation>
-    </message>
-    <message>
-        <source>Espécie</source>
-        <translation>Kind</translation>
-    </message>
-    <message>
-        <source>Documento</source>
-        <translation>Document</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Total:</source>
-        <translation>Total:</translation>
-    </message>
-    <message>
-        <source>Empresa:</source>
-        <translation>Company:</translation>
-    </message>
-    <message>
-        <source>Período:</source>
-        <translation>Period:</translation>
-    </message>
-    <message>
-        <source>Relação Inconsistências Contabilização</source>
-        <translation>Accounting Posting Inconsistencies</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Single_Form5</name>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>Fechar a tela</source>
-        <translation>Close the screen</translation>
-    </message>
-</context>
-<context>
-    <name>TParametros_Materiais_Dados</name>
-    <message>
-        <source>Não foi possível excluir! O Parâmetro desta empresa possui itens!
+    <context>
+        <name>Corpo_Parametros_Materiais_Detalhe</name>
+        <message>
+            <source>Detalhes de Parâmetros do Módulo Suprimentos</source>
+            <translation>Supplies Module Parameter Details</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Company</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModuleFrame</name>
+        <message>
+            <source>Data/hora do servidor é muito diferente do computador local.</source>
+            <translation>Server date/time is very different from the local computer.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Pagina_Alcada</name>
+        <message>
+            <source>Alçada</source>
+            <translation>Approval Limits</translation>
+        </message>
+        <message>
+            <source>Utiliza Alçada Mínimo</source>
+            <translation>Use Minimum Approval Limit</translation>
+        </message>
+    </context>
+    <context>
+        <name>Pagina_Compras</name>
+        <message>
+            <source> Serviço </source>
+            <translation> Service </translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
+        <message>
+            <source>Auto Texto</source>
+            <translation>Auto Text</translation>
+        </message>
+        <message>
+            <source>Compras</source>
+            <translation>Purchasing</translation>
+        </message>
+        <message>
+            <source>Considerar Desconto O.C. na Nota de Entrada</source>
+            <translation>Apply P.O. Discount on the Purchase Invoice</translation>
+        </message>
+        <message>
+            <source>Cotação</source>
+            <translation>Quotation</translation>
+        </message>
+        <message>
+            <source>Cálculo Prazo Entrega da Ordem Compra a partir</source>
+            <translation>Purchase Order Delivery Time Calculated from</translation>
+        </message>
+        <message>
+            <source>Data Aprovação da O.C.</source>
+            <translation>P.O. Approval Date</translation>
+        </message>
+        <message>
+            <source>Data Emissão da O.C.</source>
+            <translation>P.O. Issue Date</translation>
+        </message>
+        <message>
+            <source>Data Envio da O.C.</source>
+            <translation>P.O. Sending Date</translation>
+        </message>
+        <message>
+            <source>Dias</source>
+            <translation>Days</translation>
+        </message>
+        <message>
+            <source>Direta</source>
+            <translation>Direct</translation>
+        </message>
+        <message>
+            <source>Distribuição Financeira</source>
+            <translation>Financial Distribution</translation>
+        </message>
+        <message>
+            <source>Enquanto Não Tiver Aprovada</source>
+            <translation>Until Approved</translation>
+        </message>
+        <message>
+            <source>Enquanto Não Tiver Gerado O.C</source>
+            <translation>Until a P.O. Is Created</translation>
+        </message>
+        <message>
+            <source>Enviar Notificação Prazo Entrega</source>
+            <translation>Send Delivery Deadline Notification</translation>
+        </message>
+        <message>
+            <source>Envio Manual Pendências Entrega</source>
+            <translation>Manual Sending of Pending Deliveries</translation>
+        </message>
+        <message>
+            <source>Exclui Itens Pedido</source>
+            <translation>Delete Order Items</translation>
+        </message>
+        <message>
+            <source>Exclui Usuário</source>
+            <translation>Delete User</translation>
+        </message>
+        <message>
+            <source>Excluir</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Fator Estoque Segurança</source>
+            <translation>Safety Stock Factor</translation>
+        </message>
+        <message>
+            <source>Follow-Up</source>
+            <translation>Follow-Up</translation>
+        </message>
+        <message>
+            <source>Formato Condição Pagamento</source>
+            <translation>Payment Terms Format</translation>
+        </message>
+        <message>
+            <source>Formato E-Mail / Web</source>
+            <translation>E-Mail / Web Format</translation>
+        </message>
+        <message>
+            <source>Funcionário Responsável</source>
+            <translation>Responsible Employee</translation>
+        </message>
+        <message>
+            <source>Geral</source>
+            <translation>General</translation>
+        </message>
+        <message>
+            <source>Horário Execução</source>
+            <translation>Run Time</translation>
+        </message>
+        <message>
+            <source>ID Job</source>
+            <translation>Job ID</translation>
+        </message>
+        <message>
+            <source>Imprime Prazo de Pagamento na Ordem Compra</source>
+            <translation>Payment Terms Printed on the Purchase Order</translation>
+        </message>
+        <message>
+            <source>Inclui Itens Pedido</source>
+            <translation>Add Order Items</translation>
+        </message>
+        <message>
+            <source>Inclui Usuário</source>
+            <translation>Add User</translation>
+        </message>
+        <message>
+            <source>Incluir</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Link</source>
+            <translation>Link</translation>
+        </message>
+        <message>
+            <source>Mb</source>
+            <translation>MB</translation>
+        </message>
+        <message>
+            <source>Monitoramento</source>
+            <translation>Monitoring</translation>
+        </message>
+        <message>
+            <source>Monitorar Processo Compra</source>
+            <translation>Monitor Purchasing Process</translation>
+        </message>
+        <message>
+            <source>Notificar Nota de Entrada Fechada</source>
+            <translation>Notify Closed Purchase Invoice</translation>
+        </message>
+        <message>
+            <source>Notificar Ordem de Compra Aprovada</source>
+            <translation>Notify Approved Purchase Order</translation>
+        </message>
+        <message>
+            <source>Notificar Ordem de Compra Reprovada</source>
+            <translation>Notify Rejected Purchase Order</translation>
+        </message>
+        <message>
+            <source>Notificar Processo de Compra Liberado para Aprovação</source>
+            <translation>Notify Purchasing Process Released for Approval</translation>
+        </message>
+        <message>
+            <source>Notificar Solicitação de Compra Aprovada</source>
+            <translation>Notify Approved Purchase Request</translation>
+        </message>
+        <message>
+            <source>Notificar Solicitação de Compra Reprovada</source>
+            <translation>Notify Rejected Purchase Request</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Notes</translation>
+        </message>
+        <message>
+            <source>Ordem Compra</source>
+            <translation>Purchase Order</translation>
+        </message>
+        <message>
+            <source>Parcelas</source>
+            <translation>Instalments</translation>
+        </message>
+        <message>
+            <source>Participantes</source>
+            <translation>Participants</translation>
+        </message>
+        <message>
+            <source>Percentual</source>
+            <translation>Percentage</translation>
+        </message>
+        <message>
+            <source>Percentual Tempo Atingido</source>
+            <translation>Time Elapsed Percentage</translation>
+        </message>
+        <message>
+            <source>Percentual Tolerância para Alteração de Prazo de Pagamento (Baseado no Prazo Médio)</source>
+            <translation>Tolerance for Payment Term Changes (Based on the Average Term)</translation>
+        </message>
+        <message>
+            <source>Permissão para Baixar Divergência Nota Entrada Suprimentos</source>
+            <translation>Permission to Clear Supplies Purchase Invoice Discrepancies</translation>
+        </message>
+        <message>
+            <source>Permite Objeto de Custo Relacionado a bem baixado </source>
+            <translation>Allow Cost Object Linked to a Written-off Asset </translation>
+        </message>
+        <message>
+            <source>Permitir mais que um Vencedor para o mesmo Material</source>
+            <translation>Allow more than one Winner for the same Material</translation>
+        </message>
+        <message>
+            <source>Por Data Vencimento</source>
+            <translation>By Due Date</translation>
+        </message>
+        <message>
+            <source>Por Dias Vencimento</source>
+            <translation>By Days to Due Date</translation>
+        </message>
+        <message>
+            <source>Por Item</source>
+            <translation>Per Item</translation>
+        </message>
+        <message>
+            <source>Prazo Pagamento em Dias</source>
+            <translation>Payment Term in Days</translation>
+        </message>
+        <message>
+            <source>Processo Web</source>
+            <translation>Web Process</translation>
+        </message>
+        <message>
+            <source>Próxima Execução</source>
+            <translation>Next Run</translation>
+        </message>
+        <message>
+            <source>Qtd. Horas Processo Compra</source>
+            <translation>Hours for Purchasing Process</translation>
+        </message>
+        <message>
+            <source>Qtd. Horas Reenvio</source>
+            <translation>Hours before Resending</translation>
+        </message>
+        <message>
+            <source>Qtd. Horas Requisição Material</source>
+            <translation>Hours for Material Requisition</translation>
+        </message>
+        <message>
+            <source>Qtd. Horas Solicitação Normal</source>
+            <translation>Hours for Normal Request</translation>
+        </message>
+        <message>
+            <source>Qtd. Horas Solicitação Urgente</source>
+            <translation>Hours for Urgent Request</translation>
+        </message>
+        <message>
+            <source>Reenviar Monitoramento</source>
+            <translation>Resend Monitoring</translation>
+        </message>
+        <message>
+            <source>Solicitação</source>
+            <translation>Request</translation>
+        </message>
+        <message>
+            <source>Solicitação Automática</source>
+            <translation>Automatic Request</translation>
+        </message>
+        <message>
+            <source>Tamanho Máximo Anexo(Mega)</source>
+            <translation>Maximum Attachment Size (MB)</translation>
+        </message>
+        <message>
+            <source>URL Aplicação WEB</source>
+            <translation>WEB Application URL</translation>
+        </message>
+        <message>
+            <source>URL Criptografia</source>
+            <translation>Encryption URL</translation>
+        </message>
+        <message>
+            <source>Usuários</source>
+            <translation>Users</translation>
+        </message>
+        <message>
+            <source>Utiliza Notify</source>
+            <translation>Use Notify</translation>
+        </message>
+        <message>
+            <source>Utiliza Processo WEB</source>
+            <translation>Use WEB Process</translation>
+        </message>
+        <message>
+            <source>e-Mail Destinatário</source>
+            <translation>Recipient e-Mail</translation>
+        </message>
+        <message>
+            <source>e-Mail Destinatário C.C</source>
+            <translation>Recipient e-Mail C.C</translation>
+        </message>
+        <message>
+            <source>Última Execução</source>
+            <translation>Last Run</translation>
+        </message>
+        <message>
+            <source>Única</source>
+            <translation>Single</translation>
+        </message>
+        <message>
+            <source>Única Solicitação de Compra por Material</source>
+            <translation>Single Purchase Request per Material</translation>
+        </message>
+    </context>
+    <context>
+        <name>Pagina_CustoMedio</name>
+        <message>
+            <source>Custo Médio</source>
+            <translation>Average Cost</translation>
+        </message>
+        <message>
+            <source>Desconto Produtos com Substituição PIS/COFINS</source>
+            <translation>Discount on Products under PIS/COFINS Substitution</translation>
+        </message>
+        <message>
+            <source>Percentual</source>
+            <translation>Percentage</translation>
+        </message>
+    </context>
+    <context>
+        <name>Pagina_DIFAL</name>
+        <message>
+            <source>Antecipa dia vencimento caso este não seja dia útil</source>
+            <translation>Bring the due day forward when it is not a business day</translation>
+        </message>
+        <message>
+            <source>Competência</source>
+            <translation>Accrual Period</translation>
+        </message>
+        <message>
+            <source>Conta Contábil</source>
+            <translation>Ledger Account</translation>
+        </message>
+        <message>
+            <source>DIFAL</source>
+            <translation>DIFAL</translation>
+        </message>
+        <message>
+            <source>Data Pagamento</source>
+            <translation>Payment Date</translation>
+        </message>
+        <message>
+            <source>Dia Vencimento</source>
+            <translation>Due Day</translation>
+        </message>
+        <message>
+            <source>Fato Gerador Vencimento</source>
+            <translation>Due Date Trigger</translation>
+        </message>
+        <message>
+            <source>Fornecedor</source>
+            <translation>Supplier</translation>
+        </message>
+        <message>
+            <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
+            <translation>Create Payable Title for the Tax Rate Differential</translation>
+        </message>
+        <message>
+            <source>Marcar automaticamente o Diferencial de Alíquota do Grupo Estoque da Nota de Entrada</source>
+            <translation>Automatically tick the Tax Rate Differential of the Purchase Invoice Stock Group</translation>
+        </message>
+        <message>
+            <source>Nota Entrada</source>
+            <translation>Purchase Invoice</translation>
+        </message>
+        <message>
+            <source>Objeto Custo</source>
+            <translation>Cost Object</translation>
+        </message>
+        <message>
+            <source>Parametrizado</source>
+            <translation>Configured</translation>
+        </message>
+        <message>
+            <source>Prefixo Documento</source>
+            <translation>Document Prefix</translation>
+        </message>
+        <message>
+            <source>Vencimento no Próximo Mês</source>
+            <translation>Due in the Following Month</translation>
+        </message>
+    </context>
+    <context>
+        <name>Pagina_Devolucao</name>
+        <message>
+            <source>Agente</source>
+            <translation>Agent</translation>
+        </message>
+        <message>
+            <source>Categoria Saída</source>
+            <translation>Outbound Category</translation>
+        </message>
+        <message>
+            <source>Condição Pagamento</source>
+            <translation>Payment Terms</translation>
+        </message>
+        <message>
+            <source>Conta Contabil</source>
+            <translation>Ledger Account</translation>
+        </message>
+        <message>
+            <source>Conta Contábil</source>
+            <translation>Ledger Account</translation>
+        </message>
+        <message>
+            <source>Default Matéria-Prima</source>
+            <translation>Raw Material Default</translation>
+        </message>
+        <message>
+            <source>Default Suprimento</source>
+            <translation>Supply Default</translation>
+        </message>
+        <message>
+            <source>Devolução</source>
+            <translation>Returns</translation>
+        </message>
+        <message>
+            <source>Devolução Financeira</source>
+            <translation>Financial Return</translation>
+        </message>
+        <message>
+            <source>Devolução de Nota de Entrada com Recepção Física</source>
+            <translation>Purchase Invoice Return with Physical Receipt</translation>
+        </message>
+        <message>
+            <source>Dias para Vencimento</source>
+            <translation>Days until Due</translation>
+        </message>
+        <message>
+            <source>Empresa Local</source>
+            <translation>Local Company</translation>
+        </message>
+        <message>
+            <source>Empresa local</source>
+            <translation>Local company</translation>
+        </message>
+        <message>
+            <source>Espécie Cobrança</source>
+            <translation>Collection Type</translation>
+        </message>
+        <message>
+            <source>Espécie Título</source>
+            <translation>Title Type</translation>
+        </message>
+        <message>
+            <source>Financeiro</source>
+            <translation>Financial</translation>
+        </message>
+        <message>
+            <source>Gerar Adiantamento</source>
+            <translation>Create Advance</translation>
+        </message>
+        <message>
+            <source>Gerar Ocorrência</source>
+            <translation>Create Occurrence</translation>
+        </message>
+        <message>
+            <source>Gerar Título Receber</source>
+            <translation>Create Receivable Title</translation>
+        </message>
+        <message>
+            <source>Moeda</source>
+            <translation>Currency</translation>
+        </message>
+        <message>
+            <source>Objeto Custo</source>
+            <translation>Cost Object</translation>
+        </message>
+        <message>
+            <source>Ocorrência</source>
+            <translation>Occurrence</translation>
+        </message>
+        <message>
+            <source>Permite alterar Devolução Financeira</source>
+            <translation>Allow Changing the Financial Return</translation>
+        </message>
+        <message>
+            <source>Tabela Preço</source>
+            <translation>Price List</translation>
+        </message>
+        <message>
+            <source>Tipo Baixa</source>
+            <translation>Settlement Type</translation>
+        </message>
+        <message>
+            <source>Utiliza Abatimento de Título</source>
+            <translation>Use Title Abatement</translation>
+        </message>
+    </context>
+    <context>
+        <name>Pagina_Geral</name>
+        <message>
+            <source> Controle de Faixas Numéricas para Código de Suprimentos, Produtos e Serviços </source>
+            <translation> Numeric Range Control for Supply, Product and Service Codes </translation>
+        </message>
+        <message>
+            <source>Ativar</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>Complemento Título</source>
+            <translation>Title Complement</translation>
+        </message>
+        <message>
+            <source>Data Início Transferências</source>
+            <translation>Transfers Start Date</translation>
+        </message>
+        <message>
+            <source>Espécie Título</source>
+            <translation>Title Type</translation>
+        </message>
+        <message>
+            <source>Geral</source>
+            <translation>General</translation>
+        </message>
+        <message>
+            <source>Imprime Etiqueta Código de Barras</source>
+            <translation>Print Barcode Label</translation>
+        </message>
+        <message>
+            <source>Isenta IPI</source>
+            <translation>IPI Exempt</translation>
+        </message>
+        <message>
+            <source>Layout Etiqueta Material</source>
+            <translation>Material Label Layout</translation>
+        </message>
+        <message>
+            <source>Motivo Bloqueio Alteração</source>
+            <translation>Block Reason on Change</translation>
+        </message>
+        <message>
+            <source>Motivo Bloqueio Inclusão</source>
+            <translation>Block Reason on Creation</translation>
+        </message>
+        <message>
+            <source>Período Consumo Compra</source>
+            <translation>Purchase Consumption Period</translation>
+        </message>
+        <message>
+            <source>Porta Impressão Etiquetas</source>
+            <translation>Label Printer Port</translation>
+        </message>
+        <message>
+            <source>Produtos</source>
+            <translation>Products</translation>
+        </message>
+        <message>
+            <source>Serviços</source>
+            <translation>Services</translation>
+        </message>
+        <message>
+            <source>Suprimentos</source>
+            <translation>Supplies</translation>
+        </message>
+        <message>
+            <source>Utiliza Devolução  Funcionário (Requisições).</source>
+            <translation>Use Employee Returns (Requisitions).</translation>
+        </message>
+        <message>
+            <source>Utiliza Workflow para Produtos</source>
+            <translation>Use Workflow for Products</translation>
+        </message>
+        <message>
+            <source>Validar Valor Combinado CTe na Nota de Entrada</source>
+            <translation>Validate the Agreed CTe Amount on the Purchase Invoice</translation>
+        </message>
+        <message>
+            <source>a</source>
+            <translation>to</translation>
+        </message>
+    </context>
+    <context>
+        <name>Pagina_NormativaBRC</name>
+        <message>
+            <source>Almoxarifado Recepção</source>
+            <translation>Receiving Warehouse</translation>
+        </message>
+        <message>
+            <source>Alterar</source>
+            <translation>Change</translation>
+        </message>
+        <message>
+            <source>Alterar Configurações</source>
+            <translation>Change Settings</translation>
+        </message>
+        <message>
+            <source>Configuração conversão Material para Produto</source>
+            <translation>Material to Product Conversion Settings</translation>
+        </message>
+        <message>
+            <source>Enviar itens recepcionados ao Controle de Qualidade</source>
+            <translation>Send received items to Quality Control</translation>
+        </message>
+        <message>
+            <source>Motivo Bloqueio</source>
+            <translation>Block Reason</translation>
+        </message>
+        <message>
+            <source>Normativa BRC</source>
+            <translation>BRC Standard</translation>
+        </message>
+        <message>
+            <source>Recepção de Materiais Rastreados</source>
+            <translation>Receipt of Traced Materials</translation>
+        </message>
+        <message>
+            <source>Setor Responsável</source>
+            <translation>Responsible Department</translation>
+        </message>
+        <message>
+            <source>Utiliza Normativa BRC na Rastreabilidade do Recebimento</source>
+            <translation>Use the BRC Standard for Receipt Traceability</translation>
+        </message>
+    </context>
+    <context>
+        <name>Pagina_NotaEnergia</name>
+        <message>
+            <source>Grupo Tensão</source>
+            <translation>Voltage Group</translation>
+        </message>
+        <message>
+            <source>Nota Energia Elétrica</source>
+            <translation>Electricity Invoice</translation>
+        </message>
+        <message>
+            <source>Tipo Ligação</source>
+            <translation>Connection Type</translation>
+        </message>
+    </context>
+    <context>
+        <name>Pagina_Requisicoes</name>
+        <message>
+            <source> Materiais com leitura de Código de Barras Obrigatória </source>
+            <translation> Materials with Mandatory Barcode Reading </translation>
+        </message>
+        <message>
+            <source>Almoxarifado para Reservas</source>
+            <translation>Warehouse for Reservations</translation>
+        </message>
+        <message>
+            <source>Bloquear requisição caso Código de Barras lido seja de material não presente na Requisição</source>
+            <translation>Block the requisition when the barcode read belongs to a material not in the requisition</translation>
+        </message>
+        <message>
+            <source>Cancelar Requisições Pendentes após</source>
+            <translation>Cancel Pending Requisitions after</translation>
+        </message>
+        <message>
+            <source>Exclui Material com leitura de Código de Barras Obrigatória</source>
+            <translation>Delete Material with Mandatory Barcode Reading</translation>
+        </message>
+        <message>
+            <source>Excluir</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Gerar Reserva Materiais para Execução Preventivas</source>
+            <translation>Reserve Materials for Preventive Maintenance</translation>
+        </message>
+        <message>
+            <source>Horário Execução</source>
+            <translation>Run Time</translation>
+        </message>
+        <message>
+            <source>ID Job</source>
+            <translation>Job ID</translation>
+        </message>
+        <message>
+            <source>Imprime Vale Funcionário na Saída do Material</source>
+            <translation>Print Employee Voucher at Material Issue</translation>
+        </message>
+        <message>
+            <source>Inclui Material com leitura de Código de Barras Obrigatória</source>
+            <translation>Add Material with Mandatory Barcode Reading</translation>
+        </message>
+        <message>
+            <source>Incluir</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Próxima Execução</source>
+            <translation>Next Run</translation>
+        </message>
+        <message>
+            <source>Requisições</source>
+            <translation>Requisitions</translation>
+        </message>
+        <message>
+            <source>Reservar Materiais para Preventivas com até</source>
+            <translation>Reserve Materials for Preventive Maintenance up to</translation>
+        </message>
+        <message>
+            <source>Serviço</source>
+            <translation>Service</translation>
+        </message>
+        <message>
+            <source>Utiliza Leitura Cracha</source>
+            <translation>Use Badge Reading</translation>
+        </message>
+        <message>
+            <source>Utiliza Saída de Materiais com Leitura de Código de Barras</source>
+            <translation>Use Material Issue with Barcode Reading</translation>
+        </message>
+        <message>
+            <source>dias</source>
+            <translation>days</translation>
+        </message>
+        <message>
+            <source>dias execução</source>
+            <translation>days before execution</translation>
+        </message>
+        <message>
+            <source>Última Execução</source>
+            <translation>Last Run</translation>
+        </message>
+    </context>
+    <context>
+        <name>Pagina_TipoMovimentacao</name>
+        <message>
+            <source>Ajuste Entrada (Recepção Física)</source>
+            <translation>Inbound Adjustment (Physical Receipt)</translation>
+        </message>
+        <message>
+            <source>Ajuste Saída (Recepção Física)</source>
+            <translation>Outbound Adjustment (Physical Receipt)</translation>
+        </message>
+        <message>
+            <source>Aplicação Direta</source>
+            <translation>Direct Application</translation>
+        </message>
+        <message>
+            <source>Baixa automática Faturamento</source>
+            <translation>Automatic Invoicing Issue</translation>
+        </message>
+        <message>
+            <source>Cancelamento Dev. N. Entrada</source>
+            <translation>Purchase Inv. Return Cancellation</translation>
+        </message>
+        <message>
+            <source>Cancelamento Dev. N. Saída</source>
+            <translation>Sales Inv. Return Cancellation</translation>
+        </message>
+        <message>
+            <source>Devolução Nota Entrada</source>
+            <translation>Purchase Invoice Return</translation>
+        </message>
+        <message>
+            <source>Devolução Requisição</source>
+            <translation>Requisition Return</translation>
+        </message>
+        <message>
+            <source>Dias Futuros Estoque</source>
+            <translation>Future Stock Days</translation>
+        </message>
+        <message>
+            <source>Entrada Balanço</source>
+            <translation>Stock Count Inbound</translation>
+        </message>
+        <message>
+            <source>Entrada Requisição Almoxarifado</source>
+            <translation>Warehouse Requisition Inbound</translation>
+        </message>
+        <message>
+            <source>Notas Referenciadas</source>
+            <translation>Referenced Invoices</translation>
+        </message>
+        <message>
+            <source>Ordem Serviço (Manut. Industrial)</source>
+            <translation>Work Order (Industrial Maint.)</translation>
+        </message>
+        <message>
+            <source>Requisição</source>
+            <translation>Requisition</translation>
+        </message>
+        <message>
+            <source>Retorno de Material Requisição</source>
+            <translation>Requisition Material Return</translation>
+        </message>
+        <message>
+            <source>Saída Balanço</source>
+            <translation>Stock Count Outbound</translation>
+        </message>
+        <message>
+            <source>Tipo Movimentação Estoque</source>
+            <translation>Stock Movement Type</translation>
+        </message>
+    </context>
+    <context>
+        <name>RegrasGravacaoParametros</name>
+        <message>
+            <source>ATENÇÃO! Agente não encontrado. Por favor verifique.</source>
+            <translation>ATTENTION! Agent not found. Please check.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Categoria Saída não localizada. Por favor verifique.</source>
+            <translation>ATTENTION! Outgoing Category not found. Please check.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Condição Pagamento não localizado. Por favor verifique.</source>
+            <translation>ATTENTION! Payment Term not found. Please check.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Espécie Cobrança não localizado. Por favor verifique.</source>
+            <translation>ATTENTION! Collection Type not found. Please check.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Tabela Preço não localizada. Por favor verifique.</source>
+            <translation>ATTENTION! Price List not found. Please check.</translation>
+        </message>
+        <message>
+            <source>Ao marcar a opção "Gerar Reserva Materiais para Execução Preventivas", o Almoxarifado para Reservas torna-se obrigatório!</source>
+            <translation>When "Reserve Materials for Preventive Maintenance" is checked, the Reservation Warehouse is required!</translation>
+        </message>
+        <message>
+            <source>Ao marcar a opção "Gerar Reserva Materiais para Execução Preventivas", o Horário Execução torna-se obrigatório!</source>
+            <translation>When "Reserve Materials for Preventive Maintenance" is checked, the Run Time is required!</translation>
+        </message>
+        <message>
+            <source>Ao marcar a opção "Gerar Reserva Materiais para Execução Preventivas", o campo de Dias para Reservas torna-se obrigatório!</source>
+            <translation>When "Reserve Materials for Preventive Maintenance" is checked, the Reservation Days field is required!</translation>
+        </message>
+        <message>
+            <source>Ao marcar a opção "Utiliza Workflow para Produtos", o Motivo Inativar Alteração torna-se obrigatório</source>
+            <translation>When "Use Product Workflow" is checked, the Block Reason on Change is required</translation>
+        </message>
+        <message>
+            <source>Ao marcar a opção "Utiliza Workflow para Produtos", o Motivo Inativar Inclusão torna-se obrigatório</source>
+            <translation>When "Use Product Workflow" is checked, the Block Reason on Creation is required</translation>
+        </message>
+        <message>
+            <source>Ao marcar opção de envio de "Enviar Notificação Prazo Entrega", o Horário Execução torna-se obrigatório!</source>
+            <translation>When "Send Delivery Deadline Notification" is checked, the Run Time is required!</translation>
+        </message>
+        <message>
+            <source>Ao marcar opção de envio de notificação, o auto texto se torna obrigatório!</source>
+            <translation>When the notification option is checked, the auto text is required!</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Attention</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar a opção "%1", a Conta Contábil torna-se obrigatória!</source>
+            <translation>Attention! When "%1" is checked, the Ledger Account is required!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar a opção "%1", o %2 torna-se obrigatório!</source>
+            <translation>Attention! When "%1" is checked, "%2" is required!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar a opção "%1", o Fornecedor torna-se obrigatório!</source>
+            <translation>Attention! When "%1" is checked, the Supplier is required!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar a opção "%1", o Prefixo Documento torna-se obrigatória!</source>
+            <translation>Attention! When "%1" is checked, the Document Prefix is required!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Conta Conbábil. Verifique!</source>
+            <translation>Attention! When Create Advance is checked, the Ledger Account field must be filled in. Please check!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Empresa Local. Verifique!</source>
+            <translation>Attention! When Create Advance is checked, the Local Company field must be filled in. Please check!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Espécie Título. Verifique!</source>
+            <translation>Attention! When Create Advance is checked, the Document Kind field must be filled in. Please check!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Objeto Custo. Verifique!</source>
+            <translation>Attention! When Create Advance is checked, the Cost Object field must be filled in. Please check!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Tipo Baixa. Verifique!</source>
+            <translation>Attention! When Create Advance is checked, the Settlement Type field must be filled in. Please check!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar o campo Gerar Ocorrência deve ser preenchido o campo Ocorrência. Verifique!</source>
+            <translation>Attention! When Create Occurrence is checked, the Occurrence field must be filled in. Please check!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Agente. Verifique!</source>
+            <translation>Attention! When Create Receivable is checked, the Agent field must be filled in. Please check!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Conta Contabil. Verifique!</source>
+            <translation>Attention! When Create Receivable is checked, the Ledger Account field must be filled in. Please check!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Empresa Local. Verifique!</source>
+            <translation>Attention! When Create Receivable is checked, the Local Company field must be filled in. Please check!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Espécie Título. Verifique!</source>
+            <translation>Attention! When Create Receivable is checked, the Document Kind field must be filled in. Please check!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Espécie de Cobrança. Verifique!</source>
+            <translation>Attention! When Create Receivable is checked, the Collection Type field must be filled in. Please check!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Moeda. Verifique!</source>
+            <translation>Attention! When Create Receivable is checked, the Currency field must be filled in. Please check!</translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Agente (%1) não está cadastrado no Sistema. Verificar o Cadastro de Agentes! </source>
+            <translation>Attention! This Agent (%1) is not registered in the System. Check the Agent Register! </translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>Attention! This Agent is inactive in the System. Check the Entity Register! </translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Funcionário (%1) não está cadastrado no Sistema. Verificar o Cadastro de Funcionários! </source>
+            <translation>Attention! This Employee (%1) is not registered in the System. Check the Employee Register! </translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Funcionário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>Attention! This Employee is inactive in the System. Check the Entity Register! </translation>
+        </message>
+        <message>
+            <source>Atenção! Motivo Bloqueio Alteração não localizado. Por favor verifique!</source>
+            <translation>Attention! Block Reason on Change not found. Please check!</translation>
+        </message>
+        <message>
+            <source>Atenção! Motivo Bloqueio Inclusão não localizado. Por favor verifique!</source>
+            <translation>Attention! Block Reason on Creation not found. Please check!</translation>
+        </message>
+        <message>
+            <source>Atenção! É obrigatório informar a Devolução Financeira Default Matéria-Prima. Por favor verifique.</source>
+            <translation>Attention! The default Financial Return for Raw Materials is required. Please check.</translation>
+        </message>
+        <message>
+            <source>Atenção! É obrigatório informar a Devolução Financeira Default Suprimentos. Por favor verifique.</source>
+            <translation>Attention! The default Financial Return for Supplies is required. Please check.</translation>
+        </message>
+        <message>
+            <source>Atenção! É obrigatório informar o Motivo Bloqueio, aba Normativa BRC -&gt; Recepção de Materiais Rastreados. Por favor verifique!</source>
+            <translation>Attention! The Block Reason is required, tab BRC Standard -&gt; Receipt of Traced Materials. Please check!</translation>
+        </message>
+        <message>
+            <source>Atenção! É obrigatório informar o Setor Responsável, aba Normativa BRC -&gt; Recepção de Materiais Rastreados. Por favor verifique!</source>
+            <translation>Attention! The Responsible Department is required, tab BRC Standard -&gt; Receipt of Traced Materials. Please check!</translation>
+        </message>
+        <message>
+            <source>Atenção! É obrigatório informar um "Objeto Custo" para a "Conta Contábil"!</source>
+            <translation>Attention! A "Cost Object" is required for the "Ledger Account"!</translation>
+        </message>
+        <message>
+            <source>Atenção! É obrigatório marcar ao menos uma opção para Devolução Financeira. Por favor verifique.</source>
+            <translation>Attention! At least one Financial Return option must be selected. Please check.</translation>
+        </message>
+        <message>
+            <source>Auto Texto não é valido para o Processo WEB. Por favor verifique!</source>
+            <translation>The Auto Text is not valid for the WEB Process. Please check!</translation>
+        </message>
+        <message>
+            <source>Auto Texto para Follow-Up não foi informado!</source>
+            <translation>Auto Text for Follow-Up was not entered!</translation>
+        </message>
+        <message>
+            <source>Auto Texto para Processo WEB não foi informado!</source>
+            <translation>Auto Text for the WEB Process was not entered!</translation>
+        </message>
+        <message>
+            <source>Cancelamento Dev. N. Entrada Deve Ser Informado !</source>
+            <translation>Incoming Inv. Return Cancellation must be entered!</translation>
+        </message>
+        <message>
+            <source>Cancelamento Dev. N. Saída Deve Ser Informado !</source>
+            <translation>Outgoing Inv. Return Cancellation must be entered!</translation>
+        </message>
+        <message>
+            <source>Devolução Nota Entrada Deve Ser Informado !</source>
+            <translation>Incoming Invoice Return must be entered!</translation>
+        </message>
+        <message>
+            <source>Dias Futuros Estoque Deve Ser Informado !</source>
+            <translation>Future Stock Days must be entered!</translation>
+        </message>
+        <message>
+            <source>Empresa Deve Ser Informada !</source>
+            <translation>Company must be entered!</translation>
+        </message>
+        <message>
+            <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
+            <translation>Create Payable for the Tax Rate Differential</translation>
+        </message>
+        <message>
+            <source>Informe os dados corretamente ! Informe o campo "Dias" maior que zero "0" !</source>
+            <translation>Please enter the data correctly! The "Days" field must be greater than zero "0"!</translation>
+        </message>
+        <message>
+            <source>Link para Processo WEB não foi informado!</source>
+            <translation>Link for the WEB Process was not entered!</translation>
+        </message>
+        <message>
+            <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+            <translation>Layout (%1) is inactive! Please check. </translation>
+        </message>
+        <message>
+            <source>O campo Auto Texto não foi informado. Por favor, verifique.</source>
+            <translation>The Auto Text field was not entered. Please check.</translation>
+        </message>
+        <message>
+            <source>O campo Qtde. Horas Processo Compra não pode ser menor que 1. Por favor, verifique.</source>
+            <translation>The Purchase Process Hours field cannot be less than 1. Please check.</translation>
+        </message>
+        <message>
+            <source>O campo Qtde. Horas Reenvio não pode ser menor que 1. Por favor, verifique.</source>
+            <translation>The Resend Hours field cannot be less than 1. Please check.</translation>
+        </message>
+        <message>
+            <source>O campo Qtde. Horas Requisição Material não pode ser menor que 1. Por favor, verifique.</source>
+            <translation>The Material Requisition Hours field cannot be less than 1. Please check.</translation>
+        </message>
+        <message>
+            <source>O campo Qtde. Horas Solicitação Normal não pode ser menor que 1. Por favor, verifique.</source>
+            <translation>The Normal Request Hours field cannot be less than 1. Please check.</translation>
+        </message>
+        <message>
+            <source>O campo Qtde. Horas Solicitação Urgente não pode ser menor que 1. Por favor, verifique.</source>
+            <translation>The Urgent Request Hours field cannot be less than 1. Please check.</translation>
+        </message>
+        <message>
+            <source>O campo e-mail Destinatário deve estar preenchido. Por favor, verifique.</source>
+            <translation>The Recipient e-mail field must be filled in. Please check.</translation>
+        </message>
+        <message>
+            <source>Porta Impressão Etiquetas Deve Ser Informado !</source>
+            <translation>Label Printing Port must be entered!</translation>
+        </message>
+        <message>
+            <source>Tamanho do anexo não pode ser maior que 100 Mb!</source>
+            <translation>Attachment size cannot be greater than 100 MB!</translation>
+        </message>
+        <message>
+            <source>Tamanho do anexo não pode ser menor ou igual a 0 Mb!</source>
+            <translation>Attachment size cannot be 0 MB or less!</translation>
+        </message>
+        <message>
+            <source>Tipo Baixa Deve Ser Informado !</source>
+            <translation>Settlement Type must be entered!</translation>
+        </message>
+        <message>
+            <source>Tipo Baixa Inválido !</source>
+            <translation>Invalid Settlement Type!</translation>
+        </message>
+        <message>
+            <source>Tipo de movimentação não permitido! Informe um tipo de movimentação de saída!</source>
+            <translation>Movement type not allowed! Please enter an outgoing movement type!</translation>
+        </message>
+        <message>
+            <source>Vencimento no Próximo Mês</source>
+            <translation>Due Next Month</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a "Operação" seja de "Entrada" !</source>
+            <translation>Please enter a movement type whose Kind affects cost and whose "Operation" is "Incoming"!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_DetailGrid2</name>
+        <message>
+            <source>&amp;Adiciona</source>
+            <translation>&amp;Adds</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <translation>&amp;Delete</translation>
+        </message>
+        <message>
+            <source>&amp;Grava</source>
+            <translation>&amp;Save</translation>
+        </message>
+        <message>
+            <source>&amp;Modifica</source>
+            <translation>&amp;Modify</translation>
+        </message>
+        <message>
+            <source>&amp;Novo</source>
+            <translation>&amp;New</translation>
+        </message>
+        <message>
+            <source>&amp;Sair</source>
+            <translation>E&amp;xit</translation>
+        </message>
+        <message>
+            <source>Dados alterados. Deseja gravar o registro?</source>
+            <translation>The data has changed. Do you want to save the record?</translation>
+        </message>
+        <message>
+            <source>Deseja excluir registro?</source>
+            <translation>Do you want to delete the record?</translation>
+        </message>
+        <message>
+            <source>Fechar a tela</source>
+            <translation>Close the screen</translation>
+        </message>
+        <message>
+            <source>Grava e fecha a tela</source>
+            <translation>Saves and closes the screen</translation>
+        </message>
+        <message>
+            <source>Grava e insere um novo registro</source>
+            <translation>Saves and inserts a new record</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_EntryGrid2</name>
+        <message>
+            <source>&amp;Altera</source>
+            <translation>&amp;Edit</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <translation>&amp;Delete</translation>
+        </message>
+        <message>
+            <source>&amp;Filtro</source>
+            <translation>&amp;Filter</translation>
+        </message>
+        <message>
+            <source>&amp;Imprime</source>
+            <translation>&amp;Print</translation>
+        </message>
+        <message>
+            <source>&amp;Novo</source>
+            <translation>&amp;New</translation>
+        </message>
+        <message>
+            <source>&amp;Sair</source>
+            <translation>E&amp;xit</translation>
+        </message>
+        <message>
+            <source>&amp;Visualiza</source>
+            <translation>&amp;View</translation>
+        </message>
+        <message>
+            <source>A listagem não está disponível neste módulo.</source>
+            <translation>The listing is not available in this module.</translation>
+        </message>
+        <message>
+            <source>Altera o registro corrente</source>
+            <translation>Edits the current record</translation>
+        </message>
+        <message>
+            <source>Cria um novo registro</source>
+            <translation>Creates a new record</translation>
+        </message>
+        <message>
+            <source>Exclui o registro corrente</source>
+            <translation>Deletes the current record</translation>
+        </message>
+        <message>
+            <source>Fechar a tela</source>
+            <translation>Close the screen</translation>
+        </message>
+        <message>
+            <source>Filtra os dados</source>
+            <translation>Filters the data</translation>
+        </message>
+        <message>
+            <source>Imprime relatório de conferência</source>
+            <translation>Prints the checking report</translation>
+        </message>
+        <message>
+            <source>Listagem </source>
+            <translation>Listing </translation>
+        </message>
+        <message>
+            <source>O filtro não está disponível neste módulo.</source>
+            <translation>The filter is not available in this module.</translation>
+        </message>
+        <message>
+            <source>Permissões</source>
+            <translation>Permissions</translation>
+        </message>
+        <message>
+            <source>Visualiza o registro corrente</source>
+            <translation>Views the current record</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Erro</name>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>Copiar informações técnicas</source>
+            <translation>Copy technical information</translation>
+        </message>
+        <message>
+            <source>Fechar</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Mensagem</source>
+            <translation>Message</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Global_Form5</name>
+        <message>
+            <source>&lt;Inserir um Título&gt;</source>
+            <translation>&lt;Insert a Title&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Parametros_Materiais</name>
+        <message>
+            <source>Empresa</source>
+            <translation>Company</translation>
+        </message>
+        <message>
+            <source>Parâmetros do Módulo Suprimentos</source>
+            <translation>Supplies Module Parameters</translation>
+        </message>
+        <message>
+            <source>Razão Social</source>
+            <translation>Company Name</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Parametros_Materiais_Detalhe</name>
+        <message>
+            <source>Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!</source>
+            <translation>When the notification option is ticked, the auto text is required!</translation>
+        </message>
+        <message>
+            <source>Detalhes de Parâmetros do Módulo Suprimentos</source>
+            <translation>Supplies Module Parameter Details</translation>
+        </message>
+        <message>
+            <source>Já existe cadastro de Parâmetros Materiais para esta empresa !</source>
+            <translation>Materials Parameters already exist for this company!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_PesquisaGlobal</name>
+        <message>
+            <source>&amp;Localizar</source>
+            <translation>&amp;Find</translation>
+        </message>
+        <message>
+            <source>&amp;Pesquisar</source>
+            <translation>&amp;Search</translation>
+        </message>
+        <message>
+            <source>Considera o conteúdo do campo para executar a pesquisa</source>
+            <translation>Searches for the text anywhere in the field</translation>
+        </message>
+        <message>
+            <source>Considera o final do campo para executar a pesquisa</source>
+            <translation>Searches for the text at the end of the field</translation>
+        </message>
+        <message>
+            <source>Considera o início do campo para executar a pesquisa</source>
+            <translation>Searches for the text at the start of the field</translation>
+        </message>
+        <message>
+            <source>Conteúdo</source>
+            <translation>Contains</translation>
+        </message>
+        <message>
+            <source>Erro no filtro!</source>
+            <translation>Error in the filter!</translation>
+        </message>
+        <message>
+            <source>Finalizado por</source>
+            <translation>Ends with</translation>
+        </message>
+        <message>
+            <source>Iniciado por</source>
+            <translation>Starts with</translation>
+        </message>
+        <message>
+            <source>Modo de Pesquisa:</source>
+            <translation>Search Mode:</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_PesquisaGlobal2</name>
+        <message>
+            <source>&amp;Pesquisar</source>
+            <translation>&amp;Search</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_PesquisaGlobal5</name>
+        <message>
+            <source>&amp;Localizar</source>
+            <translation>&amp;Find</translation>
+        </message>
+        <message>
+            <source>Localiza um registro</source>
+            <translation>Finds a record</translation>
+        </message>
+        <message>
+            <source>Localizar</source>
+            <translation>Find</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_PesquisaGlobalBase</name>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancel</translation>
+        </message>
+        <message>
+            <source>&amp;Localizar</source>
+            <translation>&amp;Find</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;Pesquisar</source>
+            <translation>&amp;Search</translation>
+        </message>
+        <message>
+            <source>Cancela</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Pesquisa </source>
+            <translation>Search </translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_PesquisaGlobalColunas</name>
+        <message>
+            <source>&amp;Idêntico</source>
+            <translation>&amp;Exact</translation>
+        </message>
+        <message>
+            <source>&amp;Localizar</source>
+            <translation>&amp;Find</translation>
+        </message>
+        <message>
+            <source>&amp;Maiúsculas</source>
+            <translation>&amp;Upper case</translation>
+        </message>
+        <message>
+            <source>Contendo</source>
+            <translation>Contains</translation>
+        </message>
+        <message>
+            <source>Finalizado</source>
+            <translation>Ends with</translation>
+        </message>
+        <message>
+            <source>Iniciado</source>
+            <translation>Starts with</translation>
+        </message>
+        <message>
+            <source>Mi&amp;núsculas</source>
+            <translation>Lo&amp;wer case</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_ProcessarContabilizacaoInconsistencia</name>
+        <message>
+            <source>&amp;Imprime</source>
+            <translation>&amp;Print</translation>
+        </message>
+        <message>
+            <source>Chave</source>
+            <translation>Key</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Documento</source>
+            <translation>Document</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Company</translation>
+        </message>
+        <message>
+            <source>Empresa:</source>
+            <translation>Company:</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Kind</translation>
+        </message>
+        <message>
+            <source>Imprimir o relatório</source>
+            <translation>Print the report</translation>
+        </message>
+        <message>
+            <source>Inconsistências Contábeis</source>
+            <translation>Accounting Inconsistencies</translation>
+        </message>
+        <message>
+            <source>Período:</source>
+            <translation>Period:</translation>
+        </message>
+        <message>
+            <source>Relação Inconsistências Contabilização</source>
+            <translation>Accounting Posting Inconsistencies</translation>
+        </message>
+        <message>
+            <source>Total:</source>
+            <translation>Total:</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Single_Form5</name>
+        <message>
+            <source>&amp;Sair</source>
+            <translation>E&amp;xit</translation>
+        </message>
+        <message>
+            <source>Fechar a tela</source>
+            <translation>Close the screen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TParametros_Materiais_Dados</name>
+        <message>
+            <source>'%1' não é uma hora válida!</source>
+            <translation>'%1' is not a valid time!</translation>
+        </message>
+        <message>
+            <source>Atenção! Já existe um outro JOB cadastrado no horário: %1  , deseja realmente alterar o horário do JOB?</source>
+            <translation>Attention! Another JOB is already scheduled at: %1. Do you really want to change the JOB time?</translation>
+        </message>
+        <message>
+            <source>Não foi possível excluir! O Parâmetro desta empresa possui itens!
 Por favor, verifique na aba compras, sub-aba Usuários.</source>
-        <translation>It could not be deleted! The parameters of this company have items!
+            <translation>It could not be deleted! The parameters of this company have items!
 Please check the Purchasing tab, Users sub-tab.</translation>
-    </message>
-    <message>
-        <source>Serviço de monitoramento CRIADO com sucesso! (Job 200000)</source>
-        <translation>Monitoring service CREATED successfully! (Job 200000)</translation>
-    </message>
-    <message>
-        <source>Serviço de monitoramento EXCLUÍDO com sucesso! (Job 200000)</source>
-        <translation>Monitoring service DELETED successfully! (Job 200000)</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; não é uma hora válida!</source>
-        <translation>&apos;%1&apos; is not a valid time!</translation>
-    </message>
-    <message>
-        <source>Atenção! Já existe um outro JOB cadastrado no horário: %1  , deseja realmente alterar o horário do JOB?</source>
-        <translation>Attention! Another JOB is already scheduled at: %1. Do you really want to change the JOB time?</translation>
-    </message>
-</context>
-<context>
-    <name>U_Rotinas_Sessao</name>
-    <message>
-        <source>Sequence %1 não existe!</source>
-        <translation>Sequence %1 does not exist!</translation>
-    </message>
-    <message>
-        <source>Tipo de dado inválido!</source>
-        <translation>Invalid data type!</translation>
-    </message>
-</context>
+        </message>
+        <message>
+            <source>Serviço de monitoramento CRIADO com sucesso! (Job 200000)</source>
+            <translation>Monitoring service CREATED successfully! (Job 200000)</translation>
+        </message>
+        <message>
+            <source>Serviço de monitoramento EXCLUÍDO com sucesso! (Job 200000)</source>
+            <translation>Monitoring service DELETED successfully! (Job 200000)</translation>
+        </message>
+    </context>
+    <context>
+        <name>U_Rotinas_Sessao</name>
+        <message>
+            <source>Sequence %1 não existe!</source>
+            <translation>Sequence %1 does not exist!</translation>
+        </message>
+        <message>
+            <source>Tipo de dado inválido!</source>
+            <translation>Invalid data type!</translation>
+        </message>
+    </context>
 </TS>

@@ -1,685 +1,1510 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
-<context>
-    <name>ModuleFrame</name>
-    <message>
-        <source>Data/hora do servidor é muito diferente do computador local.</source>
-        <translation>La fecha/hora del servidor es muy diferente de la computadora local.</translation>
-    </message>
-</context>
-<context>
-    <name>RegrasGravacaoParametros</name>
-    <message>
-        <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
-        <translation>Generar Título a Pagar por el Diferencial de Alícuota</translation>
-    </message>
-    <message>
-        <source>Vencimento no Próximo Mês</source>
-        <translation>Vencimiento en el Próximo Mes</translation>
-    </message>
-    <message>
-        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
-        <translation>¡El Layout (%1) está inactivo! Por favor, verifique. </translation>
-    </message>
-    <message>
-        <source>Empresa Deve Ser Informada !</source>
-        <translation>¡Debe informar la Empresa!</translation>
-    </message>
-    <message>
-        <source>Porta Impressão Etiquetas Deve Ser Informado !</source>
-        <translation>¡Debe informar el Puerto de Impresión de Etiquetas!</translation>
-    </message>
-    <message>
-        <source>Dias Futuros Estoque Deve Ser Informado !</source>
-        <translation>¡Debe informar los Días Futuros de Stock!</translation>
-    </message>
-    <message>
-        <source>Devolução Nota Entrada Deve Ser Informado !</source>
-        <translation>¡Debe informar la Devolución de Factura de Entrada!</translation>
-    </message>
-    <message>
-        <source>Cancelamento Dev. N. Entrada Deve Ser Informado !</source>
-        <translation>¡Debe informar la Cancelación Dev. F. Entrada!</translation>
-    </message>
-    <message>
-        <source>Cancelamento Dev. N. Saída Deve Ser Informado !</source>
-        <translation>¡Debe informar la Cancelación Dev. F. Salida!</translation>
-    </message>
-    <message>
-        <source>Atenção! É obrigatório marcar ao menos uma opção para Devolução Financeira. Por favor verifique.</source>
-        <translation>¡Atención! Es obligatorio marcar al menos una opción de Devolución Financiera. Por favor, verifique.</translation>
-    </message>
-    <message>
-        <source>Atenção! É obrigatório informar a Devolução Financeira Default Suprimentos. Por favor verifique.</source>
-        <translation>¡Atención! Es obligatorio informar la Devolución Financiera Predeterminada de Suministros. Por favor, verifique.</translation>
-    </message>
-    <message>
-        <source>Atenção! É obrigatório informar a Devolução Financeira Default Matéria-Prima. Por favor verifique.</source>
-        <translation>¡Atención! Es obligatorio informar la Devolución Financiera Predeterminada de Materia Prima. Por favor, verifique.</translation>
-    </message>
-    <message>
-        <source>Tipo Baixa Inválido !</source>
-        <translation>¡Tipo de Baja inválido!</translation>
-    </message>
-    <message>
-        <source>Tipo Baixa Deve Ser Informado !</source>
-        <translation>¡Debe informar el Tipo de Baja!</translation>
-    </message>
-    <message>
-        <source>Informe os dados corretamente ! Informe o campo &quot;Dias&quot; maior que zero &quot;0&quot; !</source>
-        <translation>¡Informe los datos correctamente! ¡Informe el campo &quot;Días&quot; mayor que cero &quot;0&quot;!</translation>
-    </message>
-    <message>
-        <source>Auto Texto para Follow-Up não foi informado!</source>
-        <translation>¡No se informó el Texto Automático para Follow-Up!</translation>
-    </message>
-    <message>
-        <source>Tipo de movimentação não permitido! Informe um tipo de movimentação de saída!</source>
-        <translation>¡Tipo de movimiento no permitido! ¡Informe un tipo de movimiento de salida!</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Categoria Saída não localizada. Por favor verifique.</source>
-        <translation>¡ATENCIÓN! Categoría de Salida no encontrada. Por favor, verifique.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Agente não encontrado. Por favor verifique.</source>
-        <translation>¡ATENCIÓN! Agente no encontrado. Por favor, verifique.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Tabela Preço não localizada. Por favor verifique.</source>
-        <translation>¡ATENCIÓN! Lista de Precios no encontrada. Por favor, verifique.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Condição Pagamento não localizado. Por favor verifique.</source>
-        <translation>¡ATENCIÓN! Condición de Pago no encontrada. Por favor, verifique.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Espécie Cobrança não localizado. Por favor verifique.</source>
-        <translation>¡ATENCIÓN! Tipo de Cobro no encontrado. Por favor, verifique.</translation>
-    </message>
-    <message>
-        <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
-        <translation>¡Es necesario informar un tipo de movimiento cuya Especie incida en el costo y cuya &quot;Operación&quot; sea de &quot;Entrada&quot;!</translation>
-    </message>
-    <message>
-        <source>Auto Texto para Processo WEB não foi informado!</source>
-        <translation>¡No se informó el Texto Automático para el Proceso WEB!</translation>
-    </message>
-    <message>
-        <source>Auto Texto não é valido para o Processo WEB. Por favor verifique!</source>
-        <translation>El Texto Automático no es válido para el Proceso WEB. ¡Por favor, verifique!</translation>
-    </message>
-    <message>
-        <source>Link para Processo WEB não foi informado!</source>
-        <translation>¡No se informó el Enlace para el Proceso WEB!</translation>
-    </message>
-    <message>
-        <source>O campo Auto Texto não foi informado. Por favor, verifique.</source>
-        <translation>No se informó el campo Texto Automático. Por favor, verifique.</translation>
-    </message>
-    <message>
-        <source>O campo Qtde. Horas Solicitação Urgente não pode ser menor que 1. Por favor, verifique.</source>
-        <translation>El campo Cant. Horas Solicitud Urgente no puede ser menor que 1. Por favor, verifique.</translation>
-    </message>
-    <message>
-        <source>O campo Qtde. Horas Solicitação Normal não pode ser menor que 1. Por favor, verifique.</source>
-        <translation>El campo Cant. Horas Solicitud Normal no puede ser menor que 1. Por favor, verifique.</translation>
-    </message>
-    <message>
-        <source>O campo Qtde. Horas Processo Compra não pode ser menor que 1. Por favor, verifique.</source>
-        <translation>El campo Cant. Horas Proceso de Compra no puede ser menor que 1. Por favor, verifique.</translation>
-    </message>
-    <message>
-        <source>O campo Qtde. Horas Requisição Material não pode ser menor que 1. Por favor, verifique.</source>
-        <translation>El campo Cant. Horas Requisición de Material no puede ser menor que 1. Por favor, verifique.</translation>
-    </message>
-    <message>
-        <source>O campo Qtde. Horas Reenvio não pode ser menor que 1. Por favor, verifique.</source>
-        <translation>El campo Cant. Horas Reenvío no puede ser menor que 1. Por favor, verifique.</translation>
-    </message>
-    <message>
-        <source>O campo e-mail Destinatário deve estar preenchido. Por favor, verifique.</source>
-        <translation>El campo e-mail Destinatario debe estar completo. Por favor, verifique.</translation>
-    </message>
-    <message>
-        <source>Tamanho do anexo não pode ser menor ou igual a 0 Mb!</source>
-        <translation>¡El tamaño del adjunto no puede ser menor o igual a 0 Mb!</translation>
-    </message>
-    <message>
-        <source>Tamanho do anexo não pode ser maior que 100 Mb!</source>
-        <translation>¡El tamaño del adjunto no puede ser mayor que 100 Mb!</translation>
-    </message>
-    <message>
-        <source>Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation>¡Atención! Este Agente está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
-    </message>
-    <message>
-        <source>Atenção! Esse Agente (%1) não está cadastrado no Sistema. Verificar o Cadastro de Agentes! </source>
-        <translation>¡Atención! Este Agente (%1) no está registrado en el Sistema. ¡Verifique el Registro de Agentes! </translation>
-    </message>
-    <message>
-        <source>Atenção! Esse Funcionário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation>¡Atención! Este Empleado está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
-    </message>
-    <message>
-        <source>Atenção! Esse Funcionário (%1) não está cadastrado no Sistema. Verificar o Cadastro de Funcionários! </source>
-        <translation>¡Atención! Este Empleado (%1) no está registrado en el Sistema. ¡Verifique el Registro de Empleados! </translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Empresa Local. Verifique!</source>
-        <translation>¡Atención! Al marcar el campo Generar Título a Cobrar se debe completar el campo Empresa Local. ¡Verifique!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Moeda. Verifique!</source>
-        <translation>¡Atención! Al marcar el campo Generar Título a Cobrar se debe completar el campo Moneda. ¡Verifique!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Conta Contabil. Verifique!</source>
-        <translation>¡Atención! Al marcar el campo Generar Título a Cobrar se debe completar el campo Cuenta Contable. ¡Verifique!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Espécie de Cobrança. Verifique!</source>
-        <translation>¡Atención! Al marcar el campo Generar Título a Cobrar se debe completar el campo Tipo de Cobro. ¡Verifique!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Espécie Título. Verifique!</source>
-        <translation>¡Atención! Al marcar el campo Generar Título a Cobrar se debe completar el campo Especie de Título. ¡Verifique!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Agente. Verifique!</source>
-        <translation>¡Atención! Al marcar el campo Generar Título a Cobrar se debe completar el campo Agente. ¡Verifique!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Empresa Local. Verifique!</source>
-        <translation>¡Atención! Al marcar el campo Generar Anticipo se debe completar el campo Empresa Local. ¡Verifique!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Espécie Título. Verifique!</source>
-        <translation>¡Atención! Al marcar el campo Generar Anticipo se debe completar el campo Especie de Título. ¡Verifique!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Tipo Baixa. Verifique!</source>
-        <translation>¡Atención! Al marcar el campo Generar Anticipo se debe completar el campo Tipo de Baja. ¡Verifique!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Conta Conbábil. Verifique!</source>
-        <translation>¡Atención! Al marcar el campo Generar Anticipo se debe completar el campo Cuenta Contable. ¡Verifique!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Objeto Custo. Verifique!</source>
-        <translation>¡Atención! Al marcar el campo Generar Anticipo se debe completar el campo Objeto de Costo. ¡Verifique!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar o campo Gerar Ocorrência deve ser preenchido o campo Ocorrência. Verifique!</source>
-        <translation>¡Atención! Al marcar el campo Generar Ocurrencia se debe completar el campo Ocurrencia. ¡Verifique!</translation>
-    </message>
-    <message>
-        <source>Ao marcar opção de envio de notificação, o auto texto se torna obrigatório!</source>
-        <translation>¡Al marcar la opción de envío de notificación, el texto automático es obligatorio!</translation>
-    </message>
-    <message>
-        <source>Ao marcar opção de envio de &quot;Enviar Notificação Prazo Entrega&quot;, o Horário Execução torna-se obrigatório!</source>
-        <translation>¡Al marcar la opción &quot;Enviar Notificación Plazo de Entrega&quot;, el Horario de Ejecución es obligatorio!</translation>
-    </message>
-    <message>
-        <source>Ao marcar a opção &quot;Gerar Reserva Materiais para Execução Preventivas&quot;, o Almoxarifado para Reservas torna-se obrigatório!</source>
-        <translation>¡Al marcar la opción &quot;Generar Reserva de Materiales para Ejecución de Preventivas&quot;, el Almacén para Reservas es obligatorio!</translation>
-    </message>
-    <message>
-        <source>Ao marcar a opção &quot;Gerar Reserva Materiais para Execução Preventivas&quot;, o campo de Dias para Reservas torna-se obrigatório!</source>
-        <translation>¡Al marcar la opción &quot;Generar Reserva de Materiales para Ejecución de Preventivas&quot;, el campo Días para Reservas es obligatorio!</translation>
-    </message>
-    <message>
-        <source>Ao marcar a opção &quot;Gerar Reserva Materiais para Execução Preventivas&quot;, o Horário Execução torna-se obrigatório!</source>
-        <translation>¡Al marcar la opción &quot;Generar Reserva de Materiales para Ejecución de Preventivas&quot;, el Horario de Ejecución es obligatorio!</translation>
-    </message>
-    <message>
-        <source>Ao marcar a opção &quot;Utiliza Workflow para Produtos&quot;, o Motivo Inativar Inclusão torna-se obrigatório</source>
-        <translation>Al marcar la opción &quot;Utiliza Workflow para Productos&quot;, el Motivo de Inactivación en la Inclusión es obligatorio</translation>
-    </message>
-    <message>
-        <source>Atenção! Motivo Bloqueio Inclusão não localizado. Por favor verifique!</source>
-        <translation>¡Atención! Motivo de Bloqueo de Inclusión no encontrado. ¡Por favor, verifique!</translation>
-    </message>
-    <message>
-        <source>Ao marcar a opção &quot;Utiliza Workflow para Produtos&quot;, o Motivo Inativar Alteração torna-se obrigatório</source>
-        <translation>Al marcar la opción &quot;Utiliza Workflow para Productos&quot;, el Motivo de Inactivación en la Modificación es obligatorio</translation>
-    </message>
-    <message>
-        <source>Atenção! Motivo Bloqueio Alteração não localizado. Por favor verifique!</source>
-        <translation>¡Atención! Motivo de Bloqueo de Modificación no encontrado. ¡Por favor, verifique!</translation>
-    </message>
-    <message>
-        <source>Atenção! É obrigatório informar o Setor Responsável, aba Normativa BRC -&gt; Recepção de Materiais Rastreados. Por favor verifique!</source>
-        <translation>¡Atención! Es obligatorio informar el Sector Responsable, pestaña Normativa BRC -&gt; Recepción de Materiales Rastreados. ¡Por favor, verifique!</translation>
-    </message>
-    <message>
-        <source>Atenção! É obrigatório informar o Motivo Bloqueio, aba Normativa BRC -&gt; Recepção de Materiais Rastreados. Por favor verifique!</source>
-        <translation>¡Atención! Es obligatorio informar el Motivo de Bloqueo, pestaña Normativa BRC -&gt; Recepción de Materiales Rastreados. ¡Por favor, verifique!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar a opção &quot;%1&quot;, o Fornecedor torna-se obrigatório!</source>
-        <translation>¡Atención! Al marcar la opción &quot;%1&quot;, el Proveedor es obligatorio!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar a opção &quot;%1&quot;, a Conta Contábil torna-se obrigatória!</source>
-        <translation>¡Atención! Al marcar la opción &quot;%1&quot;, la Cuenta Contable es obligatoria!</translation>
-    </message>
-    <message>
-        <source>Atenção! É obrigatório informar um &quot;Objeto Custo&quot; para a &quot;Conta Contábil&quot;!</source>
-        <translation>¡Atención! ¡Es obligatorio informar un &quot;Objeto de Costo&quot; para la &quot;Cuenta Contable&quot;!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar a opção &quot;%1&quot;, o Prefixo Documento torna-se obrigatória!</source>
-        <translation>¡Atención! Al marcar la opción &quot;%1&quot;, el Prefijo del Documento es obligatorio!</translation>
-    </message>
-    <message>
-        <source>Atenção! Ao marcar a opção &quot;%1&quot;, o %2 torna-se obrigatório!</source>
-        <translation>¡Atención! Al marcar la opción &quot;%1&quot;, &quot;%2&quot; es obligatorio!</translation>
-    </message>
-    <message>
-        <source>Atenção</source>
-        <translation>Atención</translation>
-    </message>
-</context>
-<context>
-    <name>TF_DetailGrid2</name>
-    <message>
-        <source>&amp;Adiciona</source>
-        <translation>&amp;Añade</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Borra</translation>
-    </message>
-    <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;Nuevo</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Grava e insere um novo registro</source>
-        <translation>Graba e inserta un nuevo registro</translation>
-    </message>
-    <message>
-        <source>&amp;Grava</source>
-        <translation>&amp;Graba</translation>
-    </message>
-    <message>
-        <source>Grava e fecha a tela</source>
-        <translation>Graba y cierra la pantalla</translation>
-    </message>
-    <message>
-        <source>Fechar a tela</source>
-        <translation>Cerrar la pantalla</translation>
-    </message>
-    <message>
-        <source>&amp;Modifica</source>
-        <translation>&amp;Modifica</translation>
-    </message>
-    <message>
-        <source>Deseja excluir registro?</source>
-        <translation>¿Desea borrar el registro?</translation>
-    </message>
-    <message>
-        <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Datos modificados. ¿Desea grabar el registro?</translation>
-    </message>
-</context>
-<context>
-    <name>TF_EntryGrid2</name>
-    <message>
-        <source>O filtro não está disponível neste módulo.</source>
-        <translation>El filtro no está disponible en este módulo.</translation>
-    </message>
-    <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;Nuevo</translation>
-    </message>
-    <message>
-        <source>Cria um novo registro</source>
-        <translation>Crea un nuevo registro</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Borra</translation>
-    </message>
-    <message>
-        <source>Exclui o registro corrente</source>
-        <translation>Borra el registro actual</translation>
-    </message>
-    <message>
-        <source>&amp;Filtro</source>
-        <translation>&amp;Filtro</translation>
-    </message>
-    <message>
-        <source>Filtra os dados</source>
-        <translation>Filtra los datos</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Imprime</translation>
-    </message>
-    <message>
-        <source>Imprime relatório de conferência</source>
-        <translation>Imprime el informe de verificación</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Fechar a tela</source>
-        <translation>Cerrar la pantalla</translation>
-    </message>
-    <message>
-        <source>Permissões</source>
-        <translation>Permisos</translation>
-    </message>
-    <message>
-        <source>&amp;Visualiza</source>
-        <translation>&amp;Visualiza</translation>
-    </message>
-    <message>
-        <source>&amp;Altera</source>
-        <translation>&amp;Modifica</translation>
-    </message>
-    <message>
-        <source>Visualiza o registro corrente</source>
-        <translation>Visualiza el registro actual</translation>
-    </message>
-    <message>
-        <source>Altera o registro corrente</source>
-        <translation>Modifica el registro actual</translation>
-    </message>
-    <message>
-        <source>A listagem não está disponível neste módulo.</source>
-        <translation>El listado no está disponible en este módulo.</translation>
-    </message>
-    <message>
-        <source>Listagem </source>
-        <translation>Listado </translation>
-    </message>
-</context>
-<context>
-    <name>TF_Erro</name>
-    <message>
-        <source>Mensagem</source>
-        <translation>Mensaje</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>Copiar informações técnicas</source>
-        <translation>Copiar información técnica</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Cerrar</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Global_Form5</name>
-    <message>
-        <source>&lt;Inserir um Título&gt;</source>
-        <translation>&lt;Insertar un Título&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Parametros_Materiais</name>
-    <message>
-        <source>Parâmetros do Módulo Suprimentos</source>
-        <translation>Parámetros del Módulo Suministros</translation>
-    </message>
-    <message>
-        <source>Empresa</source>
-        <translation>Empresa</translation>
-    </message>
-    <message>
-        <source>Razão Social</source>
-        <translation>Razón Social</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Parametros_Materiais_Detalhe</name>
-    <message>
-        <source>Detalhes de Parâmetros do Módulo Suprimentos</source>
-        <translation>Detalles de Parámetros del Módulo Suministros</translation>
-    </message>
-</context>
-<context>
-    <name>TF_PesquisaGlobal</name>
-    <message>
-        <source>Modo de Pesquisa:</source>
-        <translation>Modo de Búsqueda:</translation>
-    </message>
-    <message>
-        <source>Conteúdo</source>
-        <translation>Contenido</translation>
-    </message>
-    <message>
-        <source>Considera o conteúdo do campo para executar a pesquisa</source>
-        <translation>Busca el texto en cualquier parte del campo</translation>
-    </message>
-    <message>
-        <source>Iniciado por</source>
-        <translation>Empieza por</translation>
-    </message>
-    <message>
-        <source>Considera o início do campo para executar a pesquisa</source>
-        <translation>Busca el texto al inicio del campo</translation>
-    </message>
-    <message>
-        <source>Finalizado por</source>
-        <translation>Termina en</translation>
-    </message>
-    <message>
-        <source>Considera o final do campo para executar a pesquisa</source>
-        <translation>Busca el texto al final del campo</translation>
-    </message>
-    <message>
-        <source>&amp;Pesquisar</source>
-        <translation>&amp;Buscar</translation>
-    </message>
-    <message>
-        <source>&amp;Localizar</source>
-        <translation>&amp;Localizar</translation>
-    </message>
-    <message>
-        <source>Erro no filtro!</source>
-        <translation>¡Error en el filtro!</translation>
-    </message>
-</context>
-<context>
-    <name>TF_PesquisaGlobal2</name>
-    <message>
-        <source>&amp;Pesquisar</source>
-        <translation>&amp;Buscar</translation>
-    </message>
-</context>
-<context>
-    <name>TF_PesquisaGlobal5</name>
-    <message>
-        <source>Localizar</source>
-        <translation>Localizar</translation>
-    </message>
-    <message>
-        <source>&amp;Localizar</source>
-        <translation>&amp;Localizar</translation>
-    </message>
-    <message>
-        <source>Localiza um registro</source>
-        <translation>Localiza un registro</translation>
-    </message>
-</context>
-<context>
-    <name>TF_PesquisaGlobalBase</name>
-    <message>
-        <source>&amp;Pesquisar</source>
-        <translation>&amp;Buscar</translation>
-    </message>
-    <message>
-        <source>&amp;Localizar</source>
-        <translation>&amp;Localizar</translation>
-    </message>
-    <message>
-        <source>Pesquisa </source>
-        <translation>Búsqueda </translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancela</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>TF_PesquisaGlobalColunas</name>
-    <message>
-        <source>Contendo</source>
-        <translation>Contiene</translation>
-    </message>
-    <message>
-        <source>Iniciado</source>
-        <translation>Empieza por</translation>
-    </message>
-    <message>
-        <source>Finalizado</source>
-        <translation>Termina en</translation>
-    </message>
-    <message>
-        <source>&amp;Maiúsculas</source>
-        <translation>&amp;Mayúsculas</translation>
-    </message>
-    <message>
-        <source>Mi&amp;núsculas</source>
-        <translation>Mi&amp;núsculas</translation>
-    </message>
-    <message>
-        <source>&amp;Idêntico</source>
-        <translation>&amp;Idéntico</translation>
-    </message>
-    <message>
-        <source>&amp;Localizar</source>
-        <translation>&amp;Localizar</translation>
-    </message>
-</context>
-<context>
-    <name>TF_ProcessarContabilizacaoInconsistencia</name>
-    <message>
-        <source>Inconsistências Contábeis</source>
-        <translation>Inconsistencias Contables</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Imprime</translation>
-    </message>
-    <message>
-        <source>Imprimir o relatório</source>
-        <translation>Imprimir el informe</translation>
-    </message>
-    <message>
-        <source>Empresa</source>
-        <translation>Empresa</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Chave</source>
-        <translation>Clave</translation>
-    </message>
-    <message>
-        <source>Espécie</source>
-        <translation>Especie</translation>
-    </message>
-    <message>
-        <source>Documento</source>
-        <translation>Documento</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <source>Total:</source>
-        <translation>Total:</translation>
-    </message>
-    <message>
-        <source>Empresa:</source>
-        <translation>Empresa:</translation>
-    </message>
-    <message>
-        <source>Período:</source>
-        <translation>Período:</translation>
-    </message>
-    <message>
-        <source>Relação Inconsistências Contabilização</source>
-        <translation>Relación de Inconsistencias de Contabilización</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Single_Form5</name>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Fechar a tela</source>
-        <translation>Cerrar la pantalla</translation>
-    </message>
-</context>
-<context>
-    <name>TParametros_Materiais_Dados</name>
-    <message>
-        <source>Não foi possível excluir! O Parâmetro desta empresa possui itens!
+    <context>
+        <name>Corpo_Parametros_Materiais_Detalhe</name>
+        <message>
+            <source>Detalhes de Parâmetros do Módulo Suprimentos</source>
+            <translation>Detalles de Parámetros del Módulo Suministros</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Empresa</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModuleFrame</name>
+        <message>
+            <source>Data/hora do servidor é muito diferente do computador local.</source>
+            <translation>La fecha/hora del servidor es muy diferente de la computadora local.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Pagina_Alcada</name>
+        <message>
+            <source>Alçada</source>
+            <translation>Nivel de Aprobación</translation>
+        </message>
+        <message>
+            <source>Utiliza Alçada Mínimo</source>
+            <translation>Utiliza Nivel de Aprobación Mínimo</translation>
+        </message>
+    </context>
+    <context>
+        <name>Pagina_Compras</name>
+        <message>
+            <source> Serviço </source>
+            <translation> Servicio </translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
+        <message>
+            <source>Auto Texto</source>
+            <translation>Texto Automático</translation>
+        </message>
+        <message>
+            <source>Compras</source>
+            <translation>Compras</translation>
+        </message>
+        <message>
+            <source>Considerar Desconto O.C. na Nota de Entrada</source>
+            <translation>Considerar Descuento O.C. en la Factura de Entrada</translation>
+        </message>
+        <message>
+            <source>Cotação</source>
+            <translation>Cotización</translation>
+        </message>
+        <message>
+            <source>Cálculo Prazo Entrega da Ordem Compra a partir</source>
+            <translation>Cálculo Plazo de Entrega de la Orden de Compra a partir de</translation>
+        </message>
+        <message>
+            <source>Data Aprovação da O.C.</source>
+            <translation>Fecha Aprobación de la O.C.</translation>
+        </message>
+        <message>
+            <source>Data Emissão da O.C.</source>
+            <translation>Fecha Emisión de la O.C.</translation>
+        </message>
+        <message>
+            <source>Data Envio da O.C.</source>
+            <translation>Fecha Envío de la O.C.</translation>
+        </message>
+        <message>
+            <source>Dias</source>
+            <translation>Días</translation>
+        </message>
+        <message>
+            <source>Direta</source>
+            <translation>Directa</translation>
+        </message>
+        <message>
+            <source>Distribuição Financeira</source>
+            <translation>Distribución Financiera</translation>
+        </message>
+        <message>
+            <source>Enquanto Não Tiver Aprovada</source>
+            <translation>Mientras No Esté Aprobada</translation>
+        </message>
+        <message>
+            <source>Enquanto Não Tiver Gerado O.C</source>
+            <translation>Mientras No Haya Generado O.C</translation>
+        </message>
+        <message>
+            <source>Enviar Notificação Prazo Entrega</source>
+            <translation>Enviar Notificación Plazo de Entrega</translation>
+        </message>
+        <message>
+            <source>Envio Manual Pendências Entrega</source>
+            <translation>Envío Manual Pendientes de Entrega</translation>
+        </message>
+        <message>
+            <source>Exclui Itens Pedido</source>
+            <translation>Excluye Ítems Pedido</translation>
+        </message>
+        <message>
+            <source>Exclui Usuário</source>
+            <translation>Excluye Usuario</translation>
+        </message>
+        <message>
+            <source>Excluir</source>
+            <translation>Excluir</translation>
+        </message>
+        <message>
+            <source>Fator Estoque Segurança</source>
+            <translation>Factor Stock de Seguridad</translation>
+        </message>
+        <message>
+            <source>Follow-Up</source>
+            <translation>Seguimiento</translation>
+        </message>
+        <message>
+            <source>Formato Condição Pagamento</source>
+            <translation>Formato Condición de Pago</translation>
+        </message>
+        <message>
+            <source>Formato E-Mail / Web</source>
+            <translation>Formato E-Mail / Web</translation>
+        </message>
+        <message>
+            <source>Funcionário Responsável</source>
+            <translation>Empleado Responsable</translation>
+        </message>
+        <message>
+            <source>Geral</source>
+            <translation>General</translation>
+        </message>
+        <message>
+            <source>Horário Execução</source>
+            <translation>Horario de Ejecución</translation>
+        </message>
+        <message>
+            <source>ID Job</source>
+            <translation>ID Job</translation>
+        </message>
+        <message>
+            <source>Imprime Prazo de Pagamento na Ordem Compra</source>
+            <translation>Imprime Plazo de Pago en la Orden de Compra</translation>
+        </message>
+        <message>
+            <source>Inclui Itens Pedido</source>
+            <translation>Incluye Ítems Pedido</translation>
+        </message>
+        <message>
+            <source>Inclui Usuário</source>
+            <translation>Incluye Usuario</translation>
+        </message>
+        <message>
+            <source>Incluir</source>
+            <translation>Incluir</translation>
+        </message>
+        <message>
+            <source>Link</source>
+            <translation>Enlace</translation>
+        </message>
+        <message>
+            <source>Mb</source>
+            <translation>Mb</translation>
+        </message>
+        <message>
+            <source>Monitoramento</source>
+            <translation>Monitoreo</translation>
+        </message>
+        <message>
+            <source>Monitorar Processo Compra</source>
+            <translation>Monitorear Proceso de Compra</translation>
+        </message>
+        <message>
+            <source>Notificar Nota de Entrada Fechada</source>
+            <translation>Notificar Factura de Entrada Cerrada</translation>
+        </message>
+        <message>
+            <source>Notificar Ordem de Compra Aprovada</source>
+            <translation>Notificar Orden de Compra Aprobada</translation>
+        </message>
+        <message>
+            <source>Notificar Ordem de Compra Reprovada</source>
+            <translation>Notificar Orden de Compra Rechazada</translation>
+        </message>
+        <message>
+            <source>Notificar Processo de Compra Liberado para Aprovação</source>
+            <translation>Notificar Proceso de Compra Liberado para Aprobación</translation>
+        </message>
+        <message>
+            <source>Notificar Solicitação de Compra Aprovada</source>
+            <translation>Notificar Solicitud de Compra Aprobada</translation>
+        </message>
+        <message>
+            <source>Notificar Solicitação de Compra Reprovada</source>
+            <translation>Notificar Solicitud de Compra Rechazada</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Observación</translation>
+        </message>
+        <message>
+            <source>Ordem Compra</source>
+            <translation>Orden de Compra</translation>
+        </message>
+        <message>
+            <source>Parcelas</source>
+            <translation>Cuotas</translation>
+        </message>
+        <message>
+            <source>Participantes</source>
+            <translation>Participantes</translation>
+        </message>
+        <message>
+            <source>Percentual</source>
+            <translation>Porcentaje</translation>
+        </message>
+        <message>
+            <source>Percentual Tempo Atingido</source>
+            <translation>Porcentaje Tiempo Alcanzado</translation>
+        </message>
+        <message>
+            <source>Percentual Tolerância para Alteração de Prazo de Pagamento (Baseado no Prazo Médio)</source>
+            <translation>Tolerancia para Cambio de Plazo de Pago (Basada en el Plazo Promedio)</translation>
+        </message>
+        <message>
+            <source>Permissão para Baixar Divergência Nota Entrada Suprimentos</source>
+            <translation>Permiso para Dar de Baja Divergencia Factura de Entrada Suministros</translation>
+        </message>
+        <message>
+            <source>Permite Objeto de Custo Relacionado a bem baixado </source>
+            <translation>Permite Objeto de Costo Relacionado a bien dado de baja </translation>
+        </message>
+        <message>
+            <source>Permitir mais que um Vencedor para o mesmo Material</source>
+            <translation>Permitir más de un Ganador para el mismo Material</translation>
+        </message>
+        <message>
+            <source>Por Data Vencimento</source>
+            <translation>Por Fecha de Vencimiento</translation>
+        </message>
+        <message>
+            <source>Por Dias Vencimento</source>
+            <translation>Por Días de Vencimiento</translation>
+        </message>
+        <message>
+            <source>Por Item</source>
+            <translation>Por Ítem</translation>
+        </message>
+        <message>
+            <source>Prazo Pagamento em Dias</source>
+            <translation>Plazo de Pago en Días</translation>
+        </message>
+        <message>
+            <source>Processo Web</source>
+            <translation>Proceso Web</translation>
+        </message>
+        <message>
+            <source>Próxima Execução</source>
+            <translation>Próxima Ejecución</translation>
+        </message>
+        <message>
+            <source>Qtd. Horas Processo Compra</source>
+            <translation>Cant. Horas Proceso de Compra</translation>
+        </message>
+        <message>
+            <source>Qtd. Horas Reenvio</source>
+            <translation>Cant. Horas Reenvío</translation>
+        </message>
+        <message>
+            <source>Qtd. Horas Requisição Material</source>
+            <translation>Cant. Horas Requisición Material</translation>
+        </message>
+        <message>
+            <source>Qtd. Horas Solicitação Normal</source>
+            <translation>Cant. Horas Solicitud Normal</translation>
+        </message>
+        <message>
+            <source>Qtd. Horas Solicitação Urgente</source>
+            <translation>Cant. Horas Solicitud Urgente</translation>
+        </message>
+        <message>
+            <source>Reenviar Monitoramento</source>
+            <translation>Reenviar Monitoreo</translation>
+        </message>
+        <message>
+            <source>Solicitação</source>
+            <translation>Solicitud</translation>
+        </message>
+        <message>
+            <source>Solicitação Automática</source>
+            <translation>Solicitud Automática</translation>
+        </message>
+        <message>
+            <source>Tamanho Máximo Anexo(Mega)</source>
+            <translation>Tamaño Máximo Adjunto(Mega)</translation>
+        </message>
+        <message>
+            <source>URL Aplicação WEB</source>
+            <translation>URL Aplicación WEB</translation>
+        </message>
+        <message>
+            <source>URL Criptografia</source>
+            <translation>URL Cifrado</translation>
+        </message>
+        <message>
+            <source>Usuários</source>
+            <translation>Usuarios</translation>
+        </message>
+        <message>
+            <source>Utiliza Notify</source>
+            <translation>Utiliza Notify</translation>
+        </message>
+        <message>
+            <source>Utiliza Processo WEB</source>
+            <translation>Utiliza Proceso WEB</translation>
+        </message>
+        <message>
+            <source>e-Mail Destinatário</source>
+            <translation>e-Mail Destinatario</translation>
+        </message>
+        <message>
+            <source>e-Mail Destinatário C.C</source>
+            <translation>e-Mail Destinatario C.C</translation>
+        </message>
+        <message>
+            <source>Última Execução</source>
+            <translation>Última Ejecución</translation>
+        </message>
+        <message>
+            <source>Única</source>
+            <translation>Única</translation>
+        </message>
+        <message>
+            <source>Única Solicitação de Compra por Material</source>
+            <translation>Única Solicitud de Compra por Material</translation>
+        </message>
+    </context>
+    <context>
+        <name>Pagina_CustoMedio</name>
+        <message>
+            <source>Custo Médio</source>
+            <translation>Costo Promedio</translation>
+        </message>
+        <message>
+            <source>Desconto Produtos com Substituição PIS/COFINS</source>
+            <translation>Descuento Productos con Sustitución PIS/COFINS</translation>
+        </message>
+        <message>
+            <source>Percentual</source>
+            <translation>Porcentaje</translation>
+        </message>
+    </context>
+    <context>
+        <name>Pagina_DIFAL</name>
+        <message>
+            <source>Antecipa dia vencimento caso este não seja dia útil</source>
+            <translation>Anticipa día de vencimiento si no es día hábil</translation>
+        </message>
+        <message>
+            <source>Competência</source>
+            <translation>Competencia</translation>
+        </message>
+        <message>
+            <source>Conta Contábil</source>
+            <translation>Cuenta Contable</translation>
+        </message>
+        <message>
+            <source>DIFAL</source>
+            <translation>DIFAL</translation>
+        </message>
+        <message>
+            <source>Data Pagamento</source>
+            <translation>Fecha de Pago</translation>
+        </message>
+        <message>
+            <source>Dia Vencimento</source>
+            <translation>Día de Vencimiento</translation>
+        </message>
+        <message>
+            <source>Fato Gerador Vencimento</source>
+            <translation>Hecho Generador Vencimiento</translation>
+        </message>
+        <message>
+            <source>Fornecedor</source>
+            <translation>Proveedor</translation>
+        </message>
+        <message>
+            <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
+            <translation>Generar Título a Pagar para el Diferencial de Alícuota</translation>
+        </message>
+        <message>
+            <source>Marcar automaticamente o Diferencial de Alíquota do Grupo Estoque da Nota de Entrada</source>
+            <translation>Marcar automáticamente el Diferencial de Alícuota del Grupo Stock de la Factura de Entrada</translation>
+        </message>
+        <message>
+            <source>Nota Entrada</source>
+            <translation>Factura de Entrada</translation>
+        </message>
+        <message>
+            <source>Objeto Custo</source>
+            <translation>Objeto de Costo</translation>
+        </message>
+        <message>
+            <source>Parametrizado</source>
+            <translation>Parametrizado</translation>
+        </message>
+        <message>
+            <source>Prefixo Documento</source>
+            <translation>Prefijo Documento</translation>
+        </message>
+        <message>
+            <source>Vencimento no Próximo Mês</source>
+            <translation>Vencimiento en el Próximo Mes</translation>
+        </message>
+    </context>
+    <context>
+        <name>Pagina_Devolucao</name>
+        <message>
+            <source>Agente</source>
+            <translation>Agente</translation>
+        </message>
+        <message>
+            <source>Categoria Saída</source>
+            <translation>Categoría Salida</translation>
+        </message>
+        <message>
+            <source>Condição Pagamento</source>
+            <translation>Condición de Pago</translation>
+        </message>
+        <message>
+            <source>Conta Contabil</source>
+            <translation>Cuenta Contable</translation>
+        </message>
+        <message>
+            <source>Conta Contábil</source>
+            <translation>Cuenta Contable</translation>
+        </message>
+        <message>
+            <source>Default Matéria-Prima</source>
+            <translation>Predeterminado Materia Prima</translation>
+        </message>
+        <message>
+            <source>Default Suprimento</source>
+            <translation>Predeterminado Suministro</translation>
+        </message>
+        <message>
+            <source>Devolução</source>
+            <translation>Devolución</translation>
+        </message>
+        <message>
+            <source>Devolução Financeira</source>
+            <translation>Devolución Financiera</translation>
+        </message>
+        <message>
+            <source>Devolução de Nota de Entrada com Recepção Física</source>
+            <translation>Devolución de Factura de Entrada con Recepción Física</translation>
+        </message>
+        <message>
+            <source>Dias para Vencimento</source>
+            <translation>Días para Vencimiento</translation>
+        </message>
+        <message>
+            <source>Empresa Local</source>
+            <translation>Empresa Local</translation>
+        </message>
+        <message>
+            <source>Empresa local</source>
+            <translation>Empresa local</translation>
+        </message>
+        <message>
+            <source>Espécie Cobrança</source>
+            <translation>Especie de Cobro</translation>
+        </message>
+        <message>
+            <source>Espécie Título</source>
+            <translation>Especie Título</translation>
+        </message>
+        <message>
+            <source>Financeiro</source>
+            <translation>Financiero</translation>
+        </message>
+        <message>
+            <source>Gerar Adiantamento</source>
+            <translation>Generar Anticipo</translation>
+        </message>
+        <message>
+            <source>Gerar Ocorrência</source>
+            <translation>Generar Ocurrencia</translation>
+        </message>
+        <message>
+            <source>Gerar Título Receber</source>
+            <translation>Generar Título a Cobrar</translation>
+        </message>
+        <message>
+            <source>Moeda</source>
+            <translation>Moneda</translation>
+        </message>
+        <message>
+            <source>Objeto Custo</source>
+            <translation>Objeto de Costo</translation>
+        </message>
+        <message>
+            <source>Ocorrência</source>
+            <translation>Ocurrencia</translation>
+        </message>
+        <message>
+            <source>Permite alterar Devolução Financeira</source>
+            <translation>Permite modificar Devolución Financiera</translation>
+        </message>
+        <message>
+            <source>Tabela Preço</source>
+            <translation>Tabla de Precios</translation>
+        </message>
+        <message>
+            <source>Tipo Baixa</source>
+            <translation>Tipo de Baja</translation>
+        </message>
+        <message>
+            <source>Utiliza Abatimento de Título</source>
+            <translation>Utiliza Descuento de Título</translation>
+        </message>
+    </context>
+    <context>
+        <name>Pagina_Geral</name>
+        <message>
+            <source> Controle de Faixas Numéricas para Código de Suprimentos, Produtos e Serviços </source>
+            <translation> Control de Rangos Numéricos para Código de Suministros, Productos y Servicios </translation>
+        </message>
+        <message>
+            <source>Ativar</source>
+            <translation>Activar</translation>
+        </message>
+        <message>
+            <source>Complemento Título</source>
+            <translation>Complemento Título</translation>
+        </message>
+        <message>
+            <source>Data Início Transferências</source>
+            <translation>Fecha Inicio Transferencias</translation>
+        </message>
+        <message>
+            <source>Espécie Título</source>
+            <translation>Especie Título</translation>
+        </message>
+        <message>
+            <source>Geral</source>
+            <translation>General</translation>
+        </message>
+        <message>
+            <source>Imprime Etiqueta Código de Barras</source>
+            <translation>Imprime Etiqueta Código de Barras</translation>
+        </message>
+        <message>
+            <source>Isenta IPI</source>
+            <translation>Exento IPI</translation>
+        </message>
+        <message>
+            <source>Layout Etiqueta Material</source>
+            <translation>Diseño Etiqueta Material</translation>
+        </message>
+        <message>
+            <source>Motivo Bloqueio Alteração</source>
+            <translation>Motivo Bloqueo Modificación</translation>
+        </message>
+        <message>
+            <source>Motivo Bloqueio Inclusão</source>
+            <translation>Motivo Bloqueo Inclusión</translation>
+        </message>
+        <message>
+            <source>Período Consumo Compra</source>
+            <translation>Período Consumo Compra</translation>
+        </message>
+        <message>
+            <source>Porta Impressão Etiquetas</source>
+            <translation>Puerto Impresión Etiquetas</translation>
+        </message>
+        <message>
+            <source>Produtos</source>
+            <translation>Productos</translation>
+        </message>
+        <message>
+            <source>Serviços</source>
+            <translation>Servicios</translation>
+        </message>
+        <message>
+            <source>Suprimentos</source>
+            <translation>Suministros</translation>
+        </message>
+        <message>
+            <source>Utiliza Devolução  Funcionário (Requisições).</source>
+            <translation>Utiliza Devolución  Empleado (Requisiciones).</translation>
+        </message>
+        <message>
+            <source>Utiliza Workflow para Produtos</source>
+            <translation>Utiliza Workflow para Productos</translation>
+        </message>
+        <message>
+            <source>Validar Valor Combinado CTe na Nota de Entrada</source>
+            <translation>Validar Valor Acordado CTe en la Factura de Entrada</translation>
+        </message>
+        <message>
+            <source>a</source>
+            <translation>a</translation>
+        </message>
+    </context>
+    <context>
+        <name>Pagina_NormativaBRC</name>
+        <message>
+            <source>Almoxarifado Recepção</source>
+            <translation>Almacén Recepción</translation>
+        </message>
+        <message>
+            <source>Alterar</source>
+            <translation>Modificar</translation>
+        </message>
+        <message>
+            <source>Alterar Configurações</source>
+            <translation>Modificar Configuraciones</translation>
+        </message>
+        <message>
+            <source>Configuração conversão Material para Produto</source>
+            <translation>Configuración conversión Material a Producto</translation>
+        </message>
+        <message>
+            <source>Enviar itens recepcionados ao Controle de Qualidade</source>
+            <translation>Enviar ítems recibidos al Control de Calidad</translation>
+        </message>
+        <message>
+            <source>Motivo Bloqueio</source>
+            <translation>Motivo Bloqueo</translation>
+        </message>
+        <message>
+            <source>Normativa BRC</source>
+            <translation>Normativa BRC</translation>
+        </message>
+        <message>
+            <source>Recepção de Materiais Rastreados</source>
+            <translation>Recepción de Materiales Rastreados</translation>
+        </message>
+        <message>
+            <source>Setor Responsável</source>
+            <translation>Sector Responsable</translation>
+        </message>
+        <message>
+            <source>Utiliza Normativa BRC na Rastreabilidade do Recebimento</source>
+            <translation>Utiliza Normativa BRC en la Trazabilidad de la Recepción</translation>
+        </message>
+    </context>
+    <context>
+        <name>Pagina_NotaEnergia</name>
+        <message>
+            <source>Grupo Tensão</source>
+            <translation>Grupo Tensión</translation>
+        </message>
+        <message>
+            <source>Nota Energia Elétrica</source>
+            <translation>Factura Energía Eléctrica</translation>
+        </message>
+        <message>
+            <source>Tipo Ligação</source>
+            <translation>Tipo de Conexión</translation>
+        </message>
+    </context>
+    <context>
+        <name>Pagina_Requisicoes</name>
+        <message>
+            <source> Materiais com leitura de Código de Barras Obrigatória </source>
+            <translation> Materiales con lectura de Código de Barras Obligatoria </translation>
+        </message>
+        <message>
+            <source>Almoxarifado para Reservas</source>
+            <translation>Almacén para Reservas</translation>
+        </message>
+        <message>
+            <source>Bloquear requisição caso Código de Barras lido seja de material não presente na Requisição</source>
+            <translation>Bloquear requisición si el Código de Barras leído es de un material que no está en la Requisición</translation>
+        </message>
+        <message>
+            <source>Cancelar Requisições Pendentes após</source>
+            <translation>Cancelar Requisiciones Pendientes después de</translation>
+        </message>
+        <message>
+            <source>Exclui Material com leitura de Código de Barras Obrigatória</source>
+            <translation>Excluye Material con lectura de Código de Barras Obligatoria</translation>
+        </message>
+        <message>
+            <source>Excluir</source>
+            <translation>Excluir</translation>
+        </message>
+        <message>
+            <source>Gerar Reserva Materiais para Execução Preventivas</source>
+            <translation>Generar Reserva de Materiales para Ejecución de Preventivas</translation>
+        </message>
+        <message>
+            <source>Horário Execução</source>
+            <translation>Horario de Ejecución</translation>
+        </message>
+        <message>
+            <source>ID Job</source>
+            <translation>ID Job</translation>
+        </message>
+        <message>
+            <source>Imprime Vale Funcionário na Saída do Material</source>
+            <translation>Imprime Vale de Empleado en la Salida del Material</translation>
+        </message>
+        <message>
+            <source>Inclui Material com leitura de Código de Barras Obrigatória</source>
+            <translation>Incluye Material con lectura de Código de Barras Obligatoria</translation>
+        </message>
+        <message>
+            <source>Incluir</source>
+            <translation>Incluir</translation>
+        </message>
+        <message>
+            <source>Próxima Execução</source>
+            <translation>Próxima Ejecución</translation>
+        </message>
+        <message>
+            <source>Requisições</source>
+            <translation>Requisiciones</translation>
+        </message>
+        <message>
+            <source>Reservar Materiais para Preventivas com até</source>
+            <translation>Reservar Materiales para Preventivas con hasta</translation>
+        </message>
+        <message>
+            <source>Serviço</source>
+            <translation>Servicio</translation>
+        </message>
+        <message>
+            <source>Utiliza Leitura Cracha</source>
+            <translation>Utiliza Lectura de Credencial</translation>
+        </message>
+        <message>
+            <source>Utiliza Saída de Materiais com Leitura de Código de Barras</source>
+            <translation>Utiliza Salida de Materiales con Lectura de Código de Barras</translation>
+        </message>
+        <message>
+            <source>dias</source>
+            <translation>días</translation>
+        </message>
+        <message>
+            <source>dias execução</source>
+            <translation>días de ejecución</translation>
+        </message>
+        <message>
+            <source>Última Execução</source>
+            <translation>Última Ejecución</translation>
+        </message>
+    </context>
+    <context>
+        <name>Pagina_TipoMovimentacao</name>
+        <message>
+            <source>Ajuste Entrada (Recepção Física)</source>
+            <translation>Ajuste Entrada (Recepción Física)</translation>
+        </message>
+        <message>
+            <source>Ajuste Saída (Recepção Física)</source>
+            <translation>Ajuste Salida (Recepción Física)</translation>
+        </message>
+        <message>
+            <source>Aplicação Direta</source>
+            <translation>Aplicación Directa</translation>
+        </message>
+        <message>
+            <source>Baixa automática Faturamento</source>
+            <translation>Baja automática Facturación</translation>
+        </message>
+        <message>
+            <source>Cancelamento Dev. N. Entrada</source>
+            <translation>Cancelación Dev. F. Entrada</translation>
+        </message>
+        <message>
+            <source>Cancelamento Dev. N. Saída</source>
+            <translation>Cancelación Dev. F. Salida</translation>
+        </message>
+        <message>
+            <source>Devolução Nota Entrada</source>
+            <translation>Devolución Factura de Entrada</translation>
+        </message>
+        <message>
+            <source>Devolução Requisição</source>
+            <translation>Devolución Requisición</translation>
+        </message>
+        <message>
+            <source>Dias Futuros Estoque</source>
+            <translation>Días Futuros Stock</translation>
+        </message>
+        <message>
+            <source>Entrada Balanço</source>
+            <translation>Entrada Inventario</translation>
+        </message>
+        <message>
+            <source>Entrada Requisição Almoxarifado</source>
+            <translation>Entrada Requisición Almacén</translation>
+        </message>
+        <message>
+            <source>Notas Referenciadas</source>
+            <translation>Facturas Referenciadas</translation>
+        </message>
+        <message>
+            <source>Ordem Serviço (Manut. Industrial)</source>
+            <translation>Orden de Servicio (Mant. Industrial)</translation>
+        </message>
+        <message>
+            <source>Requisição</source>
+            <translation>Requisición</translation>
+        </message>
+        <message>
+            <source>Retorno de Material Requisição</source>
+            <translation>Retorno de Material Requisición</translation>
+        </message>
+        <message>
+            <source>Saída Balanço</source>
+            <translation>Salida Inventario</translation>
+        </message>
+        <message>
+            <source>Tipo Movimentação Estoque</source>
+            <translation>Tipo Movimiento de Stock</translation>
+        </message>
+    </context>
+    <context>
+        <name>RegrasGravacaoParametros</name>
+        <message>
+            <source>ATENÇÃO! Agente não encontrado. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Agente no encontrado. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Categoria Saída não localizada. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Categoría de Salida no encontrada. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Condição Pagamento não localizado. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Condición de Pago no encontrada. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Espécie Cobrança não localizado. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Tipo de Cobro no encontrado. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Tabela Preço não localizada. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Lista de Precios no encontrada. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>Ao marcar a opção "Gerar Reserva Materiais para Execução Preventivas", o Almoxarifado para Reservas torna-se obrigatório!</source>
+            <translation>¡Al marcar la opción "Generar Reserva de Materiales para Ejecución de Preventivas", el Almacén para Reservas es obligatorio!</translation>
+        </message>
+        <message>
+            <source>Ao marcar a opção "Gerar Reserva Materiais para Execução Preventivas", o Horário Execução torna-se obrigatório!</source>
+            <translation>¡Al marcar la opción "Generar Reserva de Materiales para Ejecución de Preventivas", el Horario de Ejecución es obligatorio!</translation>
+        </message>
+        <message>
+            <source>Ao marcar a opção "Gerar Reserva Materiais para Execução Preventivas", o campo de Dias para Reservas torna-se obrigatório!</source>
+            <translation>¡Al marcar la opción "Generar Reserva de Materiales para Ejecución de Preventivas", el campo Días para Reservas es obligatorio!</translation>
+        </message>
+        <message>
+            <source>Ao marcar a opção "Utiliza Workflow para Produtos", o Motivo Inativar Alteração torna-se obrigatório</source>
+            <translation>Al marcar la opción "Utiliza Workflow para Productos", el Motivo de Inactivación en la Modificación es obligatorio</translation>
+        </message>
+        <message>
+            <source>Ao marcar a opção "Utiliza Workflow para Produtos", o Motivo Inativar Inclusão torna-se obrigatório</source>
+            <translation>Al marcar la opción "Utiliza Workflow para Productos", el Motivo de Inactivación en la Inclusión es obligatorio</translation>
+        </message>
+        <message>
+            <source>Ao marcar opção de envio de "Enviar Notificação Prazo Entrega", o Horário Execução torna-se obrigatório!</source>
+            <translation>¡Al marcar la opción "Enviar Notificación Plazo de Entrega", el Horario de Ejecución es obligatorio!</translation>
+        </message>
+        <message>
+            <source>Ao marcar opção de envio de notificação, o auto texto se torna obrigatório!</source>
+            <translation>¡Al marcar la opción de envío de notificación, el texto automático es obligatorio!</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Atención</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar a opção "%1", a Conta Contábil torna-se obrigatória!</source>
+            <translation>¡Atención! Al marcar la opción "%1", la Cuenta Contable es obligatoria!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar a opção "%1", o %2 torna-se obrigatório!</source>
+            <translation>¡Atención! Al marcar la opción "%1", "%2" es obligatorio!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar a opção "%1", o Fornecedor torna-se obrigatório!</source>
+            <translation>¡Atención! Al marcar la opción "%1", el Proveedor es obligatorio!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar a opção "%1", o Prefixo Documento torna-se obrigatória!</source>
+            <translation>¡Atención! Al marcar la opción "%1", el Prefijo del Documento es obligatorio!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Conta Conbábil. Verifique!</source>
+            <translation>¡Atención! Al marcar el campo Generar Anticipo se debe completar el campo Cuenta Contable. ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Empresa Local. Verifique!</source>
+            <translation>¡Atención! Al marcar el campo Generar Anticipo se debe completar el campo Empresa Local. ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Espécie Título. Verifique!</source>
+            <translation>¡Atención! Al marcar el campo Generar Anticipo se debe completar el campo Especie de Título. ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Objeto Custo. Verifique!</source>
+            <translation>¡Atención! Al marcar el campo Generar Anticipo se debe completar el campo Objeto de Costo. ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Tipo Baixa. Verifique!</source>
+            <translation>¡Atención! Al marcar el campo Generar Anticipo se debe completar el campo Tipo de Baja. ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar o campo Gerar Ocorrência deve ser preenchido o campo Ocorrência. Verifique!</source>
+            <translation>¡Atención! Al marcar el campo Generar Ocurrencia se debe completar el campo Ocurrencia. ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Agente. Verifique!</source>
+            <translation>¡Atención! Al marcar el campo Generar Título a Cobrar se debe completar el campo Agente. ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Conta Contabil. Verifique!</source>
+            <translation>¡Atención! Al marcar el campo Generar Título a Cobrar se debe completar el campo Cuenta Contable. ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Empresa Local. Verifique!</source>
+            <translation>¡Atención! Al marcar el campo Generar Título a Cobrar se debe completar el campo Empresa Local. ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Espécie Título. Verifique!</source>
+            <translation>¡Atención! Al marcar el campo Generar Título a Cobrar se debe completar el campo Especie de Título. ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Espécie de Cobrança. Verifique!</source>
+            <translation>¡Atención! Al marcar el campo Generar Título a Cobrar se debe completar el campo Tipo de Cobro. ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Moeda. Verifique!</source>
+            <translation>¡Atención! Al marcar el campo Generar Título a Cobrar se debe completar el campo Moneda. ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Agente (%1) não está cadastrado no Sistema. Verificar o Cadastro de Agentes! </source>
+            <translation>¡Atención! Este Agente (%1) no está registrado en el Sistema. ¡Verifique el Registro de Agentes! </translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>¡Atención! Este Agente está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Funcionário (%1) não está cadastrado no Sistema. Verificar o Cadastro de Funcionários! </source>
+            <translation>¡Atención! Este Empleado (%1) no está registrado en el Sistema. ¡Verifique el Registro de Empleados! </translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Funcionário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>¡Atención! Este Empleado está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+        </message>
+        <message>
+            <source>Atenção! Motivo Bloqueio Alteração não localizado. Por favor verifique!</source>
+            <translation>¡Atención! Motivo de Bloqueo de Modificación no encontrado. ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! Motivo Bloqueio Inclusão não localizado. Por favor verifique!</source>
+            <translation>¡Atención! Motivo de Bloqueo de Inclusión no encontrado. ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! É obrigatório informar a Devolução Financeira Default Matéria-Prima. Por favor verifique.</source>
+            <translation>¡Atención! Es obligatorio informar la Devolución Financiera Predeterminada de Materia Prima. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>Atenção! É obrigatório informar a Devolução Financeira Default Suprimentos. Por favor verifique.</source>
+            <translation>¡Atención! Es obligatorio informar la Devolución Financiera Predeterminada de Suministros. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>Atenção! É obrigatório informar o Motivo Bloqueio, aba Normativa BRC -&gt; Recepção de Materiais Rastreados. Por favor verifique!</source>
+            <translation>¡Atención! Es obligatorio informar el Motivo de Bloqueo, pestaña Normativa BRC -&gt; Recepción de Materiales Rastreados. ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! É obrigatório informar o Setor Responsável, aba Normativa BRC -&gt; Recepção de Materiais Rastreados. Por favor verifique!</source>
+            <translation>¡Atención! Es obligatorio informar el Sector Responsable, pestaña Normativa BRC -&gt; Recepción de Materiales Rastreados. ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! É obrigatório informar um "Objeto Custo" para a "Conta Contábil"!</source>
+            <translation>¡Atención! ¡Es obligatorio informar un "Objeto de Costo" para la "Cuenta Contable"!</translation>
+        </message>
+        <message>
+            <source>Atenção! É obrigatório marcar ao menos uma opção para Devolução Financeira. Por favor verifique.</source>
+            <translation>¡Atención! Es obligatorio marcar al menos una opción de Devolución Financiera. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>Auto Texto não é valido para o Processo WEB. Por favor verifique!</source>
+            <translation>El Texto Automático no es válido para el Proceso WEB. ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Auto Texto para Follow-Up não foi informado!</source>
+            <translation>¡No se informó el Texto Automático para Follow-Up!</translation>
+        </message>
+        <message>
+            <source>Auto Texto para Processo WEB não foi informado!</source>
+            <translation>¡No se informó el Texto Automático para el Proceso WEB!</translation>
+        </message>
+        <message>
+            <source>Cancelamento Dev. N. Entrada Deve Ser Informado !</source>
+            <translation>¡Debe informar la Cancelación Dev. F. Entrada!</translation>
+        </message>
+        <message>
+            <source>Cancelamento Dev. N. Saída Deve Ser Informado !</source>
+            <translation>¡Debe informar la Cancelación Dev. F. Salida!</translation>
+        </message>
+        <message>
+            <source>Devolução Nota Entrada Deve Ser Informado !</source>
+            <translation>¡Debe informar la Devolución de Factura de Entrada!</translation>
+        </message>
+        <message>
+            <source>Dias Futuros Estoque Deve Ser Informado !</source>
+            <translation>¡Debe informar los Días Futuros de Stock!</translation>
+        </message>
+        <message>
+            <source>Empresa Deve Ser Informada !</source>
+            <translation>¡Debe informar la Empresa!</translation>
+        </message>
+        <message>
+            <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
+            <translation>Generar Título a Pagar por el Diferencial de Alícuota</translation>
+        </message>
+        <message>
+            <source>Informe os dados corretamente ! Informe o campo "Dias" maior que zero "0" !</source>
+            <translation>¡Informe los datos correctamente! ¡Informe el campo "Días" mayor que cero "0"!</translation>
+        </message>
+        <message>
+            <source>Link para Processo WEB não foi informado!</source>
+            <translation>¡No se informó el Enlace para el Proceso WEB!</translation>
+        </message>
+        <message>
+            <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+            <translation>¡El Layout (%1) está inactivo! Por favor, verifique. </translation>
+        </message>
+        <message>
+            <source>O campo Auto Texto não foi informado. Por favor, verifique.</source>
+            <translation>No se informó el campo Texto Automático. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>O campo Qtde. Horas Processo Compra não pode ser menor que 1. Por favor, verifique.</source>
+            <translation>El campo Cant. Horas Proceso de Compra no puede ser menor que 1. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>O campo Qtde. Horas Reenvio não pode ser menor que 1. Por favor, verifique.</source>
+            <translation>El campo Cant. Horas Reenvío no puede ser menor que 1. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>O campo Qtde. Horas Requisição Material não pode ser menor que 1. Por favor, verifique.</source>
+            <translation>El campo Cant. Horas Requisición de Material no puede ser menor que 1. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>O campo Qtde. Horas Solicitação Normal não pode ser menor que 1. Por favor, verifique.</source>
+            <translation>El campo Cant. Horas Solicitud Normal no puede ser menor que 1. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>O campo Qtde. Horas Solicitação Urgente não pode ser menor que 1. Por favor, verifique.</source>
+            <translation>El campo Cant. Horas Solicitud Urgente no puede ser menor que 1. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>O campo e-mail Destinatário deve estar preenchido. Por favor, verifique.</source>
+            <translation>El campo e-mail Destinatario debe estar completo. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>Porta Impressão Etiquetas Deve Ser Informado !</source>
+            <translation>¡Debe informar el Puerto de Impresión de Etiquetas!</translation>
+        </message>
+        <message>
+            <source>Tamanho do anexo não pode ser maior que 100 Mb!</source>
+            <translation>¡El tamaño del adjunto no puede ser mayor que 100 Mb!</translation>
+        </message>
+        <message>
+            <source>Tamanho do anexo não pode ser menor ou igual a 0 Mb!</source>
+            <translation>¡El tamaño del adjunto no puede ser menor o igual a 0 Mb!</translation>
+        </message>
+        <message>
+            <source>Tipo Baixa Deve Ser Informado !</source>
+            <translation>¡Debe informar el Tipo de Baja!</translation>
+        </message>
+        <message>
+            <source>Tipo Baixa Inválido !</source>
+            <translation>¡Tipo de Baja inválido!</translation>
+        </message>
+        <message>
+            <source>Tipo de movimentação não permitido! Informe um tipo de movimentação de saída!</source>
+            <translation>¡Tipo de movimiento no permitido! ¡Informe un tipo de movimiento de salida!</translation>
+        </message>
+        <message>
+            <source>Vencimento no Próximo Mês</source>
+            <translation>Vencimiento en el Próximo Mes</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a "Operação" seja de "Entrada" !</source>
+            <translation>¡Es necesario informar un tipo de movimiento cuya Especie incida en el costo y cuya "Operación" sea de "Entrada"!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_DetailGrid2</name>
+        <message>
+            <source>&amp;Adiciona</source>
+            <translation>&amp;Añade</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <translation>&amp;Borra</translation>
+        </message>
+        <message>
+            <source>&amp;Grava</source>
+            <translation>&amp;Graba</translation>
+        </message>
+        <message>
+            <source>&amp;Modifica</source>
+            <translation>&amp;Modifica</translation>
+        </message>
+        <message>
+            <source>&amp;Novo</source>
+            <translation>&amp;Nuevo</translation>
+        </message>
+        <message>
+            <source>&amp;Sair</source>
+            <translation>&amp;Salir</translation>
+        </message>
+        <message>
+            <source>Dados alterados. Deseja gravar o registro?</source>
+            <translation>Datos modificados. ¿Desea grabar el registro?</translation>
+        </message>
+        <message>
+            <source>Deseja excluir registro?</source>
+            <translation>¿Desea borrar el registro?</translation>
+        </message>
+        <message>
+            <source>Fechar a tela</source>
+            <translation>Cerrar la pantalla</translation>
+        </message>
+        <message>
+            <source>Grava e fecha a tela</source>
+            <translation>Graba y cierra la pantalla</translation>
+        </message>
+        <message>
+            <source>Grava e insere um novo registro</source>
+            <translation>Graba e inserta un nuevo registro</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_EntryGrid2</name>
+        <message>
+            <source>&amp;Altera</source>
+            <translation>&amp;Modifica</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <translation>&amp;Borra</translation>
+        </message>
+        <message>
+            <source>&amp;Filtro</source>
+            <translation>&amp;Filtro</translation>
+        </message>
+        <message>
+            <source>&amp;Imprime</source>
+            <translation>&amp;Imprime</translation>
+        </message>
+        <message>
+            <source>&amp;Novo</source>
+            <translation>&amp;Nuevo</translation>
+        </message>
+        <message>
+            <source>&amp;Sair</source>
+            <translation>&amp;Salir</translation>
+        </message>
+        <message>
+            <source>&amp;Visualiza</source>
+            <translation>&amp;Visualiza</translation>
+        </message>
+        <message>
+            <source>A listagem não está disponível neste módulo.</source>
+            <translation>El listado no está disponible en este módulo.</translation>
+        </message>
+        <message>
+            <source>Altera o registro corrente</source>
+            <translation>Modifica el registro actual</translation>
+        </message>
+        <message>
+            <source>Cria um novo registro</source>
+            <translation>Crea un nuevo registro</translation>
+        </message>
+        <message>
+            <source>Exclui o registro corrente</source>
+            <translation>Borra el registro actual</translation>
+        </message>
+        <message>
+            <source>Fechar a tela</source>
+            <translation>Cerrar la pantalla</translation>
+        </message>
+        <message>
+            <source>Filtra os dados</source>
+            <translation>Filtra los datos</translation>
+        </message>
+        <message>
+            <source>Imprime relatório de conferência</source>
+            <translation>Imprime el informe de verificación</translation>
+        </message>
+        <message>
+            <source>Listagem </source>
+            <translation>Listado </translation>
+        </message>
+        <message>
+            <source>O filtro não está disponível neste módulo.</source>
+            <translation>El filtro no está disponible en este módulo.</translation>
+        </message>
+        <message>
+            <source>Permissões</source>
+            <translation>Permisos</translation>
+        </message>
+        <message>
+            <source>Visualiza o registro corrente</source>
+            <translation>Visualiza el registro actual</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Erro</name>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>Copiar informações técnicas</source>
+            <translation>Copiar información técnica</translation>
+        </message>
+        <message>
+            <source>Fechar</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Mensagem</source>
+            <translation>Mensaje</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Global_Form5</name>
+        <message>
+            <source>&lt;Inserir um Título&gt;</source>
+            <translation>&lt;Insertar un Título&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Parametros_Materiais</name>
+        <message>
+            <source>Empresa</source>
+            <translation>Empresa</translation>
+        </message>
+        <message>
+            <source>Parâmetros do Módulo Suprimentos</source>
+            <translation>Parámetros del Módulo Suministros</translation>
+        </message>
+        <message>
+            <source>Razão Social</source>
+            <translation>Razón Social</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Parametros_Materiais_Detalhe</name>
+        <message>
+            <source>Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!</source>
+            <translation>¡Al marcar la opción de envío de notificación, el texto automático es obligatorio!</translation>
+        </message>
+        <message>
+            <source>Detalhes de Parâmetros do Módulo Suprimentos</source>
+            <translation>Detalles de Parámetros del Módulo Suministros</translation>
+        </message>
+        <message>
+            <source>Já existe cadastro de Parâmetros Materiais para esta empresa !</source>
+            <translation>¡Ya existe un registro de Parámetros de Materiales para esta empresa!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_PesquisaGlobal</name>
+        <message>
+            <source>&amp;Localizar</source>
+            <translation>&amp;Localizar</translation>
+        </message>
+        <message>
+            <source>&amp;Pesquisar</source>
+            <translation>&amp;Buscar</translation>
+        </message>
+        <message>
+            <source>Considera o conteúdo do campo para executar a pesquisa</source>
+            <translation>Busca el texto en cualquier parte del campo</translation>
+        </message>
+        <message>
+            <source>Considera o final do campo para executar a pesquisa</source>
+            <translation>Busca el texto al final del campo</translation>
+        </message>
+        <message>
+            <source>Considera o início do campo para executar a pesquisa</source>
+            <translation>Busca el texto al inicio del campo</translation>
+        </message>
+        <message>
+            <source>Conteúdo</source>
+            <translation>Contenido</translation>
+        </message>
+        <message>
+            <source>Erro no filtro!</source>
+            <translation>¡Error en el filtro!</translation>
+        </message>
+        <message>
+            <source>Finalizado por</source>
+            <translation>Termina en</translation>
+        </message>
+        <message>
+            <source>Iniciado por</source>
+            <translation>Empieza por</translation>
+        </message>
+        <message>
+            <source>Modo de Pesquisa:</source>
+            <translation>Modo de Búsqueda:</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_PesquisaGlobal2</name>
+        <message>
+            <source>&amp;Pesquisar</source>
+            <translation>&amp;Buscar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_PesquisaGlobal5</name>
+        <message>
+            <source>&amp;Localizar</source>
+            <translation>&amp;Localizar</translation>
+        </message>
+        <message>
+            <source>Localiza um registro</source>
+            <translation>Localiza un registro</translation>
+        </message>
+        <message>
+            <source>Localizar</source>
+            <translation>Localizar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_PesquisaGlobalBase</name>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancelar</translation>
+        </message>
+        <message>
+            <source>&amp;Localizar</source>
+            <translation>&amp;Localizar</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;Aceptar</translation>
+        </message>
+        <message>
+            <source>&amp;Pesquisar</source>
+            <translation>&amp;Buscar</translation>
+        </message>
+        <message>
+            <source>Cancela</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Pesquisa </source>
+            <translation>Búsqueda </translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_PesquisaGlobalColunas</name>
+        <message>
+            <source>&amp;Idêntico</source>
+            <translation>&amp;Idéntico</translation>
+        </message>
+        <message>
+            <source>&amp;Localizar</source>
+            <translation>&amp;Localizar</translation>
+        </message>
+        <message>
+            <source>&amp;Maiúsculas</source>
+            <translation>&amp;Mayúsculas</translation>
+        </message>
+        <message>
+            <source>Contendo</source>
+            <translation>Contiene</translation>
+        </message>
+        <message>
+            <source>Finalizado</source>
+            <translation>Termina en</translation>
+        </message>
+        <message>
+            <source>Iniciado</source>
+            <translation>Empieza por</translation>
+        </message>
+        <message>
+            <source>Mi&amp;núsculas</source>
+            <translation>Mi&amp;núsculas</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_ProcessarContabilizacaoInconsistencia</name>
+        <message>
+            <source>&amp;Imprime</source>
+            <translation>&amp;Imprime</translation>
+        </message>
+        <message>
+            <source>Chave</source>
+            <translation>Clave</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>Documento</source>
+            <translation>Documento</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Empresa</translation>
+        </message>
+        <message>
+            <source>Empresa:</source>
+            <translation>Empresa:</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Imprimir o relatório</source>
+            <translation>Imprimir el informe</translation>
+        </message>
+        <message>
+            <source>Inconsistências Contábeis</source>
+            <translation>Inconsistencias Contables</translation>
+        </message>
+        <message>
+            <source>Período:</source>
+            <translation>Período:</translation>
+        </message>
+        <message>
+            <source>Relação Inconsistências Contabilização</source>
+            <translation>Relación de Inconsistencias de Contabilización</translation>
+        </message>
+        <message>
+            <source>Total:</source>
+            <translation>Total:</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Single_Form5</name>
+        <message>
+            <source>&amp;Sair</source>
+            <translation>&amp;Salir</translation>
+        </message>
+        <message>
+            <source>Fechar a tela</source>
+            <translation>Cerrar la pantalla</translation>
+        </message>
+    </context>
+    <context>
+        <name>TParametros_Materiais_Dados</name>
+        <message>
+            <source>'%1' não é uma hora válida!</source>
+            <translation>¡'%1' no es una hora válida!</translation>
+        </message>
+        <message>
+            <source>Atenção! Já existe um outro JOB cadastrado no horário: %1  , deseja realmente alterar o horário do JOB?</source>
+            <translation>¡Atención! Ya existe otro JOB registrado en el horario: %1. ¿Desea realmente cambiar el horario del JOB?</translation>
+        </message>
+        <message>
+            <source>Não foi possível excluir! O Parâmetro desta empresa possui itens!
 Por favor, verifique na aba compras, sub-aba Usuários.</source>
-        <translation>¡No fue posible borrar! ¡El parámetro de esta empresa tiene ítems!
+            <translation>¡No fue posible borrar! ¡El parámetro de esta empresa tiene ítems!
 Por favor, verifique en la pestaña Compras, subpestaña Usuarios.</translation>
-    </message>
-    <message>
-        <source>Serviço de monitoramento CRIADO com sucesso! (Job 200000)</source>
-        <translation>¡Servicio de monitoreo CREADO con éxito! (Job 200000)</translation>
-    </message>
-    <message>
-        <source>Serviço de monitoramento EXCLUÍDO com sucesso! (Job 200000)</source>
-        <translation>¡Servicio de monitoreo BORRADO con éxito! (Job 200000)</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; não é uma hora válida!</source>
-        <translation>¡&apos;%1&apos; no es una hora válida!</translation>
-    </message>
-    <message>
-        <source>Atenção! Já existe um outro JOB cadastrado no horário: %1  , deseja realmente alterar o horário do JOB?</source>
-        <translation>¡Atención! Ya existe otro JOB registrado en el horario: %1. ¿Desea realmente cambiar el horario del JOB?</translation>
-    </message>
-</context>
-<context>
-    <name>U_Rotinas_Sessao</name>
-    <message>
-        <source>Sequence %1 não existe!</source>
-        <translation>¡La secuencia %1 no existe!</translation>
-    </message>
-    <message>
-        <source>Tipo de dado inválido!</source>
-        <translation>¡Tipo de dato inválido!</translation>
-    </message>
-</context>
+        </message>
+        <message>
+            <source>Serviço de monitoramento CRIADO com sucesso! (Job 200000)</source>
+            <translation>¡Servicio de monitoreo CREADO con éxito! (Job 200000)</translation>
+        </message>
+        <message>
+            <source>Serviço de monitoramento EXCLUÍDO com sucesso! (Job 200000)</source>
+            <translation>¡Servicio de monitoreo BORRADO con éxito! (Job 200000)</translation>
+        </message>
+    </context>
+    <context>
+        <name>U_Rotinas_Sessao</name>
+        <message>
+            <source>Sequence %1 não existe!</source>
+            <translation>¡La secuencia %1 no existe!</translation>
+        </message>
+        <message>
+            <source>Tipo de dado inválido!</source>
+            <translation>¡Tipo de dato inválido!</translation>
+        </message>
+    </context>
 </TS>

@@ -16,6 +16,8 @@ class DBRadioGroup : public QGroupBox, public DataAwareControl {
     Q_OBJECT
 public:
     explicit DBRadioGroup(const QString& caption = {}, QWidget* parent = nullptr);
+    // For pages declared in Designer (uic creates promoted widgets with their parent only).
+    explicit DBRadioGroup(QWidget* parent) : DBRadioGroup(QString(), parent) {}
 
     void setItems(const QStringList& texts, const QStringList& values = {});
     QStringList items() const;

@@ -15,8 +15,14 @@ class FocusWatcher : public QObject {
 public:
     static void ensure()
     {
-        static QPointer<FocusWatcher> instance;
-        if (!instance && qApp) instance = new FocusWatcher(qApp);
+        // Owned by the library, not by the application: a plug-in unloaded before the host's
+        // application ends takes the watcher (and its connection's code) with it.
+        struct Dono {
+            QPointer<FocusWatcher> instance;
+            ~Dono() { delete instance.data(); }
+        };
+        static Dono dono;
+        if (!dono.instance && qApp) dono.instance = new FocusWatcher(nullptr);
     }
 
 private:

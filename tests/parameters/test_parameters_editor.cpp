@@ -1,0 +1,527 @@
+// The parameters editor on real widgets: its opening on an existing and on a new record, the
+// company choice, the price-table label, the notification checks and the refused save; every
+// declared control with its binding; and every page rendered in the three languages.
+#include "parameters/U_Parametros_Materiais.h"
+#include "parameters/U_Parametros_Materiais_Detalhe.h"
+#include "parametros_ambiente.h"
+#include "platform/i18n/LangDispatcher.h"
+#include "platform/ui/DBCheckBox.h"
+#include "platform/ui/DBComboBox.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBRadioGroup.h"
+#include "platform/ui/DBText.h"
+#include "platform/ui/DataAwareControl.h"
+#include "platform/ui/DataSource.h"
+#include "platform/ui/Guard.h"
+#include "scripteddialogs.h"
+
+#include <QCheckBox>
+#include <QToolButton>
+#include <QDir>
+#include <QXmlStreamReader>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+using namespace quaro::test;
+using namespace quaro::test::parametros;
+using quaro::db::Query;
+using quaro::ui::Answer;
+using quaro::ui::DataAwareControl;
+
+namespace {
+
+void mostra(QWidget& w)
+{
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitFor([&] { return w.isActiveWindow(); }));
+}
+
+// Runs an action that opens the editor modally; drive() acts while it is shown. An editor still
+// open at the end is hidden without any question, so a failing test cannot hang.
+void comEditor(TF_Parametros_Materiais& tela, const std::function<void()>& abre,
+               const std::function<void(TF_Parametros_Materiais_Detalhe&)>& drive)
+{
+    TF_Parametros_Materiais_Detalhe& editor = *tela.detalhe();
+    bool dirigiu = false;
+    QTimer::singleShot(0, &editor, [&] {
+        dirigiu = true;
+        editor.activateWindow();
+        if (QTest::qWaitFor([&] { return editor.isActiveWindow(); })) drive(editor);
+        else QTest::qFail("the editor never became active", __FILE__, __LINE__);
+        if (editor.isVisible()) editor.done(QDialog::Rejected);
+    });
+    abre();
+    QVERIFY(dirigiu);
+}
+
+void altera(TF_Parametros_Materiais& tela, int empresa, const std::function<void(TF_Parametros_Materiais_Detalhe&)>& drive)
+{
+    QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {empresa}));
+    comEditor(tela, [&] { QTest::mouseClick(tela.B_Altera, Qt::LeftButton); }, drive);
+}
+
+template <class T = QWidget>
+T* controle(QWidget& editor, const char* nome)
+{
+    T* w = editor.findChild<T*>(QString::fromLatin1(nome));
+    if (!w) qWarning("no control %s", nome);
+    return w;
+}
+
+// The page (inside its scroll area) that holds w, made current in every page control above it.
+void mostraPagina(QWidget* w)
+{
+    QList<QPair<QTabWidget*, QWidget*>> caminho;
+    for (QWidget* a = w; a && a->parentWidget(); a = a->parentWidget())
+        if (a->parentWidget()->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(a->parentWidget()->parentWidget())) caminho.prepend({tabs, a});
+    for (const auto& [tabs, pagina] : caminho) tabs->setCurrentWidget(pagina);
+}
+
+QString pastaArtefatos()
+{
+    const QString pasta = QStringLiteral(QUARO_ARTIFACTS_DIR);
+    QDir().mkpath(pasta);
+    return pasta;
+}
+
+struct Declarado {
+    QString controle, coluna, fonte;   // fonte empty: the page's default source
+};
+
+// Every data-aware control the .ui pages declare, with its column and source.
+QList<Declarado> declaradosNasPaginas()
+{
+    QList<Declarado> out;
+    const QDir pasta(QStringLiteral(QUARO_SOURCE_DIR "/src/parameters"));
+    for (const QString& nome : pasta.entryList({QStringLiteral("U_Parametros_Materiais_Detalhe*.ui")})) {
+        QFile f(pasta.filePath(nome));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        // A widget's own properties come before its children, so the innermost open widget is
+        // the one a property belongs to.
+        QXmlStreamReader xml(&f);
+        QList<Declarado> abertos;
+        QString propriedade;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("widget")) {
+                abertos.append(Declarado{xml.attributes().value(QLatin1String("name")).toString(), {}, {}});
+            } else if (xml.isStartElement() && xml.name() == QLatin1String("property")) {
+                propriedade = xml.attributes().value(QLatin1String("name")).toString();
+            } else if (xml.isStartElement() && xml.name() == QLatin1String("string") && !abertos.isEmpty()) {
+                const QString texto = xml.readElementText().trimmed();
+                if (propriedade == QLatin1String("dataField")) abertos.last().coluna = texto;
+                if (propriedade == QLatin1String("dataSource")) abertos.last().fonte = texto;
+            } else if (xml.isEndElement() && xml.name() == QLatin1String("property")) {
+                propriedade.clear();
+            } else if (xml.isEndElement() && xml.name() == QLatin1String("widget")) {
+                const Declarado d = abertos.takeLast();
+                if (!d.coluna.isEmpty()) out << d;
+            }
+        }
+    }
+    return out;
+}
+
+// The controls and columns the editor must have (control "*": some description text shows it).
+QList<Declarado> esperados()
+{
+    QList<Declarado> out;
+    QFile f(QStringLiteral(QUARO_SOURCE_DIR "/tests/parameters/editor_controles.tsv"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return out;
+    for (const QString& linha : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        if (linha.isEmpty() || linha.startsWith(QLatin1Char('#'))) continue;
+        const QStringList c = linha.split(QLatin1Char('\t'));
+        out << Declarado{c.value(0), c.value(1), c.value(2)};
+    }
+    return out;
+}
+
+} // namespace
+
+class TestParametersEditor : public QObject {
+    Q_OBJECT
+private slots:
+    void abreRegistroExistente()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        altera(tela, 1, [&](TF_Parametros_Materiais_Detalhe& ed) {
+            QVERIFY(!ed.DBLookupComboBox1->isEnabled());
+            QCOMPARE(ed.DBLookupComboBox1->value().toInt(), 1);
+            QVERIFY(ed.DBLookupComboBox1->currentText().endsWith(
+                a.valor("select razao_social from quaro_fis.empresa where codigo_empresa = 1").toString()));
+            QWidget* porta = controle(ed, "DBComboBox1");
+            QTRY_COMPARE(QApplication::focusWidget(), porta);
+            QCOMPARE(ed.PageControl1->currentIndex(), 0);
+            QCOMPARE(ed.Q_Compras_Usuarios->params().paramByName("codigo_empresa").value().toInt(), 1);
+            QCOMPARE(ed.Q_Compras_Usuarios->recordCount(),
+                     a.valor("select count(*) from quaro_mat.parametro_materiais_usuario_cp where codigo_empresa = 1").toInt());
+            QCOMPARE(ed.Q_Participantes->params().paramByName("ID_PARAMETRO_MATERIAIS").value(),
+                     tela.Q_Parametros->fieldByName("ID_PARAMETRO_MATERIAIS").value());
+            QVERIFY(ed.Q_CONFIG_QUARO->active() && ed.qryTipoLigacao->active() && ed.qryGrupoTensao->active());
+            QVERIFY(ed.Q_TipoCodBarras->active() && ed.Q_MaterialSaidaCodBarras->active() && ed.Q_MateriaisBRC->active());
+            QCOMPARE(ed.plano_contas_unificado,
+                     a.valor("select coalesce(plano_contas_unificado, 0) from quaro.config_quaro").toInt());
+            QVERIFY(ed.ValidaObjetoCustoDaContaContabil);
+            // Opening changed nothing the user would be asked to save.
+            QCOMPARE(tela.Q_Parametros->state(), Query::State::Edit);
+        });
+        QVERIFY(dlg->asked.isEmpty());
+    }
+
+    void abreRegistroNovo()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        comEditor(tela, [&] { QTest::mouseClick(tela.B_Novo, Qt::LeftButton); }, [&](TF_Parametros_Materiais_Detalhe& ed) {
+            QVERIFY(ed.DBLookupComboBox1->isEnabled());
+            QCOMPARE(ed.DBLookupComboBox1->currentIndex(), -1);
+            QVERIFY(ed.DBLookupComboBox1->count() > 0);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ed.DBLookupComboBox1));
+            for (Query* q : {ed.Q_Compras_Usuarios, ed.Q_MateriaisBRC, ed.Q_MaterialSaidaCodBarras}) {
+                QCOMPARE(q->params().paramByName("codigo_empresa").value().toInt(), -1);
+                QVERIFY2(q->active() && q->isEmpty(), qPrintable(q->objectName()));
+            }
+            QCOMPARE(tela.Q_Parametros->state(), Query::State::Insert);
+            QVERIFY(tela.Q_Parametros->fieldByName("CODIGO_EMPRESA").isNull());
+        });
+    }
+
+    void escolhaDaEmpresa_data()
+    {
+        QTest::addColumn<int>("empresa");
+        QTest::addColumn<bool>("recusada");
+        QTest::newRow("empresa com parâmetros: recusada") << 3 << true;
+        QTest::newRow("empresa sem parâmetros: aceita") << 2 << false;
+    }
+    void escolhaDaEmpresa()
+    {
+        QFETCH(int, empresa);
+        QFETCH(bool, recusada);
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        comEditor(tela, [&] { QTest::mouseClick(tela.B_Novo, Qt::LeftButton); }, [&](TF_Parametros_Materiais_Detalhe& ed) {
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ed.DBLookupComboBox1));
+            // The user goes down the list with the keyboard to the company.
+            const int alvo = ed.DBLookupComboBox1->indexOfValue(empresa);
+            QVERIFY(alvo >= 0);
+            ed.DBLookupComboBox1->setCurrentIndex(alvo - 1);
+            QTest::keyClick(ed.DBLookupComboBox1, Qt::Key_Down);
+            Query& p = *tela.Q_Parametros;
+            if (recusada) {
+                QCOMPARE(dlg->texts(), QStringList{"Já existe cadastro de Parâmetros Materiais para esta empresa !"});
+                QCOMPARE(dlg->asked[0].msgKind, quaro::ui::MsgKind::Error);
+                QVERIFY(p.fieldByName("CODIGO_EMPRESA").isNull());
+                QCOMPARE(ed.DBLookupComboBox1->currentIndex(), -1);
+                QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ed.DBLookupComboBox1));
+            } else {
+                QVERIFY(dlg->asked.isEmpty());
+                QCOMPARE(p.fieldByName("CODIGO_EMPRESA").asInteger(), empresa);
+                QCOMPARE(ed.Q_Empresa->fieldByName("CODIGO_EMPRESA").asInteger(), empresa);
+                QCOMPARE(ed.Q_MateriaisBRC->params().paramByName("codigo_empresa").value().toInt(), empresa);
+            }
+        });
+    }
+
+    void cliqueNoFatorEstoqueSeguranca_data()
+    {
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<int>("depois");
+        QTest::newRow("nulo") << "null" << 1;
+        QTest::newRow("0") << "0" << 1;
+        QTest::newRow("1") << "1" << 0;
+        QTest::newRow("outro valor") << "7" << 1;
+    }
+    void cliqueNoFatorEstoqueSeguranca()
+    {
+        QFETCH(QString, antes);
+        QFETCH(int, depois);
+        Ambiente a;
+        a.executa("update quaro_mat.parametro_materiais set compra_atualiza_tabela_preco = " + antes + " where codigo_empresa = 1");
+        ScopedDialogs dlg;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        altera(tela, 1, [&](TF_Parametros_Materiais_Detalhe& ed) {
+            QLabel* rotulo = controle<QLabel>(ed, "Label29");
+            mostraPagina(rotulo);
+            QVERIFY(rotulo->isVisible());
+            QCOMPARE(rotulo->text(), QStringLiteral("Fator Estoque Segurança"));
+            QTest::mouseClick(rotulo, Qt::LeftButton);
+            QCOMPARE(tela.Q_Parametros->fieldByName("COMPRA_ATUALIZA_TABELA_PRECO").asInteger(), depois);
+            QTest::mouseClick(rotulo, Qt::LeftButton);
+            QCOMPARE(tela.Q_Parametros->fieldByName("COMPRA_ATUALIZA_TABELA_PRECO").asInteger(), depois == 1 ? 0 : 1);
+            QTest::mouseClick(rotulo, Qt::LeftButton);
+            QTest::mouseClick(ed.B_Grava, Qt::LeftButton);
+            QVERIFY(!ed.isVisible());
+        });
+        QCOMPARE(a.valor("select compra_atualiza_tabela_preco from quaro_mat.parametro_materiais where codigo_empresa = 1").toInt(), depois);
+    }
+
+    void notificacaoReprovadaSemAutoTexto_data()
+    {
+        QTest::addColumn<QString>("colunas");
+        QTest::addColumn<bool>("recusada");
+        QTest::newRow("solicitação reprovada sem auto texto")
+            << "notif_solicitacao_reprovada = 1, id_auto_texto_sol_reprovada = null" << true;
+        QTest::newRow("ordem de compra reprovada sem auto texto, as outras completas")
+            << "notif_compra_reprovada = 1, id_autotexto_comprareprovada = null, notif_solicitacao_reprovada = 1, "
+               "id_auto_texto_sol_reprovada = 1" << true;
+        QTest::newRow("reprovadas com auto texto")
+            << "notif_compra_reprovada = 1, id_autotexto_comprareprovada = 1, notif_solicitacao_reprovada = 1, "
+               "id_auto_texto_sol_reprovada = 1" << false;
+        QTest::newRow("reprovadas desmarcadas")
+            << "notif_compra_reprovada = 0, id_autotexto_comprareprovada = null, notif_solicitacao_reprovada = 0, "
+               "id_auto_texto_sol_reprovada = null" << false;
+    }
+    void notificacaoReprovadaSemAutoTexto()
+    {
+        QFETCH(QString, colunas);
+        QFETCH(bool, recusada);
+        Ambiente a;
+        a.executa("update quaro_mat.parametro_materiais set " + colunas + " where codigo_empresa = 1");
+        ScopedDialogs dlg;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        bool aberto = false;
+        altera(tela, 1, [&](TF_Parametros_Materiais_Detalhe& ed) {
+            auto* edit = controle<quaro::ui::DBEdit>(ed, "edtDiasVencimento");
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, "73");
+            QTest::mouseClick(ed.B_Grava, Qt::LeftButton);
+            aberto = ed.isVisible();
+        });
+        QCOMPARE(aberto, recusada);
+        if (recusada) {
+            QCOMPARE(dlg->texts(), QStringList{"Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!"});
+            QCOMPARE(dlg->asked[0].msgKind, quaro::ui::MsgKind::Warning);
+        } else {
+            QVERIFY(dlg->asked.isEmpty());
+        }
+        QCOMPARE(a.valor("select dias_vencimento from quaro_mat.parametro_materiais where codigo_empresa = 1").toInt() == 73,
+                 !recusada);
+    }
+
+    // "&Novo" saves through the editor's own checks too.
+    void novoTambemVerificaAutoTexto()
+    {
+        Ambiente a;
+        a.executa("update quaro_mat.parametro_materiais set notif_compra_reprovada = 1, id_autotexto_comprareprovada = null "
+                  "where codigo_empresa = 1");
+        ScopedDialogs dlg;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        altera(tela, 1, [&](TF_Parametros_Materiais_Detalhe& ed) {
+            QTest::mouseClick(ed.B_Novo, Qt::LeftButton);
+            QVERIFY(ed.isVisible());
+            QCOMPARE(tela.Q_Parametros->state(), Query::State::Edit);
+        });
+        QCOMPARE(dlg->texts(), QStringList{"Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!"});
+    }
+
+    // Ranges typed in the configuration row are written by the save, "&Novo" included.
+    void faixasGravadasPeloNovo()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        altera(tela, 1, [&](TF_Parametros_Materiais_Detalhe& ed) {
+            auto* ini = controle<quaro::ui::DBEdit>(ed, "edtSupIni");
+            mostraPagina(ini);
+            ini->setFocus();
+            ini->selectAll();
+            QTest::keyClicks(ini, "123");
+            QTest::mouseClick(ed.B_Novo, Qt::LeftButton);
+            QCOMPARE(tela.Q_Parametros->state(), Query::State::Insert);
+            QCOMPARE(ed.Q_CONFIG_QUARO->fieldByName("FAIXA_NUMERICA_SUPRIMENTO_INI").asInteger(), 123);
+        });
+        QCOMPARE(a.valor("select faixa_numerica_suprimento_ini from quaro.config_quaro").toInt(), 123);
+    }
+
+    void semLinhaDeConfiguracao()
+    {
+        Ambiente a;
+        a.executa("delete from quaro.config_quaro");
+        ScopedDialogs dlg;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        altera(tela, 1, [&](TF_Parametros_Materiais_Detalhe& ed) {
+            QCOMPARE(ed.plano_contas_unificado, 0);
+            QVERIFY(ed.Q_MaterialSaidaCodBarras->active());   // the last opening step ran
+            QVERIFY(ed.Q_CONFIG_QUARO->isEmpty());
+        });
+        QVERIFY(dlg->asked.isEmpty());
+    }
+
+    void gravacaoRecusadaPeloBanco()
+    {
+        Ambiente a;
+        a.executa("alter table quaro_mat.parametro_materiais add constraint recusa_teste check (complemento_titulo <> 'RECUSA')");
+        ScopedDialogs dlg;
+        QStringList erros;
+        quaro::ui::setExceptionHandler([&](QObject*, const std::exception& e) { erros << QString::fromUtf8(e.what()); });
+        struct Restaura { ~Restaura() { quaro::ui::setExceptionHandler({}); } } restaura;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        bool conferido = false;
+        altera(tela, 1, [&](TF_Parametros_Materiais_Detalhe& ed) {
+            auto* complemento = controle<quaro::ui::DBEdit>(ed, "DBEdit1");
+            auto* tamanho = controle<quaro::ui::DBEdit>(ed, "edtTamanhoAnexo");
+            complemento->setFocus();
+            complemento->selectAll();
+            QTest::keyClicks(complemento, "RECUSA");
+            mostraPagina(tamanho);
+            tamanho->setFocus();
+            tamanho->selectAll();
+            QTest::keyClicks(tamanho, "42");
+            QTest::mouseClick(ed.B_Grava, Qt::LeftButton);
+            Query& q = *tela.Q_Parametros;
+            QVERIFY(ed.isVisible());
+            QCOMPARE(q.state(), Query::State::Edit);
+            QVERIFY(!q.connection()->inTransaction());
+            QCOMPARE(complemento->text(), QStringLiteral("RECUSA"));
+            QCOMPARE(tamanho->text(), QStringLiteral("42"));
+            QCOMPARE(q.fieldByName("TAMANHO_MAXIMO_ANEXO").asInteger(), 42);
+            conferido = true;
+        });
+        QVERIFY(conferido);
+        QCOMPARE(erros.size(), 1);
+        QVERIFY2(erros[0].contains("recusa_teste"), qPrintable(erros[0]));
+        QCOMPARE(a.valor("select (coalesce(complemento_titulo, '') <> 'RECUSA' and tamanho_maximo_anexo <> 42)::int "
+                         "from quaro_mat.parametro_materiais where codigo_empresa = 1").toInt(), 1);
+    }
+
+    // Every control the editor must have is declared on a page with its column and source, and
+    // the live editor has it bound to a field of that source.
+    void controlesDeclaradosELigados()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        const QList<Declarado> nasPaginas = declaradosNasPaginas();
+        QVERIFY(nasPaginas.size() > 150);
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        altera(tela, 1, [&](TF_Parametros_Materiais_Detalhe& ed) {
+            QStringList faltam;
+            for (const Declarado& e : esperados()) {
+                if (e.controle == QLatin1String("*")) {
+                    bool mostrada = false;
+                    for (const Declarado& d : nasPaginas) mostrada |= d.coluna.compare(e.coluna, Qt::CaseInsensitive) == 0;
+                    if (!mostrada) faltam << "description of " + e.coluna;
+                    continue;
+                }
+                auto it = std::find_if(nasPaginas.begin(), nasPaginas.end(), [&](const Declarado& d) { return d.controle == e.controle; });
+                if (it == nasPaginas.end()) { faltam << e.controle + " not declared"; continue; }
+                if (it->coluna.compare(e.coluna, Qt::CaseInsensitive) != 0) faltam << e.controle + " declares " + it->coluna;
+                const QString fonte = it->fonte.isEmpty() ? QStringLiteral("DS_Parametros") : it->fonte;
+                if (fonte != e.fonte) faltam << e.controle + " on " + fonte;
+            }
+            for (const Declarado& d : nasPaginas) {
+                QWidget* w = ed.findChild<QWidget*>(d.controle);
+                DataAwareControl* c = w ? DataAwareControl::of(w) : nullptr;
+                if (!c) { faltam << d.controle + " missing in the editor"; continue; }
+                if (c->dataField() != d.coluna) faltam << d.controle + " bound to " + c->dataField();
+                const QString fonte = d.fonte.isEmpty() ? QStringLiteral("DS_Parametros") : d.fonte;
+                if (!c->dataSource() || c->dataSource()->objectName() != fonte) faltam << d.controle + " not on " + fonte;
+                if (!c->field()) faltam << d.controle + " has no field " + d.coluna;
+            }
+            QVERIFY2(faltam.isEmpty(), qPrintable(faltam.join('\n')));
+            // Description texts are navy.
+            for (quaro::ui::DBText* t : ed.findChildren<quaro::ui::DBText*>())
+                QVERIFY2(t->styleSheet().contains("#000080"), qPrintable(t->objectName()));
+        });
+    }
+
+    // Every page and inner page, rendered at the default size in the three languages and at 9
+    // and 11 points: nothing blank, every bound control on a field, no caption cut.
+    void todasAsPaginasRenderizadas()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        quaro::i18n::LangDispatcher idiomas;
+        quaro::i18n::LangDispatcher::setMain(&idiomas);
+        struct Restaura { ~Restaura() { quaro::i18n::LangDispatcher::setMain(nullptr); QApplication::setFont(QFont()); } } restaura;
+        const QFont original = QApplication::font();
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        int imagens = 0;
+        QStringList problemas;
+        for (int pontos : {9, 11}) {
+            QFont fonte = original;
+            fonte.setPointSize(pontos);
+            QApplication::setFont(fonte);
+            for (int idioma : {1, 2, 3}) {
+                idiomas.setActiveLanguage(idioma);
+                altera(tela, 1, [&](TF_Parametros_Materiais_Detalhe& ed) {
+                    QCOMPARE(ed.size(), QSize(860, 677));
+                    QList<QWidget*> paginas;
+                    for (QTabWidget* t : ed.findChildren<QTabWidget*>())
+                        for (int i = 0; i < t->count(); ++i) paginas << t->widget(i);
+                    QVERIFY(paginas.size() >= 22);
+                    for (QWidget* pagina : paginas) {
+                        mostraPagina(pagina);
+                        QApplication::processEvents();
+                        QWidget* conteudo = pagina;
+                        if (auto* area = qobject_cast<QScrollArea*>(pagina)) conteudo = area->widget();
+                        const QString nome = QStringLiteral("%1/editor-%2pt-%3-%4.png").arg(pastaArtefatos()).arg(pontos)
+                                                 .arg(idioma).arg(conteudo->objectName());
+                        const QImage imagem = ed.grab().toImage();
+                        QVERIFY(imagem.save(nome));
+                        ++imagens;
+                        // Not blank: the page shows controls and the picture is not one colour.
+                        int visiveis = 0;
+                        for (QWidget* w : conteudo->findChildren<QWidget*>()) visiveis += w->isVisible();
+                        const QImage recorte = conteudo->grab().toImage();
+                        bool umaCor = true;
+                        for (int y = 0; y < recorte.height() && umaCor; y += 4)
+                            for (int x = 0; x < recorte.width() && umaCor; x += 4) umaCor = recorte.pixel(x, y) == recorte.pixel(0, 0);
+                        if (visiveis < 1 || umaCor) problemas << nome + ": blank";
+                        // The page fits the window's width (no sideways scrolling).
+                        QWidget* externa = pagina;
+                        while (externa && !qobject_cast<QScrollArea*>(externa)) externa = externa->parentWidget();
+                        if (auto* area = qobject_cast<QScrollArea*>(externa); area && area->horizontalScrollBar()->isVisible())
+                            problemas << QStringLiteral("%1: wider than the window (%2 > %3)").arg(nome)
+                                             .arg(area->widget()->minimumSizeHint().width()).arg(area->viewport()->width());
+                        for (DataAwareControl* c : quaro::ui::PageBinder::boundControls(conteudo))
+                            if (!c->field()) problemas << nome + ": " + c->widget()->objectName() + " has no field";
+                        const auto cortado = [&](QWidget* w, int precisa) {
+                            if (w->isVisible() && w->width() < precisa)
+                                problemas << QStringLiteral("%1: %2 cut (%3 < %4)").arg(nome, w->objectName()).arg(w->width()).arg(precisa);
+                        };
+                        for (QLabel* l : conteudo->findChildren<QLabel*>())
+                            if (!l->wordWrap() && !qobject_cast<quaro::ui::DBText*>(l)) cortado(l, l->minimumSizeHint().width());
+                        for (QAbstractButton* b : conteudo->findChildren<QAbstractButton*>())
+                            if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) cortado(b, b->sizeHint().width());
+                        for (QGroupBox* g : conteudo->findChildren<QGroupBox*>())
+                            if (!g->title().isEmpty()) cortado(g, g->fontMetrics().horizontalAdvance(g->title()) + 16);
+                    }
+                    // The captions follow the language.
+                    const QString geral = ed.PageControl1->tabText(0);
+                    QCOMPARE(geral, idioma == 1 ? QStringLiteral("Geral") : QStringLiteral("General"));
+                });
+            }
+        }
+        QVERIFY2(problemas.isEmpty(), qPrintable(problemas.mid(0, 30).join('\n')));
+        QVERIFY(imagens >= 6 * 22);
+    }
+};
+
+QTEST_MAIN(TestParametersEditor)
+#include "test_parameters_editor.moc"
