@@ -5,7 +5,7 @@
 // LibExit; then it unloads the library.
 //
 //   quaro_host [--database NAME | --conninfo TEXT] [--language N] [--company N] [--modeless]
-//              [--library PATH] [--close-after MS [--screenshot PREFIX]]
+//              [--library PATH] [--close-after MS [--screenshot PREFIX]] [--focus-after-unload]
 //
 // Without --database/--conninfo the connection string comes from QUARO_CONNINFO or the setting
 // "conninfo" of QSettings("Quaro", "Host"); host, port and user also follow PGHOST, PGPORT and
@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSettings>
@@ -104,7 +105,9 @@ int main(int argc, char** argv)
     const QCommandLineOption optLibrary(QStringLiteral("library"), QStringLiteral("Path of libquaro_suprimentos.so."), QStringLiteral("PATH"));
     const QCommandLineOption optCloseAfter(QStringLiteral("close-after"), QStringLiteral("Close the module's windows after MS milliseconds (tests, demos)."), QStringLiteral("MS"));
     const QCommandLineOption optScreenshot(QStringLiteral("screenshot"), QStringLiteral("With --close-after: save each module window as PREFIX-N.png before closing it."), QStringLiteral("PREFIX"));
-    cli.addOptions({optDatabase, optConninfo, optLanguage, optCompany, optModeless, optLibrary, optCloseAfter, optScreenshot});
+    const QCommandLineOption optFocusAfterUnload(QStringLiteral("focus-after-unload"), QStringLiteral("After unloading the module, move the focus in a window of the host's own (tests)."));
+    cli.addOptions({optDatabase, optConninfo, optLanguage, optCompany, optModeless, optLibrary, optCloseAfter, optScreenshot,
+                    optFocusAfterUnload});
     cli.process(app);
 
     // --- the host's own connection and session ----------------------------------------------
@@ -217,5 +220,23 @@ int main(int argc, char** argv)
     hostWindow.reset();
     LibExit();
     dlclose(lib);
+
+    // The ERP goes on after the module is gone: nothing of the module may still listen to the
+    // application (focus changes, teardown).
+    if (cli.isSet(optFocusAfterUnload)) {
+        QWidget janela;
+        auto* layout = new QVBoxLayout(&janela);
+        auto* a = new QLineEdit(&janela);
+        auto* b = new QLineEdit(&janela);
+        layout->addWidget(a);
+        layout->addWidget(b);
+        janela.show();
+        janela.activateWindow();
+        for (QLineEdit* e : {a, b, a}) {
+            e->setFocus();
+            QCoreApplication::processEvents();
+        }
+        say(QStringLiteral("focus moved after unload"));
+    }
     return rc;
 }

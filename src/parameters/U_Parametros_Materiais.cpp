@@ -58,6 +58,7 @@ TF_Parametros_Materiais::TF_Parametros_Materiais(QWidget* parent) : TF_EntryGrid
 
     m_detalhe = new TF_Parametros_Materiais_Detalhe(this);
     m_detalhe->DS_Parametros = DS_Parametros;
+    m_detalhe->OnGravado = [this] { Dados->DepoisDeGravar(); };
     F_Parametros_Materiais_Detalhe = m_detalhe;
 
     quaro::i18n::registerForm(this);
