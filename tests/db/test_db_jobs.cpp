@@ -241,12 +241,12 @@ private slots:
         QTest::newRow("owner does not exist") << "ninguem"
             << "begin create table quaro.dono (x int); end;" << "não pode executar jobs";
         QTest::newRow("body resets the role") << "ana_souza"
-            << "begin reset role; create table quaro.dono (x int); end;" << "reset role";
+            << "begin reset role; create table quaro.dono (x int); end;" << "within security-definer function";
         QTest::newRow("body sets the role") << "ana_souza"
             << "begin perform set_config('role', 'postgres', true); create table quaro.dono (x int); end;"
-            << "role";
+            << "within security-definer function";
         QTest::newRow("interval resets the role") << "ana_souza"
-            << "begin null; end;" << "role";
+            << "begin null; end;" << "within security-definer function";
     }
     void runnerRunsJobsOnlyAsAnOrdinaryMemberOfTheSuite()
     {
