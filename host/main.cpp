@@ -45,6 +45,15 @@ void say(const QString& text)
     out() << "quaro_host: " << text << Qt::endl;
 }
 
+// The offscreen platform cannot pass size hints on and says so for every window it shows: noise
+// for a demo or a test run without a display. Every other message goes on as before.
+QtMessageHandler previousHandler = nullptr;
+void filterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support propagateSizeHints"))) return;
+    if (previousHandler) previousHandler(type, context, message);
+}
+
 struct PgConnDeleter { void operator()(PGconn* c) const { PQfinish(c); } };
 using PgConn = std::unique_ptr<PGconn, PgConnDeleter>;
 
@@ -91,6 +100,7 @@ QList<QWidget*> moduleWindows(const QWidget* hostWindow)
 
 int main(int argc, char** argv)
 {
+    previousHandler = qInstallMessageHandler(filterMessages);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quaro ERP"));
 

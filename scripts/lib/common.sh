@@ -5,7 +5,8 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 PGBIN=/usr/lib/postgresql/15/bin
 PACKAGES=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools libpq-dev
-          postgresql-15 postgresql-15-orafce postgresql-15-cron fonts-dejavu-core)
+          postgresql-15 postgresql-15-orafce postgresql-15-cron fonts-dejavu-core
+          qt6-translations-l10n)
 
 log() { printf '[quaro] %s\n' "$*" >&2; }
 

@@ -9,13 +9,13 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DataAwareControl.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Icones.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMenu>
 #include <QShowEvent>
-#include <QStyle>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -40,9 +40,10 @@ TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : TF_Global_Form5(parent)
 
     B_Novo = addToolButton(QStringLiteral("B_Novo"));
     B_Grava = addToolButton(QStringLiteral("B_Grava"));
-    B_Grava->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     B_Sair = addToolButton(QStringLiteral("B_Sair"));
-    B_Sair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    B_Novo->setIcon(quaro::ui::icone(quaro::ui::Icone::Novo));
+    B_Grava->setIcon(quaro::ui::icone(quaro::ui::Icone::Grava));
+    B_Sair->setIcon(quaro::ui::icone(quaro::ui::Icone::Sair));
     connectGuarded(B_Novo, &QToolButton::clicked, this, [this](bool) { B_NovoClick(); });
     connectGuarded(B_Grava, &QToolButton::clicked, this, [this](bool) { B_GravaClick(); });
     connectGuarded(B_Sair, &QToolButton::clicked, this, [this](bool) { B_SairClick(); });

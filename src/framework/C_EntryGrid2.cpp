@@ -1,4 +1,5 @@
 #include "framework/C_EntryGrid2.h"
+#include <QCoreApplication>
 
 #include "framework/EnterKey.h"
 #include "framework/FiltroGlobalIntf.h"
@@ -7,15 +8,16 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Icones.h"
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QShowEvent>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <stdexcept>
@@ -44,7 +46,8 @@ void setFabricaFiltroGlobal(FabricaFiltroGlobal fabrica) { fabricaFiltro() = std
 
 std::unique_ptr<TFiltroGlobalIntf> CriaFiltroGlobal()
 {
-    if (!fabricaFiltro()) throw std::logic_error("O filtro não está disponível neste módulo.");
+    if (!fabricaFiltro()) throw std::logic_error(
+        QCoreApplication::translate("TF_EntryGrid2", "O filtro não está disponível neste módulo.").toStdString());
     return fabricaFiltro()();
 }
 
@@ -91,7 +94,13 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TF_Global_Form5(parent)
     ToolButton6->setFixedSize(8, 26);
     ToolBar1->addWidget(ToolButton6);
     B_Sair = addToolButton(QStringLiteral("B_Sair"), 67);
-    B_Sair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    using quaro::ui::Icone;
+    B_Novo->setIcon(quaro::ui::icone(Icone::Novo));
+    B_Altera->setIcon(quaro::ui::icone(Icone::Altera));
+    B_Exclui->setIcon(quaro::ui::icone(Icone::Exclui));
+    B_Filtro->setIcon(quaro::ui::icone(Icone::Filtro));
+    B_Print->setIcon(quaro::ui::icone(Icone::Imprime));
+    B_Sair->setIcon(quaro::ui::icone(Icone::Sair));
 
     connectGuarded(B_Novo, &QToolButton::clicked, this, [this](bool) { B_NovoClick(); });
     connectGuarded(B_Altera, &QToolButton::clicked, this, [this](bool) { B_AlteraClick(); });
@@ -147,8 +156,7 @@ void TF_EntryGrid2::retranslate_TF_EntryGrid2()
 {
     B_Novo->setText(tr("&Novo"));
     B_Novo->setToolTip(tr("Cria um novo registro"));
-    B_Altera->setText(NO_Update ? tr("&Visualiza") : tr("&Altera"));
-    B_Altera->setToolTip(tr("Altera o registro corrente"));
+    textosAltera();
     B_Exclui->setText(tr("&Exclui"));
     B_Exclui->setToolTip(tr("Exclui o registro corrente"));
     B_Filtro->setText(tr("&Filtro"));
@@ -158,12 +166,19 @@ void TF_EntryGrid2::retranslate_TF_EntryGrid2()
     B_Sair->setText(tr("&Sair"));
     B_Sair->setToolTip(tr("Fechar a tela"));
     Novo1->setText(tr("&Novo"));
-    Altera1->setText(tr("&Altera"));
     Exclui1->setText(tr("&Exclui"));
     Filtro1->setText(tr("&Filtro"));
     Imprime1->setText(tr("&Imprime"));
     Sair1->setText(tr("&Sair"));
     Permisses1->setText(tr("Permissões"));
+}
+
+void TF_EntryGrid2::textosAltera()
+{
+    // Without update permission the same action opens the row for viewing, and says so.
+    B_Altera->setText(NO_Update ? tr("&Visualiza") : tr("&Altera"));
+    B_Altera->setToolTip(NO_Update ? tr("Visualiza o registro corrente") : tr("Altera o registro corrente"));
+    Altera1->setText(B_Altera->text());
 }
 
 void TF_EntryGrid2::changeEvent(QEvent* event)
@@ -188,14 +203,18 @@ void TF_EntryGrid2::FormShow()
     NO_Update = p.NO_Update;
     NO_Delete = p.NO_Delete;
     B_Novo->setEnabled(!NO_Insert);
-    // Without update permission the same action opens the row for viewing.
-    B_Altera->setText(NO_Update ? tr("&Visualiza") : tr("&Altera"));
+    textosAltera();
     B_Exclui->setEnabled(!NO_Delete);
     Novo1->setEnabled(B_Novo->isEnabled());
     Altera1->setEnabled(B_Altera->isEnabled());
     Exclui1->setEnabled(B_Exclui->isEnabled());
 
     if (MainTable && !MainTable->active()) MainTable->open();
+
+    // The list opens ready for the keyboard: arrows move through the rows at once.
+    QAbstractItemView* grade = Grid ? static_cast<QAbstractItemView*>(Grid.data()) : nullptr;
+    if (!grade) grade = clientArea()->findChild<QAbstractItemView*>();
+    if (grade && grade->isEnabled()) grade->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_EntryGrid2::SetMaintableFiltro(Query* Query) { MainTableFiltro = Query; }
@@ -266,6 +285,7 @@ void TF_EntryGrid2::OnCliqueTitulo(DBGrid* grid, int column)
     linhas << kMarcadorOrderBy << ordem + direcao;
     Q->setSql(linhas);
     Q->open();
+    grid->setSortColumn(F, direcao == kAsc ? Qt::AscendingOrder : Qt::DescendingOrder);
 
     // The next filter dialog starts from the column the user sorted by.
     if (Q == MainTableFiltro) ULTIMO_ORDER_BY_Filtro = entreAspas(F);
@@ -307,6 +327,6 @@ void TF_EntryGrid2::B_PrintClick()
     else if (cxGridBandTV) { tipo = TipoGridListagem::BandedView; view = cxGridBandTV; }
     else return;
     const ImprimeListagem& imprime = imprimeListagem();
-    if (!imprime) throw std::logic_error("A listagem não está disponível neste módulo.");
+    if (!imprime) throw std::logic_error(tr("A listagem não está disponível neste módulo.").toStdString());
     imprime(tipo, view, tr("Listagem ") + windowTitle());
 }

@@ -100,4 +100,5 @@ private:
     void Filtra(bool Oculto, const QString* Condicao);
     QAction* item(const char* name, const QKeySequence& shortcut);
     void retranslate_TF_EntryGrid2();
+    void textosAltera();   // B_Altera and Altera1: change, or view without update permission
 };

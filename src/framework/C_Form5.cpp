@@ -2,11 +2,11 @@
 
 #include "framework/EnterKey.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Icones.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -19,8 +19,9 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent)
                    | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
 
-    B_Sair = addToolButton(QStringLiteral("B_Sair"));
-    B_Sair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    B_Sair = TF_Global_Form5::addToolButton(QStringLiteral("B_Sair"), 65);
+    B_Sair->setIcon(quaro::ui::icone(quaro::ui::Icone::Sair));
+    m_acaoSair = ToolBar1->actions().constLast();
     connectGuarded(B_Sair, &QToolButton::clicked, this, [this](bool) { B_SairClick(); });
 
     // Esc belongs to the form's popup menu, so a control with a menu of its own using the
@@ -39,6 +40,11 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent)
 
     quaro::framework::installEnterKeyRule(this);
     retranslate_TF_Single_Form5();
+}
+
+QToolButton* TF_Single_Form5::addToolButton(const QString& objectName, int width)
+{
+    return TF_Global_Form5::addToolButton(objectName, width, m_acaoSair);
 }
 
 void TF_Single_Form5::B_SairClick() { close(); }

@@ -16,9 +16,8 @@ public:
     QMenu* PopupMenu3 = nullptr;
     QAction* Sair1 = nullptr;
 
-    // Toolbar button in the framework's look (flat, bold navy, glyph above the caption).
-    QToolButton* addToolButton(const QString& objectName, int width = 65)
-    { return TF_Global_Form5::addToolButton(objectName, width); }
+    // Toolbar button in the framework's look, put before B_Sair: Exit stays the last button.
+    QToolButton* addToolButton(const QString& objectName, int width = 65);
 
 protected:
     virtual void B_SairClick();
@@ -27,4 +26,5 @@ protected:
 
 private:
     void retranslate_TF_Single_Form5();
+    QAction* m_acaoSair = nullptr;   // B_Sair's place on the toolbar
 };

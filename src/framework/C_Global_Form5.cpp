@@ -80,17 +80,21 @@ void TF_Global_Form5::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
 }
 
-QToolButton* TF_Global_Form5::addToolButton(const QString& objectName, int width)
+QToolButton* TF_Global_Form5::addToolButton(const QString& objectName, int width, QAction* before)
 {
     auto* b = new QToolButton(ToolBar1);
     b->setObjectName(objectName);
     b->setAutoRaise(true);
-    b->setFixedSize(width, 26);
+    b->setMinimumWidth(width);
+    b->setFixedHeight(26);
+    b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    b->setFocusPolicy(Qt::NoFocus);
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QFont f = b->font();
     f.setBold(true);
     b->setFont(f);
-    b->setStyleSheet(QStringLiteral("QToolButton { color: navy; }"));
-    ToolBar1->addWidget(b);
+    b->setStyleSheet(QStringLiteral("QToolButton { color: navy; } QToolButton:disabled { color: #9aa0a8; }"));
+    if (before) ToolBar1->insertWidget(before, b);
+    else ToolBar1->addWidget(b);
     return b;
 }

@@ -4,6 +4,7 @@
 // and a client area below it for the derived form's content.
 #include <QDialog>
 
+class QAction;
 class QFrame;
 class QToolBar;
 class QToolButton;
@@ -24,8 +25,10 @@ public:
     // Where derived forms put their controls (everything under the toolbar strip).
     QWidget* clientArea() const { return m_client; }
 
-    // A flat toolbar button in the framework's look (bold navy caption), appended to ToolBar1.
-    QToolButton* addToolButton(const QString& objectName, int width);
+    // A flat toolbar button in the framework's look (bold navy caption, grey when disabled),
+    // appended to ToolBar1 or put before `before`. `width` is the least width: the button grows
+    // with its caption. Toolbar buttons take no focus, as speed buttons never did.
+    QToolButton* addToolButton(const QString& objectName, int width, QAction* before = nullptr);
     QVBoxLayout* clientLayout() const { return m_clientLayout; }
 
 protected:

@@ -2,8 +2,11 @@
 
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Icones.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,25 +21,24 @@ using quaro::lookup::escapaLike;
 using quaro::lookup::identificadorSql;
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
-    : TF_PesquisaGlobalBase(QStringLiteral("F_PesquisaGlobal"), QStringLiteral("&Pesquisar"), parent)
+    : TF_PesquisaGlobalBase(QStringLiteral("F_PesquisaGlobal"),
+                            QString::fromUtf8(QT_TRANSLATE_NOOP("TF_PesquisaGlobalBase", "&Pesquisar")), parent)
 {
     resize(426, 336);
 
-    Label1 = new QLabel(QStringLiteral("Modo de Pesquisa:"), Panel1);
-    RadioButton1 = new QRadioButton(QStringLiteral("Conteúdo"), Panel1);
+    Label1 = new QLabel(Panel1);
+    RadioButton1 = new QRadioButton(Panel1);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton1->setToolTip(QStringLiteral("Considera o conteúdo do campo para executar a pesquisa"));
     RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(QStringLiteral("Iniciado por"), Panel1);
+    RadioButton2 = new QRadioButton(Panel1);
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    RadioButton2->setToolTip(QStringLiteral("Considera o início do campo para executar a pesquisa"));
-    RadioButton3 = new QRadioButton(QStringLiteral("Finalizado por"), Panel1);
+    RadioButton3 = new QRadioButton(Panel1);
     RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
-    RadioButton3->setToolTip(QStringLiteral("Considera o final do campo para executar a pesquisa"));
     Word_Search->setText(QStringLiteral("%"));
     B_Pesquisa = new QToolButton(Panel1);
     B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
-    B_Pesquisa->setText(QStringLiteral("&Pesquisar"));
+    B_Pesquisa->setIcon(quaro::ui::icone(quaro::ui::Icone::Pesquisa));
+    B_Pesquisa->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
     auto* barra = new QVBoxLayout(Panel1);
     auto* modos = new QHBoxLayout;
@@ -53,7 +55,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Pesquisar2 = PopupMenu2->addAction(QStringLiteral("&Localizar"));
+    Pesquisar2 = PopupMenu2->addAction(QString());
     Pesquisar2->setObjectName(QStringLiteral("Pesquisar2"));
     Pesquisar2->setShortcut(QKeySequence(Qt::Key_Return));
 
@@ -66,6 +68,32 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
         B_PesquisaClick();
         DBGrid1->setFocus();
     });
+    retranslate_TF_PesquisaGlobal();
+}
+
+void TF_PesquisaGlobal::retranslate_TF_PesquisaGlobal()
+{
+    Label1->setText(tr("Modo de Pesquisa:"));
+    RadioButton1->setText(tr("Conteúdo"));
+    RadioButton1->setToolTip(tr("Considera o conteúdo do campo para executar a pesquisa"));
+    RadioButton2->setText(tr("Iniciado por"));
+    RadioButton2->setToolTip(tr("Considera o início do campo para executar a pesquisa"));
+    RadioButton3->setText(tr("Finalizado por"));
+    RadioButton3->setToolTip(tr("Considera o final do campo para executar a pesquisa"));
+    B_Pesquisa->setText(tr("&Pesquisar"));
+    Pesquisar2->setText(tr("&Localizar"));
+}
+
+void TF_PesquisaGlobal::changeEvent(QEvent* event)
+{
+    TF_PesquisaGlobalBase::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate_TF_PesquisaGlobal();
+}
+
+Qt::SortOrder TF_PesquisaGlobal::ordemDoClique(bool mesmaColuna, Qt::SortOrder anterior) const
+{
+    // A second click on the same title turns the order round.
+    return mesmaColuna && anterior == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
 }
 
 QVariant TF_PesquisaGlobal::Open()
@@ -170,7 +198,7 @@ void OrdenaGrid(QTableView* Grid, int Column)
         if (temParametros) q.setParams(copia);
         q.open();
     } catch (const std::exception&) {
-        quaro::ui::erro(QStringLiteral("Erro no filtro!"));
+        quaro::ui::erro(QCoreApplication::translate("TF_PesquisaGlobal", "Erro no filtro!"));
         q.setSql(anterior);
         if (temParametros) q.setParams(copia);
         q.open();

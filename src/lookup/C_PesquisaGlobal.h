@@ -38,8 +38,11 @@ protected:
     void FormShow() override;
     void DBGrid1TitleClick(int coluna) override;
     void pesquisarPorAtalho() override { B_PesquisaClick(); }
+    void changeEvent(QEvent* event) override;
+    Qt::SortOrder ordemDoClique(bool mesmaColuna, Qt::SortOrder anterior) const override;
 
 private:
+    void retranslate_TF_PesquisaGlobal();
     void ajustaParametro(const QString& texto);
 };
 

@@ -20,6 +20,10 @@ public:
 protected:
     void FormShow() override;
     void pesquisarPorAtalho() override { B_PesquisaClick(); }
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslate_TF_PesquisaGlobal2();
 };
 
 // The module-wide instance (created at library load).

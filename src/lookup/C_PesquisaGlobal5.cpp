@@ -1,9 +1,11 @@
 #include "lookup/C_PesquisaGlobal5.h"
 
 #include "platform/ui/Guard.h"
+#include "platform/ui/Icones.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QTableView>
 #include <QToolBar>
@@ -16,19 +18,21 @@ bool ehRowid(const QString& nome) { return nome.toUpper() == QLatin1String("ROWI
 } // namespace
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
-    : TF_PesquisaGlobalColunas(QStringLiteral("F_PesquisaGlobal5"), QStringLiteral("&Localizar"),
+    : TF_PesquisaGlobalColunas(QStringLiteral("F_PesquisaGlobal5"),
+                               QString::fromUtf8(QT_TRANSLATE_NOOP("TF_PesquisaGlobalBase", "&Localizar")),
                                {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
                                 QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
                                 QStringLiteral(">="), QStringLiteral("<>")},
                                parent)
 {
     resize(540, 438);
-    Localizar1->setText(QStringLiteral("Localizar"));
 
     B_Localiza = new QToolButton(ToolBar1);
     B_Localiza->setObjectName(QStringLiteral("B_Localiza"));
-    B_Localiza->setText(QStringLiteral("&Localizar"));
-    B_Localiza->setToolTip(QStringLiteral("Localiza um registro"));
+    B_Localiza->setIcon(quaro::ui::icone(quaro::ui::Icone::Pesquisa));
+    B_Localiza->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    B_Localiza->setAutoRaise(true);
+    B_Localiza->setFocusPolicy(Qt::NoFocus);
     B_Localiza->setEnabled(false);
     m_acaoLocaliza = ToolBar1->insertWidget(ToolBar1->actions().value(0), B_Localiza);
 
@@ -42,6 +46,20 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
     connect(Word_Search, &QLineEdit::textChanged, this,
             [this](const QString& texto) { B_Localiza->setEnabled(!texto.isEmpty()); });
     Query->afterOpen = [this](quaro::db::Query&) { QueryAfterOpen(); };
+    retranslate_TF_PesquisaGlobal5();
+}
+
+void TF_PesquisaGlobal5::retranslate_TF_PesquisaGlobal5()
+{
+    Localizar1->setText(tr("Localizar"));
+    B_Localiza->setText(tr("&Localizar"));
+    B_Localiza->setToolTip(tr("Localiza um registro"));
+}
+
+void TF_PesquisaGlobal5::changeEvent(QEvent* event)
+{
+    TF_PesquisaGlobalColunas::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate_TF_PesquisaGlobal5();
 }
 
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,

@@ -28,7 +28,10 @@ protected:
     void FormShow() override;
     void pesquisarPorAtalho() override { B_LocalizaClick(); }
 
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate_TF_PesquisaGlobal5();
     void QueryAfterOpen();
     QAction* m_acaoLocaliza = nullptr;
 };

@@ -1,8 +1,13 @@
 #include "lookup/C_PesquisaGlobalBase.h"
 
+#include "platform/i18n/LangDispatcher.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Icones.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QScrollBar>
 #include <QFrame>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -71,7 +76,7 @@ TF_PesquisaGlobalBase::TF_PesquisaGlobalBase(const QString& name, const QString&
 {
     setObjectName(name);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("Pesquisa "));
+    m_pesquisar1 = pesquisar1;
 
     Query = new quaro::db::Query(this);
     Query->setObjectName(QStringLiteral("Query"));
@@ -81,13 +86,20 @@ TF_PesquisaGlobalBase::TF_PesquisaGlobalBase(const QString& name, const QString&
 
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    ToolBar1->setIconSize(QSize(16, 16));
+    ToolBar1->setMovable(false);
     B_OK = new QToolButton(ToolBar1);
     B_OK->setObjectName(QStringLiteral("B_OK"));
-    B_OK->setText(QStringLiteral("&OK"));
+    B_OK->setIcon(quaro::ui::icone(quaro::ui::Icone::OK));
     B_Cancela = new QToolButton(ToolBar1);
     B_Cancela->setObjectName(QStringLiteral("B_Cancela"));
-    B_Cancela->setText(QStringLiteral("&Cancela"));
+    B_Cancela->setIcon(quaro::ui::icone(quaro::ui::Icone::Cancela));
+    for (QToolButton* b : {B_OK, B_Cancela}) {
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
     ToolBar1->addWidget(B_OK);
     ToolBar1->addWidget(B_Cancela);
 
@@ -96,6 +108,8 @@ TF_PesquisaGlobalBase::TF_PesquisaGlobalBase(const QString& name, const QString&
     Panel1->setFrameShape(QFrame::StyledPanel);
     Word_Search = new QLineEdit(Panel1);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    // Room to type a name or a description, whatever else the search bar holds.
+    Word_Search->setMinimumWidth(Word_Search->fontMetrics().averageCharWidth() * 24);
 
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -110,20 +124,21 @@ TF_PesquisaGlobalBase::TF_PesquisaGlobalBase(const QString& name, const QString&
     titulos->setSectionsClickable(true);
     titulos->setHighlightSections(true);
     titulos->setSectionResizeMode(QHeaderView::Interactive);
+    titulos->setStretchLastSection(true);
     QFont negrito = titulos->font();
     negrito.setBold(true);
     titulos->setFont(negrito);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = PopupMenu1->addAction(pesquisar1);
+    Pesquisar1 = PopupMenu1->addAction(QString());
     Pesquisar1->setObjectName(QStringLiteral("Pesquisar1"));
     Pesquisar1->setShortcut(QKeySequence(Qt::Key_F3));
     PopupMenu1->addSeparator();
-    OK1 = PopupMenu1->addAction(QStringLiteral("OK"));
+    OK1 = PopupMenu1->addAction(QString());
     OK1->setObjectName(QStringLiteral("OK1"));
     OK1->setShortcut(QKeySequence(Qt::Key_Return));
-    Cancela1 = PopupMenu1->addAction(QStringLiteral("Cancela"));
+    Cancela1 = PopupMenu1->addAction(QString());
     Cancela1->setObjectName(QStringLiteral("Cancela1"));
     Cancela1->setShortcut(QKeySequence(Qt::Key_Escape));
 
@@ -140,7 +155,18 @@ TF_PesquisaGlobalBase::TF_PesquisaGlobalBase(const QString& name, const QString&
     connect(Cancela1, &QAction::triggered, this, [this] { B_Cancela->click(); });
     quaro::ui::connectGuarded(Pesquisar1, &QAction::triggered, this, [this](bool) { pesquisarPorAtalho(); });
     quaro::ui::connectGuarded(DBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex&) { B_OK->click(); });
-    quaro::ui::connectGuarded(titulos, &QHeaderView::sectionClicked, this, [this](int c) { DBGrid1TitleClick(c); });
+    quaro::ui::connectGuarded(titulos, &QHeaderView::sectionClicked, this, [this](int c) {
+        const QString campo = Query->active() && c < Query->fieldCount() ? Query->fields(c).fieldName() : QString();
+        const bool mesma = !campo.isEmpty() && campo == m_campoOrdem;
+        DBGrid1TitleClick(c);
+        m_ordem = ordemDoClique(mesma, m_ordem);
+        m_campoOrdem = campo;
+        mostraOrdem();
+    });
+    connect(DataSource1, &QAbstractItemModel::modelReset, this, [this] {
+        ajustaColunas();
+        mostraOrdem();
+    });
 
     // The grid's current row is the query's current row, both ways.
     connect(Query, &quaro::db::Query::currentRowChanged, this, [this](int row) { mostraLinhaAtual(row); });
@@ -151,6 +177,53 @@ TF_PesquisaGlobalBase::TF_PesquisaGlobalBase(const QString& name, const QString&
                     if (Query->recNo() != atual.row()) Query->moveTo(atual.row());
                 });
             });
+
+    quaro::i18n::registerForm(this);
+    retranslate_TF_PesquisaGlobalBase();
+}
+
+void TF_PesquisaGlobalBase::retranslate_TF_PesquisaGlobalBase()
+{
+    setWindowTitle(tr("Pesquisa "));
+    B_OK->setText(tr("&OK"));
+    B_Cancela->setText(tr("&Cancela"));
+    Pesquisar1->setText(QCoreApplication::translate("TF_PesquisaGlobalBase", m_pesquisar1.toUtf8().constData()));
+    OK1->setText(tr("OK"));
+    Cancela1->setText(tr("Cancela"));
+}
+
+void TF_PesquisaGlobalBase::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) retranslate_TF_PesquisaGlobalBase();
+    QDialog::changeEvent(event);
+}
+
+Qt::SortOrder TF_PesquisaGlobalBase::ordemDoClique(bool, Qt::SortOrder) const { return Qt::AscendingOrder; }
+
+void TF_PesquisaGlobalBase::mostraOrdem()
+{
+    QHeaderView* titulos = DBGrid1->horizontalHeader();
+    const int c = m_campoOrdem.isEmpty() || !Query->active() ? -1 : Query->fieldNames().indexOf(m_campoOrdem);
+    titulos->setSortIndicatorShown(c >= 0);
+    if (c >= 0) titulos->setSortIndicator(c, m_ordem);
+}
+
+void TF_PesquisaGlobalBase::ajustaColunas()
+{
+    if (DataSource1->columnCount() == 0) return;
+    DBGrid1->resizeColumnsToContents();
+    // The dialog's width: the grid may not have its size yet when the query opens before showing.
+    const int limite = qMax(120, width() * 3 / 5);
+    for (int c = 0; c < DataSource1->columnCount(); ++c)
+        if (DBGrid1->columnWidth(c) > limite) DBGrid1->setColumnWidth(c, limite);
+}
+
+void TF_PesquisaGlobalBase::hideEvent(QHideEvent* event)
+{
+    // The next opening brings a statement of its own: no arrow from this one.
+    m_campoOrdem.clear();
+    m_ordem = Qt::AscendingOrder;
+    QDialog::hideEvent(event);
 }
 
 void TF_PesquisaGlobalBase::mostraLinhaAtual(int row)

@@ -60,6 +60,9 @@ protected:
     TF_PesquisaGlobalBase(const QString& name, const QString& pesquisar1, QWidget* parent);
 
     QVBoxLayout* corpo() const { return m_corpo; }
+    // Order shown by the arrow on a title after a click on it: ascending unless a derived dialog
+    // alternates (`mesmaColuna`: the column clicked the last time).
+    virtual Qt::SortOrder ordemDoClique(bool mesmaColuna, Qt::SortOrder anterior) const;
     // Gives a widget a popup menu. As in the original forms, a menu's shortcuts act while the focus
     // is in that widget or inside it; the nearest widget with a menu holding the key wins.
     void ligaMenu(QWidget* widget, QMenu* menu);
@@ -75,6 +78,8 @@ protected:
     virtual void pesquisarPorAtalho() = 0;
 
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -83,6 +88,15 @@ protected:
 
 private:
     bool roteiaAtalho(QWidget* from, int key);
+    void retranslate_TF_PesquisaGlobalBase();
+    // Columns as wide as their titles and values (none wider than most of the grid); the last
+    // one takes the room that is left.
+    void ajustaColunas();
+    void mostraOrdem();
+
+    QString m_pesquisar1;            // Pesquisar1's caption (Portuguese source text)
+    QString m_campoOrdem;            // field of the last title click, empty: none
+    Qt::SortOrder m_ordem = Qt::AscendingOrder;
 
     QVBoxLayout* m_corpo = nullptr;
     QHash<QWidget*, QMenu*> m_menus;

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,6 +26,13 @@ int ultimaLinhaCom(const QStringList& linhas, const QString& marca)
     return -1;
 }
 
+// The operators with a name, for the translation files (the symbols read the same everywhere).
+[[maybe_unused]] const char* const kNomesDosOperadores[] = {
+    QT_TRANSLATE_NOOP("TF_PesquisaGlobalColunas", "Contendo"),
+    QT_TRANSLATE_NOOP("TF_PesquisaGlobalColunas", "Iniciado"),
+    QT_TRANSLATE_NOOP("TF_PesquisaGlobalColunas", "Finalizado"),
+};
+
 bool usaLike(const QString& operador)
 {
     return operador == QLatin1String("Contendo") || operador == QLatin1String("Iniciado")
@@ -39,15 +47,20 @@ TF_PesquisaGlobalColunas::TF_PesquisaGlobalColunas(const QString& name, const QS
     ComboBox1 = new QComboBox(Panel1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ComboBox1->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     ComboBox2 = new QComboBox(Panel1);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems(operadores);
-    RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), Panel1);
+    ComboBox2->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ComboBox2->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    // The user reads the operator in the language of the screen; the search works with its
+    // Portuguese name, kept as the item's data.
+    for (const QString& o : operadores) ComboBox2->addItem(o, o);
+    RadioMaiuscula = new QRadioButton(Panel1);
     RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
     RadioMaiuscula->setChecked(true);
-    RadioMinuscula = new QRadioButton(QStringLiteral("Mi&núsculas"), Panel1);
+    RadioMinuscula = new QRadioButton(Panel1);
     RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
-    RadioIdentico = new QRadioButton(QStringLiteral("&Idêntico"), Panel1);
+    RadioIdentico = new QRadioButton(Panel1);
     RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
 
     auto* barra = new QHBoxLayout(Panel1);
@@ -60,13 +73,30 @@ TF_PesquisaGlobalColunas::TF_PesquisaGlobalColunas(const QString& name, const QS
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Localizar1 = PopupMenu2->addAction(QStringLiteral("&Localizar"));
+    Localizar1 = PopupMenu2->addAction(QString());
     Localizar1->setObjectName(QStringLiteral("Localizar1"));
     Localizar1->setShortcut(QKeySequence(Qt::Key_Return));
     quaro::ui::connectGuarded(Localizar1, &QAction::triggered, this, [this](bool) {
         pesquisarPorAtalho();
         DBGrid1->setFocus();
     });
+    retranslate_TF_PesquisaGlobalColunas();
+}
+
+void TF_PesquisaGlobalColunas::retranslate_TF_PesquisaGlobalColunas()
+{
+    RadioMaiuscula->setText(tr("&Maiúsculas"));
+    RadioMinuscula->setText(tr("Mi&núsculas"));
+    RadioIdentico->setText(tr("&Idêntico"));
+    for (int i = 0; i < ComboBox2->count(); ++i)
+        ComboBox2->setItemText(i, tr(ComboBox2->itemData(i).toString().toUtf8().constData()));
+    Localizar1->setText(tr("&Localizar"));
+}
+
+void TF_PesquisaGlobalColunas::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) retranslate_TF_PesquisaGlobalColunas();
+    TF_PesquisaGlobalBase::changeEvent(event);
 }
 
 QString TF_PesquisaGlobalColunas::Predicado(const QString& operador, const QString& valor)
@@ -133,7 +163,7 @@ void TF_PesquisaGlobalColunas::pesquisa()
     const int o = qMax(0, ultimaLinhaCom(linhas, MarcaOrderBy));
     if (o > w) linhas.erase(linhas.begin() + w, linhas.begin() + o);
 
-    const QString operador = ComboBox2->currentText();
+    const QString operador = ComboBox2->currentData().toString();
     // A LIKE needs text; Oracle converted numbers and dates by itself, PostgreSQL wants the cast.
     QString coluna = identificadorSql(ComboBox1->currentText());
     QString valor = Word_Search->text();

@@ -38,4 +38,8 @@ protected:
     void pesquisa();
 
     void DBGrid1TitleClick(int coluna) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslate_TF_PesquisaGlobalColunas();
 };

@@ -15,20 +15,32 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextDocument>
 #include <QToolButton>
+#include <cmath>
 
 TF_Erro* F_Erro = nullptr;
+
+namespace {
+// The design size and the message's place in it: left of the text the blue band and the icon,
+// above it the title, below it the OK button.
+constexpr int kLargura = 479, kAltura = 208;
+constexpr int kTextoX = 159, kTextoY = 71, kMargemDireita = 15, kRodape = 47;
+constexpr int kLarguraMaxima = 760;
+} // namespace
 
 TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("F_Erro"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFixedSize(479, 208);
+    setMinimumSize(kLargura, kAltura);
+    resize(kLargura, kAltura);
     setModal(true);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(159, 71, 305, 90);
+
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; color: #1d2733; }"));
@@ -50,7 +62,7 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
 
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setGeometry(270, 169, 100, 25);
+    SpeedButton1->setFixedHeight(25);
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setCursor(Qt::PointingHandCursor);
     SpeedButton1->setStyleSheet(QStringLiteral(
@@ -66,6 +78,7 @@ void TF_Erro::retranslate_TF_Erro()
 {
     setWindowTitle(tr("Mensagem"));
     SpeedButton1->setText(tr("&OK"));
+    SpeedButton1->setFixedWidth(qMax(100, SpeedButton1->sizeHint().width() + 16));
     Copiarinformaestcnicas1->setText(tr("Copiar informações técnicas"));
     Fechar1->setText(tr("Fechar"));
 }
@@ -74,6 +87,40 @@ void TF_Erro::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) retranslate_TF_Erro();
     QDialog::changeEvent(event);
+}
+
+void TF_Erro::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    const int larguraTexto = width() - kTextoX - kMargemDireita;
+    Memo1->setGeometry(kTextoX, kTextoY, larguraTexto, height() - kTextoY - kRodape);
+    // OK centred under the message.
+    const int b = SpeedButton1->width();
+    SpeedButton1->move(kTextoX + (larguraTexto - b) / 2, height() - kRodape + 8);
+}
+
+void TF_Erro::ajustaTamanho()
+{
+    const QRect tela = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int alturaMaxima = qMax(kAltura, tela.height() * 4 / 5);
+    // Height the message needs in the text box at a given dialog width.
+    auto alturaDoTexto = [this](int larguraDialogo) {
+        QTextDocument d;
+        d.setDefaultFont(Memo1->font());
+        d.setDocumentMargin(Memo1->document()->documentMargin());
+        QTextOption o = d.defaultTextOption();
+        o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        d.setDefaultTextOption(o);
+        d.setPlainText(Memo1->toPlainText());
+        const int f = 2 * Memo1->frameWidth() + 2;
+        d.setTextWidth(larguraDialogo - kTextoX - kMargemDireita - f);
+        // One line more: the text box lays plain text out a little taller than a rich document.
+        return int(std::ceil(d.size().height())) + f + Memo1->fontMetrics().lineSpacing();
+    };
+    int largura = kLargura;
+    auto alturaDialogo = [&] { return alturaDoTexto(largura) + kTextoY + kRodape; };
+    while (alturaDialogo() > alturaMaxima && largura < kLarguraMaxima) largura = qMin(kLarguraMaxima, largura + 80);
+    resize(largura, qBound(kAltura, alturaDialogo(), alturaMaxima));
 }
 
 void TF_Erro::paintEvent(QPaintEvent*)
@@ -149,6 +196,7 @@ void TF_Erro::Translate(QObject*, const std::exception& E)
         sMensagemTecnica = T + QStringLiteral("\r\n\r\n") + QString::fromUtf8(falha.what());
     }
     Memo1->setPlainText(mensagem);
+    ajustaTamanho();
     exec();
 }
 

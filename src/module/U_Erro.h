@@ -31,10 +31,14 @@ public:
     QString informacoesTecnicas() const;
 
     void SpeedButton1Click();
+    // Fits the dialog to the message: never below its design size, taller (and, for very long
+    // texts, wider) so that the whole message shows without a scroll bar while the screen allows.
+    void ajustaTamanho();
     void Copiarinformaestcnicas1Click();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

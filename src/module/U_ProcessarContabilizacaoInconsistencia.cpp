@@ -4,9 +4,9 @@
 #include "session/U_Rotinas_Sessao.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Icones.h"
 
 #include <QEvent>
-#include <QStyle>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPrintPreviewDialog>
@@ -41,7 +41,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     resize(885, 560);
 
     B_Imprime = addToolButton(QStringLiteral("B_Imprime"), 70);
-    B_Imprime->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    B_Imprime->setIcon(quaro::ui::icone(quaro::ui::Icone::Imprime));
     quaro::ui::connectGuarded(B_Imprime, &QToolButton::clicked, this, [this](bool) { B_ImprimeClick(); });
 
     cxGrid1 = new QTableView(clientArea());
@@ -51,6 +51,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     cxGrid1->setAlternatingRowColors(true);
+    cxGrid1->setWordWrap(false);
     cxGrid1->verticalHeader()->hide();
     cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     cxGrid1->horizontalHeader()->setStretchLastSection(true);
@@ -115,27 +116,25 @@ void TF_ProcessarContabilizacaoInconsistencia::carregaGrade()
         cxGrid1DBTableView1->appendRow(linha);
     }
     if (n > 0) Q_Inconsistencia->first();
+    // Columns as wide as their values; the description takes the rest.
+    cxGrid1->resizeColumnsToContents();
     // Footer "Total:,0": the row count with thousand separators.
-    cxGrid1Footer->setText(QStringLiteral("Total:") + quaro::i18n::formatThousands(n));
+    cxGrid1Footer->setText(tr("Total:") + quaro::i18n::formatThousands(n));
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint(quaro::report::ReportSpec& relatorio)
 {
-    relatorio.headerFields = {{QStringLiteral("Empresa:"), sEmpresaContabil},
-                              {QStringLiteral("Período:"), sPeriodoContabil}};
+    relatorio.headerFields = {{tr("Empresa:"), sEmpresaContabil}, {tr("Período:"), sPeriodoContabil}};
 }
 
 quaro::report::ReportSpec TF_ProcessarContabilizacaoInconsistencia::Relatorio()
 {
     quaro::report::ReportSpec r;
-    r.title = QStringLiteral("Relação Inconsistências Contabilização");
+    r.title = tr("Relação Inconsistências Contabilização");
     r.titleAlign = Qt::AlignRight;
-    r.columns = {{QStringLiteral("Empresa"), 45, Qt::AlignRight, false},
-                 {QStringLiteral("Data"), 55, Qt::AlignLeft, false},
-                 {QStringLiteral("Chave"), 80, Qt::AlignLeft, false},
-                 {QStringLiteral("Espécie"), 55, Qt::AlignLeft, false},
-                 {QStringLiteral("Documento"), 75, Qt::AlignLeft, false},
-                 {QStringLiteral("Descrição"), 0, Qt::AlignLeft, true}};
+    r.columns = {{tr("Empresa"), 45, Qt::AlignRight, false}, {tr("Data"), 55, Qt::AlignLeft, false},
+                 {tr("Chave"), 80, Qt::AlignLeft, false},    {tr("Espécie"), 55, Qt::AlignLeft, false},
+                 {tr("Documento"), 75, Qt::AlignLeft, false}, {tr("Descrição"), 0, Qt::AlignLeft, true}};
     const char* campos[] = {"CODIGO_EMPRESA", "DATA", "CHAVE", "ESPECIE", "DOCUMENTO", "DESCRICAO_ERRO"};
     Q_Inconsistencia->fetchAll();
     for (int row = 0; row < Q_Inconsistencia->fetchedCount(); ++row) {

@@ -2,6 +2,7 @@
 
 #include "platform/i18n/LangDispatcher.h"
 #include "parameters/U_Parametros_Materiais_Detalhe.h"
+#include "parameters/U_Parametros_Materiais_Regras.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DataSource.h"
 #include "platform/ui/Guard.h"
@@ -60,6 +61,13 @@ TF_Parametros_Materiais::TF_Parametros_Materiais(QWidget* parent) : TF_EntryGrid
     m_detalhe->DS_Parametros = DS_Parametros;
     m_detalhe->OnGravado = [this] { Dados->DepoisDeGravar(); };
     F_Parametros_Materiais_Detalhe = m_detalhe;
+    // The save rules read the editor's controls by name.
+    regras_parametros::LigaRegrasGravacao(
+        *Dados, [editor = std::make_shared<regras_parametros::EditorPorNome>(m_detalhe), this]()
+                    -> regras_parametros::EditorRegras* {
+            if (auto* proprio = dynamic_cast<regras_parametros::EditorRegras*>(m_detalhe)) return proprio;
+            return editor.get();
+        });
 
     quaro::i18n::registerForm(this);
     retranslate_TF_Parametros_Materiais();

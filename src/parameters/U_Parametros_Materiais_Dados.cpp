@@ -1,4 +1,5 @@
 #include "parameters/U_Parametros_Materiais_Dados.h"
+#include <QCoreApplication>
 
 #include "session/U_Rotinas_Sessao.h"
 #include "platform/db/DatabaseError.h"
@@ -95,9 +96,9 @@ void executaDropJob(Connection& conexao, double job)
 }
 
 // Two lines: Qt's message boxes break lines at '\n' only (a lone CR would join them).
-const char* const MsgExclusaoUsuarios =
+const char* const MsgExclusaoUsuarios = QT_TRANSLATE_NOOP("TParametros_Materiais_Dados",
     "Não foi possível excluir! O Parâmetro desta empresa possui itens!\n"
-    "Por favor, verifique na aba compras, sub-aba Usuários.";
+    "Por favor, verifique na aba compras, sub-aba Usuários.");
 
 } // namespace
 
@@ -704,9 +705,12 @@ void TParametros_Materiais_Dados::Q_ParametrosBeforePost(Query& DataSet)
     // A new save attempt: what an earlier, rolled-back attempt left for after the commit goes.
     m_avisoAposGravar.clear();
     m_empresasRelidas.clear();
-    // ---- validation rules of the save (they may refuse it) ----
-    if (RegrasGravacao) RegrasGravacao(DataSet);
-    // ---- last steps: the jobs follow the record ----
+    // ---- validation rules of the save (they may refuse it); one of them keeps the jobs in step ----
+    if (RegrasGravacao) {
+        RegrasGravacao(DataSet);
+        return;
+    }
+    // ---- without rules: the jobs follow the record ----
     AtualizaJobPrazoEntrega(DataSet);
     AtualizaJobReserva(DataSet);
 }
@@ -741,8 +745,9 @@ void TParametros_Materiais_Dados::Q_ParametrosAfterPost(Query& DataSet)
     if (!executou) return;
     // Told once the save is committed (DepoisDeGravar): a later failure of the save rolls the job
     // statement back, and the user must not have read that it succeeded.
-    m_avisoAposGravar = M == 1 ? QStringLiteral("Serviço de monitoramento CRIADO com sucesso! (Job 200000)")
-                               : QStringLiteral("Serviço de monitoramento EXCLUÍDO com sucesso! (Job 200000)");
+    m_avisoAposGravar =
+        M == 1 ? QCoreApplication::translate("TParametros_Materiais_Dados", "Serviço de monitoramento CRIADO com sucesso! (Job 200000)")
+               : QCoreApplication::translate("TParametros_Materiais_Dados", "Serviço de monitoramento EXCLUÍDO com sucesso! (Job 200000)");
 }
 
 void TParametros_Materiais_Dados::DepoisDeGravar()
@@ -862,7 +867,8 @@ void TParametros_Materiais_Dados::AtualizaJobPrazoEntrega(Query& DataSet)
         const double job = numero.isNull() ? MaiorJob(conexao) + 1 : double(numero.asInteger());
         const QTime horario = horaDoTexto(hora.asString());
         if (!horario.isValid())
-            throw std::runtime_error(QStringLiteral("'%1' não é uma hora válida!").arg(hora.asString()).toStdString());
+            throw std::runtime_error(
+                QCoreApplication::translate("TParametros_Materiais_Dados", "'%1' não é uma hora válida!").arg(hora.asString()).toStdString());
         const QDateTime agora = GetDataHoraServidor();
         QDateTime primeira(agora.date(), horario);
         if (agora > primeira) primeira = primeira.addDays(1);
@@ -903,9 +909,9 @@ void TParametros_Materiais_Dados::AtualizaJobReserva(Query& DataSet)
     if (outraEmpresaReserva) {
         const double horarioJob = Q_ValidaJob->fieldByName(QStringLiteral("HORARIO_JOB")).asFloat();
         if (HR != horarioJob && GERA == 1) {
-            if (!quaro::ui::pergunta(QStringLiteral("Atenção! Já existe um outro JOB cadastrado no horário: ")
-                                     + Q_ValidaJob->fieldByName(QStringLiteral("DESC_HR_EXECUCAO_JOB")).asString()
-                                     + QStringLiteral("  , deseja realmente alterar o horário do JOB?")))
+            if (!quaro::ui::pergunta(
+                    QCoreApplication::translate("TParametros_Materiais_Dados", "Atenção! Já existe um outro JOB cadastrado no horário: %1  , deseja realmente alterar o horário do JOB?")
+                        .arg(Q_ValidaJob->fieldByName(QStringLiteral("DESC_HR_EXECUCAO_JOB")).asString())))
                 quaro::ui::Abort();
             H0 = horarioJob;
             horarioConfirmado = true;
@@ -1008,5 +1014,5 @@ void TParametros_Materiais_Dados::VerificaExclusao(Query& DataSet)
     Q->paramByName(QStringLiteral("codigo_empresa"))
         .setAsFloat(DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
     Q->open();
-    if (!Q->isEmpty()) quaro::ui::recusaAvisa(QString::fromUtf8(MsgExclusaoUsuarios));
+    if (!Q->isEmpty()) quaro::ui::recusaAvisa(QCoreApplication::translate("TParametros_Materiais_Dados", MsgExclusaoUsuarios));
 }

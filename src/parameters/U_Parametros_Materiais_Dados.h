@@ -40,8 +40,9 @@ public:
     // Drops the record's jobs inside the delete's transaction.
     void Q_ParametrosBeforeDelete(quaro::db::Query& DataSet);
 
-    // The rules checked on save; they run first in Q_ParametrosBeforePost, before the job
-    // upkeep, and stop the save by throwing (a refusal shows its message and aborts silently).
+    // The rules checked on save (installed by the list screen); they run in Q_ParametrosBeforePost,
+    // keep the jobs in step among them, and stop the save by throwing (a refusal shows its message
+    // and aborts silently). Without them the post only keeps the jobs in step.
     std::function<void(quaro::db::Query&)> RegrasGravacao;
 
     // Default texts of a new record.

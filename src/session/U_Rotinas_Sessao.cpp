@@ -1,4 +1,5 @@
 #include "session/U_Rotinas_Sessao.h"
+#include <QCoreApplication>
 
 #include <memory>
 #include <stdexcept>
@@ -83,7 +84,8 @@ double GetProximoSequencial(const QString& sequence)
         Q->open();
         return Q->fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
     } catch (...) {
-        throw std::runtime_error((QStringLiteral("Sequence ") + N + QStringLiteral(" não existe!")).toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("U_Rotinas_Sessao", "Sequence %1 não existe!").arg(N).toStdString());
     }
 }
 
@@ -172,7 +174,8 @@ void InsereClausulaIn(int chave, const QVariant& dados)
             break;
         }
     }
-    if (coluna.isEmpty()) throw std::runtime_error(QStringLiteral("Tipo de dado inválido!").toStdString());
+    if (coluna.isEmpty()) throw std::runtime_error(
+        QCoreApplication::translate("U_Rotinas_Sessao", "Tipo de dado inválido!").toStdString());
     auto Q = novaQuery({QStringLiteral("INSERT INTO QUARO.CLAUSULA_IN ( CHAVE , "), coluna,
                         QStringLiteral("VALUES ( :CHAVE , :DADOS )")});
     Q->paramByName(QStringLiteral("CHAVE")).setAsInteger(chave);

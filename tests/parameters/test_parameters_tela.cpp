@@ -224,6 +224,14 @@ private slots:
                       QCOMPARE(q.fieldByName("ID_PARAMETRO_MATERIAIS").asInteger(), 1000);
                       QCOMPARE(q.fieldByName("TAMANHO_MAXIMO_ANEXO").asFloat(), 5.0);
                       q.fieldByName("CODIGO_EMPRESA").setAsFloat(2);
+                      // What the save rules require of a new record.
+                      q.fieldByName("PORTA_IMPRESSAO_ETIQUETAS").setAsString("LPT1");
+                      q.fieldByName("DIAS_FUTUROS_ESTOQUE").setAsFloat(30);
+                      q.fieldByName("TIPO_MOV_DEVOLUCAO_ENTRADA").setAsFloat(20);
+                      q.fieldByName("TIPO_MOV_CANCEL_DEVOL_ENTRADA").setAsFloat(21);
+                      q.fieldByName("TIPO_MOV_CANCEL_DEVOL_SAIDA").setAsFloat(22);
+                      q.fieldByName("GERAR_OCORRENCIA").setAsFloat(1);
+                      q.fieldByName("ID_OCORRENCIA_DEVOLUCAO").setAsFloat(1);
                       QTest::mouseClick(ed.B_Grava, Qt::LeftButton);
                       QVERIFY(!ed.isVisible());
                   });
@@ -251,6 +259,7 @@ private slots:
                       QCOMPARE(q.fieldByName("CODIGO_EMPRESA").asInteger(), 3);
                       q.fieldByName("ENVIA_NOTIF_PRAZO_ENTREGA").setAsFloat(1);
                       q.fieldByName("HR_EXECUCAO_PRAZO_ENTREGA").setAsString("07:30");
+                      q.fieldByName("ID_AUTO_TEXTO_PRAZO_ENTREGA").setAsFloat(6);
                       QTest::mouseClick(ed.B_Grava, Qt::LeftButton);
                   });
         QCOMPARE(a.jobs(), 1);
@@ -311,6 +320,8 @@ private slots:
                       Query& q = *tela.Q_Parametros;
                       q.fieldByName("GERA_RESERVA_PREVENTIVA").setAsFloat(1);
                       q.fieldByName("HR_EXECUCAO_RESERVA").setAsFloat(0.5);
+                      q.fieldByName("ALMOXARIFADO_RESERVA").setAsFloat(4);
+                      q.fieldByName("DIAS_EXECUCAO_RESERVA").setAsFloat(1);
                       QTest::mouseClick(ed.B_Grava, Qt::LeftButton);
                       abertoDepois = ed.isVisible() && q.state() == Query::State::Edit
                                      && q.fieldByName("HR_EXECUCAO_RESERVA").asFloat() == 0.5

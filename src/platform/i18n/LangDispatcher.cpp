@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <QWidget>
 
@@ -29,6 +31,16 @@ QString qmFile(int language)
     }
 }
 
+// Qt's catalogue for a language: Brazilian Portuguese, Spanish, English.
+QLocale qtLocale(int language)
+{
+    switch (language) {
+    case Spanish: return QLocale(QLocale::Spanish, QLocale::Spain);
+    case English: return QLocale(QLocale::English, QLocale::UnitedStates);
+    default: return QLocale(QLocale::Portuguese, QLocale::Brazil);
+    }
+}
+
 void notifyForms()
 {
     forms().removeAll(nullptr);
@@ -41,10 +53,11 @@ void notifyForms()
 }
 } // namespace
 
-LangDispatcher::LangDispatcher(QObject* parent) : QObject(parent) {}
+LangDispatcher::LangDispatcher(QObject* parent) : QObject(parent) { carregaTraducaoQt(m_active); }
 
 LangDispatcher::~LangDispatcher()
 {
+    if (m_qtTranslator) QCoreApplication::removeTranslator(m_qtTranslator.get());
     if (m_translator) {
         QCoreApplication::removeTranslator(m_translator.get());
         m_translator.reset();
@@ -73,9 +86,25 @@ void LangDispatcher::setActiveLanguage(int language)
             m_translator = std::move(t);
         }
     }
+    carregaTraducaoQt(language);
     m_active = language;
     notifyForms();
     emit languageChanged(language);
+}
+
+void LangDispatcher::carregaTraducaoQt(int language)
+{
+    if (m_qtTranslator) {
+        QCoreApplication::removeTranslator(m_qtTranslator.get());
+        m_qtTranslator.reset();
+    }
+    // Without Qt's catalogue (not installed) the standard buttons simply stay in English.
+    auto t = std::make_unique<QTranslator>();
+    if (t->load(qtLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(t.get());
+        m_qtTranslator = std::move(t);
+    }
 }
 
 LangDispatcher* LangDispatcher::main() { return mainDispatcher().data(); }

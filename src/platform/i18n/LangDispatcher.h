@@ -2,6 +2,8 @@
 // Language dispatcher: the active language of the module's texts. Portuguese (1) is the
 // language of every source text; Spanish (2) and English (3) come from Qt translations
 // compiled into the library as resources (":/i18n/quaro_es.qm", ":/i18n/quaro_en.qm").
+// Qt's own texts (standard buttons and dialogs) follow the same language through Qt's
+// translations of the system ("qtbase_pt_BR.qm", "qtbase_es.qm", "qtbase_en.qm").
 //
 // Forms register themselves; when the active language changes, each registered form gets a
 // QEvent::LanguageChange at once (synchronously) and re-reads its texts in changeEvent().
@@ -40,8 +42,11 @@ signals:
     void languageChanged(int language);
 
 private:
+    void carregaTraducaoQt(int language);
+
     int m_active = Portuguese;
     std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<QTranslator> m_qtTranslator;
 };
 
 // Registers a form: it receives QEvent::LanguageChange whenever the active language changes.

@@ -38,7 +38,7 @@ private:
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent), m_model(new Model(this))
 {
     setModel(m_model);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
@@ -51,6 +51,7 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), m_model(new Model(this))
     // by the time the columns are applied again.
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         applyColumns();
+        showSortIndicator();
         if (Query* q = dataSet(); q && q->active()) followDataSet(q->recNo());
     });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int logical) {
@@ -111,7 +112,13 @@ void DBGrid::applyColumns()
         if (logical != v) header->moveSection(header->visualIndex(v), v);
     }
     for (int l = 0; l < sections; ++l) header->setSectionHidden(l, anyDeclared);
-    if (!anyDeclared) return;
+    if (!anyDeclared) {
+        for (int l = 0; l < sections; ++l) resizeColumnToContents(l);
+        header->setStretchLastSection(true);
+        return;
+    }
+    // A width the screen declares for its last column is kept as it is.
+    bool stretch = true;
     int position = 0;
     for (const Column& c : m_columns) {
         if (!c.visible) continue;
@@ -121,7 +128,25 @@ void DBGrid::applyColumns()
         header->setSectionHidden(logical, false);
         header->moveSection(header->visualIndex(logical), position++);
         if (c.width > 0) setColumnWidth(logical, c.width);
+        else resizeColumnToContents(logical);
+        stretch = c.width <= 0;
     }
+    header->setStretchLastSection(stretch);
+}
+
+void DBGrid::setSortColumn(const QString& fieldName, Qt::SortOrder order)
+{
+    m_sortField = fieldName;
+    m_sortOrder = order;
+    showSortIndicator();
+}
+
+void DBGrid::showSortIndicator()
+{
+    QHeaderView* header = horizontalHeader();
+    const quaro::db::Field* f = m_sortField.isEmpty() || !dataSet() ? nullptr : dataSet()->findField(m_sortField);
+    header->setSortIndicatorShown(f != nullptr);
+    if (f) header->setSortIndicator(f->index(), m_sortOrder);
 }
 
 void DBGrid::followDataSet(int row)
@@ -205,6 +230,7 @@ void DBGrid::setReadOnly(bool readOnly)
     if (readOnly == m_readOnly) return;
     if (readOnly && state() == QAbstractItemView::EditingState) closePersistentEditor(currentIndex());
     m_readOnly = readOnly;
+    setSelectionBehavior(readOnly ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
     setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
                              : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                    | QAbstractItemView::AnyKeyPressed);

@@ -6,7 +6,11 @@
 //   Columns are matched by field name again every time the dataset is (re)opened.
 // - Rows appear as the dataset reads them: scrolling to the end asks the dataset for the next batch.
 // - The grid's current row is the dataset's current row, both ways.
-// - Read-only by default (no cell editing); setReadOnly(false) lets cells write into the fields.
+// - Read-only by default (no cell editing, the whole row is selected); setReadOnly(false) lets
+//   cells write into the fields and selects single cells.
+// - Columns without a declared width take the width of their content when the dataset opens;
+//   the last column stretches over the room that is left.
+// - setSortColumn() shows the arrow of the ordering on that field's title (kept across re-opens).
 // - Signals: titleClick(column) when a column title is clicked, dblClick() on a double click
 //   on a cell.
 // - selectedIndex(): the selected column (position in the visible columns), which the Enter-key
@@ -51,6 +55,11 @@ public:
     bool readOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly);
 
+    // The arrow on the title of the field the dataset is ordered by; an empty name removes it.
+    void setSortColumn(const QString& fieldName, Qt::SortOrder order);
+    QString sortField() const { return m_sortField; }
+    Qt::SortOrder sortOrder() const { return m_sortOrder; }
+
     // The selected column (position among the visible columns), -1 when none.
     int selectedIndex() const;
     void setSelectedIndex(int column);
@@ -69,6 +78,10 @@ private:
 
     DatasetModel* m_model;
     QVector<Column> m_columns;
+    void showSortIndicator();
+
+    QString m_sortField;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     bool m_readOnly = true;
     bool m_syncing = false;
 };

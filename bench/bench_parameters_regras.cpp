@@ -1,0 +1,189 @@
+// The save of a complete parameter record with every save rule passing: its round trips to the
+// server (BEGIN to COMMIT) and the share of the rules in the save time.
+//
+// Usage: bench_parameters_regras DB [repetitions]   (DB loaded from db/, e.g. by bench_regras.sh)
+//
+// Each repetition puts the sample record of company 1 back (and empties the job queue) outside
+// the timing, switches on every option with its required values, then times the save as the
+// record forms run it: BEGIN, post (the rules run in the post), apply, COMMIT. Round trips are
+// counted in one traced extra save: every run of messages the client sends before it reads again
+// is one round trip.
+#include "parameters/U_Parametros_Materiais_Dados.h"
+#include "parameters/U_Parametros_Materiais_Regras.h"
+#include "platform/db/Connection.h"
+#include "platform/db/TransactionGuard.h"
+#include "platform/ui/Dialogs.h"
+#include "scripteddialogs.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <libpq-fe.h>
+#include <vector>
+
+using quaro::db::Query;
+
+namespace {
+
+// Options on, with what each needs; the DIFAL account has cost centres so query K finds it.
+const std::vector<std::pair<const char*, QVariant>> kCompleto = {
+    {"UTILIZA_PROCESSO_WEB", 1}, {"ID_AUTO_TEXTO_PROCESSO_WEB", 5}, {"DESC_AUTO_TEXTO_PROCESSO_WEB", "Convite"},
+    {"URL_PROCESSO_WEB", "https://compras.valedoaco.com.br"},
+    {"MONITORAR_PROCESSA_COMPRA", 1}, {"ID_AUTO_TEXTO_MONITORAR", 4}, {"QTD_HORAS_SOLICITACAO_URGENTE", 2},
+    {"QTD_HORAS_SOLICITACAO_NORMAL", 8}, {"QTD_HORAS_PROCESSO_COMPRA", 24}, {"QTD_HORAS_REQUISICAO_MATERIAL", 4},
+    {"REENVIAR_MONITORAR", 1}, {"QTD_HORAS_REENVIO_MONITORAR", 2}, {"EMAIL_DESTINATARIO", "compras@valedoaco.com.br"},
+    {"GERA_ADIANTAMENTO_DEVOLUCAO", 1}, {"CODIGO_EMPRESA_LOCAL_ADTO", 1}, {"CODIGO_ESPECIE_ADTO", "AD"},
+    {"CODIGO_TIPO_BAIXA_ADTO", 1}, {"CONTA_CONTABIL_ADTO", 2106}, {"POSSUI_CENTRO_CUSTO_ADTO", 1},
+    {"CODIGO_OBJETO_CUSTO_ADTO", 10}, {"GERAR_OCORRENCIA", 1}, {"ID_OCORRENCIA_DEVOLUCAO", 1},
+    {"ENVIA_NOTIF_PRAZO_ENTREGA", 1}, {"ID_AUTO_TEXTO_PRAZO_ENTREGA", 6}, {"HR_EXECUCAO_PRAZO_ENTREGA", "07:30"},
+    {"NOTIF_SOLICITACAO_APROVADA", 1}, {"ID_AUTO_TEXTO_SOL_APROVADA", 7}, {"NOTIF_PROCESSO_LIBERADO", 1},
+    {"ID_AUTO_TEXTO_PROC_LIBERADO", 8}, {"NOTIF_COMPRA_APROVADA", 1}, {"ID_AUTOTEXTO_COMPRAAPROVADA", 9},
+    {"NOTIF_NOTAENTRADA_FECHADA", 1}, {"ID_AUTO_TEXTO_NOTA_FECHADA", 10},
+    {"GERA_RESERVA_PREVENTIVA", 1}, {"ALMOXARIFADO_RESERVA", 1}, {"DIAS_EXECUCAO_RESERVA", 2},
+    {"HR_EXECUCAO_RESERVA", 0.25}, {"UTILIZA_WORKFLOW_PRODUTOS", 1}, {"ID_MOTIVO_INATIVAR_INCLUSAO", 1},
+    {"ID_MOTIVO_INATIVAR_ALTERACAO", 2}, {"CONTA_CONTABIL_DIFAL", 1103}, {"CODIGO_CONTA_CONTABIL_DIFAL", 2106},
+    {"CODIGO_OBJETO_CUSTO_DIFAL", 10}, {"TIPO_TOLERANCIA_PRAZO_PAGTO", "D"}, {"DIAS_TOLERANCIA_PRAZO_PAGTO", 3}};
+
+void executa(PGconn* c, const char* sql)
+{
+    PGresult* r = PQexec(c, sql);
+    if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK) {
+        std::fprintf(stderr, "%s", PQerrorMessage(c));
+        std::exit(2);
+    }
+    PQclear(r);
+}
+
+double mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// Client-to-server runs in a libpq trace: each is one round trip.
+int idasEVoltas(const QString& arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    int idas = 0;
+    bool enviando = false;
+    for (const QByteArray& linha : f.readAll().split('\n')) {
+        // Lines of a message that spans several (a statement text with line breaks) go on the
+        // one before; only the lines that open a message say who sends it.
+        bool daqui;
+        if (linha.startsWith("F\t")) daqui = true;
+        else if (linha.startsWith("B\t")) daqui = false;
+        else continue;
+        if (daqui && !enviando) ++idas;
+        enviando = daqui;
+    }
+    return idas;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s DB [repetitions]\n", argv[0]);
+        return 2;
+    }
+    const QString banco = QString::fromLocal8Bit(argv[1]);
+    const int repeticoes = argc > 2 ? std::atoi(argv[2]) : 25;
+
+    PGconn* outra = PQconnectdb(("dbname=" + banco.toLocal8Bit()).constData());
+    if (PQstatus(outra) != CONNECTION_OK) {
+        std::fprintf(stderr, "%s", PQerrorMessage(outra));
+        return 2;
+    }
+    // The sample record as loaded, to put back before every save.
+    executa(outra, "create temp table original as select * from quaro_mat.parametro_materiais where codigo_empresa = 1");
+
+    quaro::db::Connection conexao;
+    conexao.setDatabaseName(QStringLiteral("Data_Base"));
+    conexao.setParams({QStringLiteral("DATABASE NAME=") + banco});
+    conexao.open();
+    quaro::test::ScopedDialogs dialogos;   // the monitoring job's notice after the post
+
+    TParametros_Materiais_Dados dados;
+    // The runner's loop with a clock per rule: the rules' part of the save, and the jobs' (62).
+    double msRegras = 0, msJobs = 0;
+    dados.RegrasGravacao = [&](Query& q) {
+        regras_parametros::Contexto c(q, &dados, nullptr);
+        for (const regras_parametros::Regra& r : regras_parametros::Regras()) {
+            QElapsedTimer t;
+            t.start();
+            const regras_parametros::Resultado recusa = r.aplica(c);
+            const double ms = t.nsecsElapsed() / 1e6;
+            (r.numero == 62 ? msJobs : msRegras) += ms;
+            if (recusa) {
+                std::fprintf(stderr, "rule %d refused: %s\n", r.numero, qPrintable(recusa->texto));
+                std::exit(3);
+            }
+        }
+    };
+
+    const auto prepara = [&] {
+        executa(outra, "delete from quaro.job");
+        executa(outra, "update quaro_mat.parametro_materiais p set (gera_reserva_preventiva, envia_notif_prazo_entrega, "
+                       "monitorar_processa_compra, numero_job_prazo_entrega, numero_job_reserva, hr_execucao_reserva, "
+                       "hr_execucao_prazo_entrega) = (select o.gera_reserva_preventiva, o.envia_notif_prazo_entrega, "
+                       "o.monitorar_processa_compra, o.numero_job_prazo_entrega, o.numero_job_reserva, "
+                       "o.hr_execucao_reserva, o.hr_execucao_prazo_entrega from original o) where codigo_empresa = 1");
+        Query& q = *dados.Q_Parametros;
+        q.close();
+        q.open();
+        q.locate(QStringLiteral("CODIGO_EMPRESA"), {1});
+        q.edit();
+        for (const auto& [campo, valor] : kCompleto) q.fieldByName(QLatin1String(campo)).setValue(valor);
+        msRegras = msJobs = 0;
+    };
+    const auto grava = [&] {
+        Query& q = *dados.Q_Parametros;
+        quaro::db::TransactionGuard transacao(conexao);
+        q.post();
+        q.applyUpdates();
+        transacao.commit();
+        q.commitUpdates();
+    };
+
+    // Warm-up, then the traced save.
+    prepara();
+    grava();
+    prepara();
+    // QUARO_BENCH_TRACE=file keeps the trace for a look at the statements.
+    const QString guardado = qEnvironmentVariable("QUARO_BENCH_TRACE");
+    const QString traco = !guardado.isEmpty() ? guardado
+                                              : QStringLiteral("/tmp/bench_parameters_regras.%1.trace")
+                                                    .arg(QCoreApplication::applicationPid());
+    FILE* f = std::fopen(qPrintable(traco), "w");
+    PQtrace(conexao.handle(), f);
+    PQsetTraceFlags(conexao.handle(), PQTRACE_SUPPRESS_TIMESTAMPS);
+    grava();
+    PQuntrace(conexao.handle());
+    std::fclose(f);
+    const int idas = idasEVoltas(traco);
+    if (guardado.isEmpty()) QFile::remove(traco);
+
+    std::vector<double> total, regras, jobs;
+    for (int i = 0; i < repeticoes; ++i) {
+        prepara();
+        QElapsedTimer t;
+        t.start();
+        grava();
+        total.push_back(t.nsecsElapsed() / 1e6);
+        regras.push_back(msRegras);
+        jobs.push_back(msJobs);
+    }
+    const double mt = mediana(total), mr = mediana(regras), mj = mediana(jobs);
+    std::printf("complete record save, %d repetitions\n", repeticoes);
+    std::printf("  round trips BEGIN..COMMIT      %d (goal <= 30)\n", idas);
+    std::printf("  save median                    %.2f ms\n", mt);
+    std::printf("  rules 1-61, 63-76 median       %.2f ms (%.0f%% of the save)\n", mr, mt > 0 ? 100 * mr / mt : 0);
+    std::printf("  rule 62 (two job routines)     %.2f ms (%.0f%% of the save)\n", mj, mt > 0 ? 100 * mj / mt : 0);
+    PQfinish(outra);
+    return 0;
+}

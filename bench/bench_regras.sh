@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# The save-rules benchmark: a complete parameter record saved with every rule passing.
+# Usage: bash bench/bench_regras.sh [repetitions]
+#   QUARO_BUILD_DIR / QUARO_RUN_NAME as for the tests; QUARO_BENCH_BUILD_TYPE (default Release).
+source "$(dirname "$0")/../scripts/lib/common.sh"
+ensure_packages
+build_project "${QUARO_BENCH_BUILD_TYPE:-Release}"
+trap pg_stop EXIT
+pg_start "${QUARO_RUN_NAME:-bench-regras}" postgres
+load_database quaro_bench >/dev/null
+export XDG_RUNTIME_DIR="$(mktemp -d /tmp/qxdg.XXXXXX)"
+QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bench/bench_parameters_regras" quaro_bench "${1:-25}"
