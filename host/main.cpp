@@ -6,6 +6,7 @@
 //
 //   quaro_host [--database NAME | --conninfo TEXT] [--language N] [--company N] [--modeless]
 //              [--library PATH] [--close-after MS [--screenshot PREFIX]] [--script FILE]
+//              [--focus-after-unload]
 //
 // Without --database/--conninfo the connection string comes from QUARO_CONNINFO or the setting
 // "conninfo" of QSettings("Quaro", "Host"); host, port and user also follow PGHOST, PGPORT and
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSettings>
@@ -116,7 +118,9 @@ int main(int argc, char** argv)
     const QCommandLineOption optCloseAfter(QStringLiteral("close-after"), QStringLiteral("Close the module's windows after MS milliseconds (tests, demos)."), QStringLiteral("MS"));
     const QCommandLineOption optScreenshot(QStringLiteral("screenshot"), QStringLiteral("With --close-after: save each module window as PREFIX-N.png before closing it."), QStringLiteral("PREFIX"));
     const QCommandLineOption optScript(QStringLiteral("script"), QStringLiteral("Run the user actions of FILE once the screen is open (see host/script.h); --close-after then counts from its end."), QStringLiteral("FILE"));
-    cli.addOptions({optDatabase, optConninfo, optLanguage, optCompany, optModeless, optLibrary, optCloseAfter, optScreenshot, optScript});
+    const QCommandLineOption optFocusAfterUnload(QStringLiteral("focus-after-unload"), QStringLiteral("After unloading the module, move the focus in a window of the host's own (tests)."));
+    cli.addOptions({optDatabase, optConninfo, optLanguage, optCompany, optModeless, optLibrary, optCloseAfter, optScreenshot,
+                    optScript, optFocusAfterUnload});
     cli.process(app);
 
     // --- the host's own connection and session ----------------------------------------------
@@ -235,5 +239,23 @@ int main(int argc, char** argv)
     hostWindow.reset();
     LibExit();
     dlclose(lib);
+
+    // The ERP goes on after the module is gone: nothing of the module may still listen to the
+    // application (focus changes, teardown).
+    if (cli.isSet(optFocusAfterUnload)) {
+        QWidget janela;
+        auto* layout = new QVBoxLayout(&janela);
+        auto* a = new QLineEdit(&janela);
+        auto* b = new QLineEdit(&janela);
+        layout->addWidget(a);
+        layout->addWidget(b);
+        janela.show();
+        janela.activateWindow();
+        for (QLineEdit* e : {a, b, a}) {
+            e->setFocus();
+            QCoreApplication::processEvents();
+        }
+        say(QStringLiteral("focus moved after unload"));
+    }
     return rc;
 }

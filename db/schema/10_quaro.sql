@@ -26,13 +26,21 @@ LANGUAGE sql STABLE AS $$
    WHERE a.backend_type = 'client backend'
 $$;
 
--- Handshake rows written by the host before it hands its connection to a module.
-CREATE TABLE quaro.quaro_session (
+-- Handshake rows written by the host before it hands its connection to a module. They belong
+-- to the session that wrote them (as the IN-list work table below): two hosts handing over their
+-- connections at the same time never read or delete each other's language, company or user.
+CREATE TABLE quaro.quaro_session_sessao (
+  sessao   text NOT NULL DEFAULT quaro.sessao_atual(),
   name     varchar(100) NOT NULL,
   c_value  varchar(4000),
   n_value  numeric
 );
-CREATE INDEX quaro_session_name_ix ON quaro.quaro_session (name);
+CREATE INDEX quaro_session_sessao_ix ON quaro.quaro_session_sessao (sessao, name);
+
+CREATE VIEW quaro.quaro_session AS
+  SELECT name, c_value, n_value
+    FROM quaro.quaro_session_sessao
+   WHERE sessao = quaro.sessao_atual();
 
 -- Single-row configuration of the installation.
 CREATE TABLE quaro.config_quaro (

@@ -202,10 +202,11 @@ BEGIN
    WHERE p.monitorar_processa_compra = 1;
 END $$;
 
--- Removes IN-list rows of sessions that ended (the job runner calls it).
+-- Removes IN-list and handshake rows of sessions that ended (the job runner calls it).
 CREATE OR REPLACE FUNCTION quaro.limpa_clausula_in() RETURNS void
 LANGUAGE sql AS $$
   DELETE FROM quaro.clausula_in_sessao s WHERE s.sessao NOT IN (SELECT quaro.sessoes_ativas());
+  DELETE FROM quaro.quaro_session_sessao s WHERE s.sessao NOT IN (SELECT quaro.sessoes_ativas());
   SELECT NULL::void;
 $$;
 

@@ -44,8 +44,44 @@ BEGIN
   RETURN v;
 END $$;
 
+-- Writing the queue. Ordinary logins have no DML on quaro.job: a job is written only by the two
+-- routines below, which run with the rights of the schema's owner and take the job's owner from
+-- the session's login, never from the caller. They touch nothing but the queue and evaluate no
+-- text of the caller (the interval is checked by the caller's own routine first).
+CREATE OR REPLACE FUNCTION quaro.job_insere(
+  p_job numeric, p_next_date timestamp, p_interval text, p_what text) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF p_job IS NULL OR p_job <= 0 OR p_job <> trunc(p_job) THEN
+    RAISE EXCEPTION 'Número de job inválido: %.', coalesce(p_job::text, 'nulo');
+  END IF;
+  IF p_what IS NULL OR btrim(p_what) = '' THEN
+    RAISE EXCEPTION 'O job % não tem conteúdo a executar.', p_job;
+  END IF;
+  IF EXISTS (SELECT 1 FROM quaro.job j WHERE j.job = p_job) THEN
+    RAISE EXCEPTION 'O job % já existe na fila de jobs.', p_job USING ERRCODE = 'unique_violation';
+  END IF;
+  BEGIN
+    INSERT INTO quaro.job (job, log_user, what, next_date, interval)
+    VALUES (p_job, session_user, p_what, coalesce(p_next_date, oracle.sysdate()::timestamp), p_interval);
+  EXCEPTION WHEN unique_violation THEN
+    -- another session submitted the same number after our check
+    RAISE EXCEPTION 'O job % já existe na fila de jobs.', p_job USING ERRCODE = 'unique_violation';
+  END;
+END $$;
+
+CREATE OR REPLACE FUNCTION quaro.job_remove(p_job numeric) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  DELETE FROM quaro.job j WHERE j.job = p_job;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'O job % não existe na fila de jobs.', coalesce(p_job::text, 'nulo');
+  END IF;
+END $$;
+
 -- Submits a job under the given number. A number already in the queue is refused: two sessions
--- that both took max(job)+1 never end up with two jobs under one number.
+-- that both took max(job)+1 never end up with two jobs under one number. The interval is
+-- evaluated once here, with the caller's own rights.
 CREATE OR REPLACE FUNCTION quaro.pkg_notificacao_criar_job_notificacao(
   job numeric, next_date timestamp, "interval" text, what text) RETURNS void
 LANGUAGE plpgsql AS $$
@@ -63,16 +99,7 @@ BEGIN
   EXCEPTION WHEN OTHERS THEN
     RAISE EXCEPTION 'Intervalo inválido para o job %: "%" (%).', v_job, "interval", SQLERRM;
   END;
-  IF EXISTS (SELECT 1 FROM quaro.job j WHERE j.job = v_job) THEN
-    RAISE EXCEPTION 'O job % já existe na fila de jobs.', v_job USING ERRCODE = 'unique_violation';
-  END IF;
-  BEGIN
-    INSERT INTO quaro.job (job, what, next_date, interval)
-    VALUES (v_job, what, coalesce(next_date, oracle.sysdate()::timestamp), "interval");
-  EXCEPTION WHEN unique_violation THEN
-    -- another session submitted the same number after our check
-    RAISE EXCEPTION 'O job % já existe na fila de jobs.', v_job USING ERRCODE = 'unique_violation';
-  END;
+  PERFORM quaro.job_insere(v_job, next_date, "interval", what);
 END $$;
 
 -- The purchasing-monitoring job, one for the whole database: hourly from now on.
@@ -84,13 +111,7 @@ LANGUAGE sql AS $$
 $$;
 
 CREATE OR REPLACE FUNCTION quaro.pkg_notificacao_drop_job_notificacao(job numeric) RETURNS void
-LANGUAGE plpgsql AS $$
-BEGIN
-  DELETE FROM quaro.job j WHERE j.job = $1;
-  IF NOT FOUND THEN
-    RAISE EXCEPTION 'O job % não existe na fila de jobs.', coalesce($1::text, 'nulo');
-  END IF;
-END $$;
+LANGUAGE sql AS $$ SELECT quaro.job_remove($1); $$;
 
 CREATE OR REPLACE FUNCTION quaro.pkg_notificacao_drop_job_notificacao() RETURNS void
 LANGUAGE sql AS $$ SELECT quaro.pkg_notificacao_drop_job_notificacao(200000); $$;
@@ -99,14 +120,22 @@ LANGUAGE sql AS $$ SELECT quaro.pkg_notificacao_drop_job_notificacao(200000); $$
 -- success -> last_date, failures 0, next_date from the interval (removed when there is none);
 -- failure -> failures + 1, retry after 1, 2, 4 ... minutes (never later than the interval would
 -- give), broken after 16 failures in a row.
+--
+-- The runner is a superuser (pg_cron). SET ROLE is no boundary for code of another user (a RESET
+-- ROLE inside the body would give the superuser back), so the body and the interval run inside
+-- throw-away SECURITY DEFINER functions owned by the job's owner, where the role cannot be
+-- changed. A job whose owner is a superuser, is not a member of quaro_user or no longer exists is
+-- not run: it is booked as a failure.
 CREATE OR REPLACE FUNCTION quaro.executa_job(p_job numeric) RETURNS boolean
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   j        quaro.job;
   inicio   timestamp(0) := oracle.sysdate()::timestamp;
   proxima  timestamp(0);
   relogio  timestamptz := clock_timestamp();
   erro     text;
+  -- what the job's code sees: the database's usual path (orafce's sysdate() unqualified)
+  caminho  constant text := 'SET search_path = "$user", public, oracle';
 BEGIN
   SELECT * INTO j FROM quaro.job WHERE job = p_job FOR UPDATE;
   IF NOT FOUND THEN
@@ -114,16 +143,26 @@ BEGIN
   END IF;
   UPDATE quaro.job SET this_date = inicio WHERE job = p_job;
 
-  BEGIN
-    IF j.log_user IS DISTINCT FROM current_user::text THEN
-      EXECUTE format('SET LOCAL ROLE %I', j.log_user);
-    END IF;
-    proxima := quaro.calcula_proxima_execucao_job(j.interval);
-    EXECUTE 'DO ' || quote_literal(j.what);
-    RESET ROLE;
-  EXCEPTION WHEN OTHERS THEN
-    erro := SQLERRM;
-  END;
+  IF NOT EXISTS (SELECT 1 FROM pg_roles r
+                  WHERE r.rolname = j.log_user AND NOT r.rolsuper
+                    AND pg_has_role(r.oid, 'quaro_user', 'MEMBER')) THEN
+    erro := format('O job %s não foi executado: o usuário %s não pode executar jobs.', p_job, j.log_user);
+  ELSE
+    BEGIN
+      EXECUTE format('CREATE FUNCTION pg_temp.quaro_job_intervalo() RETURNS timestamp LANGUAGE sql '
+                     'SECURITY DEFINER %s AS %L', caminho,
+                     format('SELECT quaro.calcula_proxima_execucao_job(%L)', j.interval));
+      EXECUTE format('CREATE FUNCTION pg_temp.quaro_job_corpo() RETURNS void LANGUAGE plpgsql '
+                     'SECURITY DEFINER %s AS %L', caminho, j.what);
+      EXECUTE format('ALTER FUNCTION pg_temp.quaro_job_intervalo() OWNER TO %I', j.log_user);
+      EXECUTE format('ALTER FUNCTION pg_temp.quaro_job_corpo() OWNER TO %I', j.log_user);
+      EXECUTE 'SELECT pg_temp.quaro_job_intervalo()' INTO proxima;
+      EXECUTE 'SELECT pg_temp.quaro_job_corpo()';
+      EXECUTE 'DROP FUNCTION pg_temp.quaro_job_corpo(), pg_temp.quaro_job_intervalo()';
+    EXCEPTION WHEN OTHERS THEN
+      erro := SQLERRM;   -- the functions go with the rolled-back block
+    END;
+  END IF;
 
   IF erro IS NULL THEN
     IF proxima IS NULL THEN

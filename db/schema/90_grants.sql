@@ -16,3 +16,13 @@ BEGIN
 END $$;
 GRANT SELECT ON public.dba_jobs TO quaro_user;
 GRANT USAGE ON SCHEMA oracle TO quaro_user;
+
+-- The job queue is written only through its routines (they take the owner from the session's
+-- login); running jobs is the runner's business (pg_cron, as a superuser).
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON quaro.job FROM quaro_user;
+REVOKE ALL ON FUNCTION quaro.job_insere(numeric, timestamp, text, text), quaro.job_remove(numeric)
+  FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION quaro.job_insere(numeric, timestamp, text, text), quaro.job_remove(numeric)
+  TO quaro_user;
+REVOKE ALL ON FUNCTION quaro.executa_job(numeric) FROM PUBLIC, quaro_user;
+REVOKE ALL ON PROCEDURE quaro.executa_jobs_pendentes() FROM PUBLIC, quaro_user;

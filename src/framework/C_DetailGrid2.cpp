@@ -123,9 +123,21 @@ void TF_DetailGrid2::NovoRegistro(Query* MTable)
     MainTable = MTable;
     SaveObjectsNow = false;
     m_modo = Modo::Insercao;
-    Novo();
+    NovoOuDesfaz();
     mostraModal();
     FimDoModal();
+}
+
+void TF_DetailGrid2::NovoOuDesfaz()
+{
+    // A new record whose opening failed (the new-record or after-insert handler, a derived
+    // Novo) is dropped: no blank row stays behind in the list.
+    try {
+        Novo();
+    } catch (...) {
+        if (MainTable && MainTable->state() == Query::State::Insert) MainTable->cancel();
+        throw;
+    }
 }
 
 void TF_DetailGrid2::AlteraRegistro(Query* MTable)
@@ -217,6 +229,7 @@ void TF_DetailGrid2::Grava()
         throw;
     }
     MainTable->commitUpdates();
+    OnGravado();
 }
 
 void TF_DetailGrid2::ExecutaOnExit()
@@ -303,7 +316,7 @@ void TF_DetailGrid2::DevolveEstados()
 void TF_DetailGrid2::B_NovoClick()
 {
     Grava();
-    Novo();
+    NovoOuDesfaz();
     if (!m_showHandlerDetached) FormShow();
 }
 

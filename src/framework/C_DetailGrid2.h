@@ -7,7 +7,8 @@
 //    ExcluiRegistro deletes the current row after confirmation without showing the form.
 //  - Every save (Grava) and every delete is one transaction around post, apply of the cached
 //    updates and OnCommit; on failure it is rolled back and the row goes back to edit state
-//    (save) or to the dataset (delete), and the error goes on to the caller.
+//    (save) or to the dataset (delete), and the error goes on to the caller. OnGravado runs
+//    after a save was committed.
 //  - A change opening without update permission locks the form into a view: every plain tool
 //    button but B_Sair, every menu item but Sair1 is disabled and every data grid made read-only;
 //    the next opening gives their states back.
@@ -50,6 +51,8 @@ public:
     bool NO_Insert = false, NO_Update = false, NO_Delete = false;
     // Called inside the transaction after a successful apply: false after a save, true after a delete.
     std::function<void(bool)> OnCommit = [](bool) {};
+    // Called after a save was committed (the user may be told what it did now).
+    std::function<void()> OnGravado = [] {};
     // Called when the form discards the row's changes (Cancela).
     std::function<void()> OnCancel = [] {};
 
@@ -109,6 +112,7 @@ protected:
 
 private:
     void DevolveEstados();   // gives back the states saved by the view-only lock
+    void NovoOuDesfaz();     // Novo(); on failure the new row is cancelled
     void LePermissoes();
     bool PerguntaAoFechar() const;
     void FimDoModal();

@@ -12,11 +12,13 @@
 #include "parameters/U_Parametros_Materiais.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/ui/DataAwareControl.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <memory>
 #include <stdexcept>
 
@@ -44,6 +46,27 @@ void freeInstance(T*& variable)
     T* instance = variable;
     variable = nullptr;
     delete instance;
+}
+
+// Shows the form modally and waits until it is hidden. QDialog::exec() would wait for ever when
+// the form was closed while it was being shown: the show handler's database error opens the error
+// dialog, and the host closes the module's windows while that dialog's loop runs.
+void executaModal(QDialog& form)
+{
+    struct Espera : QObject {
+        QEventLoop loop;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Hide && !e->spontaneous()) loop.quit();   // not a minimise
+            return false;
+        }
+    } espera;
+    form.installEventFilter(&espera);
+    QObject::connect(&form, &QDialog::finished, &espera.loop, &QEventLoop::quit);
+    form.setWindowModality(Qt::ApplicationModal);
+    form.show();
+    if (form.isVisible()) espera.loop.exec(QEventLoop::DialogExec);
+    form.removeEventFilter(&espera);
 }
 
 i18n::LangDispatcher* dispatcher()
@@ -113,8 +136,9 @@ void ModuleUnload()
     F_Erro = nullptr;
     DataModule_Library = nullptr;
     F_Parametros_Materiais = nullptr;
-    // The handler's code goes away with the module.
+    // The handler's and the focus watcher's code go away with the module.
     ui::setExceptionHandler({});
+    ui::DataAwareControl::releaseFocusWatcher();
 }
 
 bool ModuleLoaded() { return g_application != nullptr; }
@@ -221,7 +245,7 @@ void ex_F_Parametros_Materiais(void*, bool modal)
         ui::avisa(QCoreApplication::translate("ModuleFrame", MensagemRelogio));
         return;
     }
-    form->exec();
+    executaModal(*form);
 }
 
 void LibExit()
@@ -231,6 +255,8 @@ void LibExit()
     freeInstance(F_PesquisaGlobal5);
     freeInstance(F_Erro);
     freeInstance(DataModule_Library); // releases the adopted handle; takes the dispatcher along
+    // The focus watcher of the data-aware controls hangs on the host's application object.
+    ui::DataAwareControl::releaseFocusWatcher();
 }
 
 } // namespace quaro::module

@@ -181,14 +181,21 @@ void TF_Erro::Translate(QObject*, const std::exception& E)
         return;
     }
     sMensagemTecnica = T;
-    {
+    QString mensagem;
+    try {
         quaro::db::Query q;
         q.setDatabaseName(QStringLiteral("Data_Base"));
         q.setSql(QStringLiteral("select quaro.pkg_erro_mensagem_erro(:1) mensagem from dual"));
         q.paramByName(QStringLiteral("1")).setAsString(T);
         q.open();
-        Memo1->setPlainText(q.fieldByName(QStringLiteral("mensagem")).asString());
+        mensagem = q.fieldByName(QStringLiteral("mensagem")).asString();
+    } catch (const std::exception& falha) {
+        // The server could not translate (connection lost, transaction aborted...): the user
+        // still reads the error that happened; why the translation failed goes to the technical text.
+        mensagem = QString::fromUtf8(E.what());
+        sMensagemTecnica = T + QStringLiteral("\r\n\r\n") + QString::fromUtf8(falha.what());
     }
+    Memo1->setPlainText(mensagem);
     ajustaTamanho();
     exec();
 }

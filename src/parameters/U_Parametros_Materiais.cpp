@@ -59,6 +59,7 @@ TF_Parametros_Materiais::TF_Parametros_Materiais(QWidget* parent) : TF_EntryGrid
 
     m_detalhe = new TF_Parametros_Materiais_Detalhe(this);
     m_detalhe->DS_Parametros = DS_Parametros;
+    m_detalhe->OnGravado = [this] { Dados->DepoisDeGravar(); };
     F_Parametros_Materiais_Detalhe = m_detalhe;
     // The save rules read the editor's controls by name.
     regras_parametros::LigaRegrasGravacao(

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <utility>
 
 using quaro::db::Connection;
 using quaro::db::DatabaseError;
@@ -108,6 +109,7 @@ TParametros_Materiais_Dados::TParametros_Materiais_Dados(QObject* parent) : QObj
     Q_Parametros->afterInsert = [this](Query& q) { Q_ParametrosAfterInsert(q); };
     Q_Parametros->beforePost = [this](Query& q) { Q_ParametrosBeforePost(q); };
     Q_Parametros->afterPost = [this](Query& q) { Q_ParametrosAfterPost(q); };
+    Q_Parametros->beforeDelete = [this](Query& q) { Q_ParametrosBeforeDelete(q); };
 
     Q_ValidaJob = new Query(this);
     Q_ValidaJob->setObjectName(QStringLiteral("Q_ValidaJob"));
@@ -689,6 +691,9 @@ void TParametros_Materiais_Dados::SetValorDefaultEMailOC(Query& DataSet)
 
 void TParametros_Materiais_Dados::Q_ParametrosBeforePost(Query& DataSet)
 {
+    // A new save attempt: what an earlier, rolled-back attempt left for after the commit goes.
+    m_avisoAposGravar.clear();
+    m_empresasRelidas.clear();
     // ---- validation rules of the save (they may refuse it); one of them keeps the jobs in step ----
     if (RegrasGravacao) {
         RegrasGravacao(DataSet);
@@ -727,8 +732,40 @@ void TParametros_Materiais_Dados::Q_ParametrosAfterPost(Query& DataSet)
             return false;
         });
     if (!executou) return;
-    if (M == 1) quaro::ui::informa(QCoreApplication::translate("TParametros_Materiais_Dados", "Serviço de monitoramento CRIADO com sucesso! (Job 200000)"));
-    else quaro::ui::informa(QCoreApplication::translate("TParametros_Materiais_Dados", "Serviço de monitoramento EXCLUÍDO com sucesso! (Job 200000)"));
+    // Told once the save is committed (DepoisDeGravar): a later failure of the save rolls the job
+    // statement back, and the user must not have read that it succeeded.
+    m_avisoAposGravar =
+        M == 1 ? QCoreApplication::translate("TParametros_Materiais_Dados", "Serviço de monitoramento CRIADO com sucesso! (Job 200000)")
+               : QCoreApplication::translate("TParametros_Materiais_Dados", "Serviço de monitoramento EXCLUÍDO com sucesso! (Job 200000)");
+}
+
+void TParametros_Materiais_Dados::DepoisDeGravar()
+{
+    const QList<double> empresas = std::exchange(m_empresasRelidas, {});
+    const QString aviso = std::exchange(m_avisoAposGravar, {});
+    if (!empresas.isEmpty()) RelerRegistros(empresas);
+    if (!aviso.isEmpty()) quaro::ui::informa(aviso);
+}
+
+void TParametros_Materiais_Dados::RelerRegistros(const QList<double>& empresas)
+{
+    Query& q = *Q_Parametros;
+    if (!q.active() || q.state() != Query::State::Browse || !q.connection()) return;
+    auto Q = novaQuery(*q.connection(), QStringList{QStringLiteral("SELECT * FROM (")} + SqlParametros()
+                                            + QStringList{QStringLiteral(") X"),
+                                                          QStringLiteral("WHERE X.CODIGO_EMPRESA = :CODIGO_EMPRESA")});
+    const int atual = q.recNo();
+    for (double empresa : empresas) {
+        if (!q.locate(QStringLiteral("CODIGO_EMPRESA"), {empresa})) continue;   // not in the list
+        Q->close();
+        Q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa);
+        Q->open();
+        if (Q->isEmpty()) continue;
+        QVariantList valores;
+        for (int f = 0; f < Q->fieldCount(); ++f) valores << Q->fields(f).value();
+        q.refreshCurrentRow(valores);
+    }
+    if (atual >= 0) q.moveTo(atual);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -890,6 +927,14 @@ void TParametros_Materiais_Dados::AtualizaJobReserva(Query& DataSet)
         Q_AtualizaParametrosReserva->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa);
         Q_AtualizaParametrosReserva->paramByName(QStringLiteral("HR_EXECUCAO_RESERVA")).setAsFloat(HR);
         Q_AtualizaParametrosReserva->execSQL();
+        // The list still holds those companies' old time: their rows are read again once the
+        // save is committed, or a later save of one of them would write the old time back.
+        auto Q = novaQuery(conexao, {QStringLiteral("SELECT CODIGO_EMPRESA FROM QUARO_MAT.PARAMETRO_MATERIAIS"),
+                                     QStringLiteral(" WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA"),
+                                     QStringLiteral("   AND GERA_RESERVA_PREVENTIVA = 1")});
+        Q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa);
+        Q->open();
+        for (Q->first(); !Q->eof(); Q->next()) m_empresasRelidas << Q->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
     }
 
     // A new time means a new job; also for a new record whose user confirmed the new time.
@@ -918,6 +963,36 @@ void TParametros_Materiais_Dados::AtualizaJobReserva(Query& DataSet)
         else if (FOUND) executaDropJob(conexao, J);
         fNumero.clear();
     }
+}
+
+void TParametros_Materiais_Dados::Q_ParametrosBeforeDelete(Query& DataSet)
+{
+    // The jobs that exist for this record go with it, in the delete's transaction: its
+    // delivery-deadline job, and the shared reservation and monitoring jobs when no other
+    // company needs them any more.
+    Connection& conexao = *DataSet.connection();
+    const double empresa = DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
+    const auto outraEmpresa = [&](const char* coluna) {
+        auto Q = novaQuery(conexao, {QStringLiteral("SELECT 1 FROM QUARO_MAT.PARAMETRO_MATERIAIS"),
+                                     QStringLiteral(" WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA"),
+                                     QStringLiteral("   AND %1 = 1").arg(QLatin1String(coluna))});
+        Q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa);
+        Q->open();
+        return !Q->isEmpty();
+    };
+
+    const Field& prazo = DataSet.fieldByName(QStringLiteral("NUMERO_JOB_PRAZO_ENTREGA"));
+    if (!prazo.isNull() && JobExiste(conexao, prazo.asFloat())) executaDropJob(conexao, prazo.asFloat());
+
+    if (DataSet.fieldByName(QStringLiteral("GERA_RESERVA_PREVENTIVA")).asFloat() == 1
+        && !outraEmpresa("GERA_RESERVA_PREVENTIVA")) {
+        const Field& reserva = DataSet.fieldByName(QStringLiteral("NUMERO_JOB_RESERVA"));
+        if (!reserva.isNull() && JobExiste(conexao, reserva.asFloat())) executaDropJob(conexao, reserva.asFloat());
+    }
+
+    if (DataSet.fieldByName(QStringLiteral("MONITORAR_PROCESSA_COMPRA")).asFloat() == 1
+        && !outraEmpresa("MONITORAR_PROCESSA_COMPRA") && JobExiste(conexao, JobMonitoramento))
+        executaDropJob(conexao, JobMonitoramento);
 }
 
 void TParametros_Materiais_Dados::VerificaExclusao(Query& DataSet)

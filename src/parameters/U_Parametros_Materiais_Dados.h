@@ -37,6 +37,8 @@ public:
     void Q_ParametrosAfterInsert(quaro::db::Query& DataSet);
     void Q_ParametrosBeforePost(quaro::db::Query& DataSet);
     void Q_ParametrosAfterPost(quaro::db::Query& DataSet);
+    // Drops the record's jobs inside the delete's transaction.
+    void Q_ParametrosBeforeDelete(quaro::db::Query& DataSet);
 
     // The rules checked on save (installed by the list screen); they run in Q_ParametrosBeforePost,
     // keep the jobs in step among them, and stop the save by throwing (a refusal shows its message
@@ -51,6 +53,11 @@ public:
     // Server jobs kept in step with the record being posted.
     void AtualizaJobPrazoEntrega(quaro::db::Query& DataSet);
     void AtualizaJobReserva(quaro::db::Query& DataSet);
+
+    // Runs once a save of the record was committed: the rows of other companies that the save
+    // changed in the database are read again into the list, then the monitoring job's notice is
+    // shown. Nothing of a save that was rolled back is shown or kept.
+    void DepoisDeGravar();
 
     // Delete check of the current record: a company that still has purchase users keeps its
     // record (warning, then silent abort).
@@ -70,4 +77,9 @@ public:
     static QString IntervaloJobReserva(double horario);   // "trunc(sysdate()) + 1 + <fraction>"
 
     static constexpr double JobMonitoramento = 200000;
+
+private:
+    void RelerRegistros(const QList<double>& empresas);
+    QString m_avisoAposGravar;          // notice of the monitoring job, shown after the commit
+    QList<double> m_empresasRelidas;    // companies whose stored row the save changed
 };

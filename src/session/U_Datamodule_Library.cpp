@@ -65,9 +65,17 @@ void TTraducaoToolkit::setLanguage(int index)
     m_active = m_names.isEmpty() ? -1 : qBound(0, index, int(m_names.size()) - 1);
 }
 
-QString TTraducaoToolkit::translate(const char*, const char* sourceText, const char*, int) const
+bool TTraducaoToolkit::contextoDoToolkit(const char* context)
 {
-    if (m_active < 0 || !sourceText) return {};
+    // Qt's own classes: "Q" and a capital letter (QPlatformTheme, QDialogButtonBox, QLineEdit...).
+    return context && context[0] == 'Q' && context[1] >= 'A' && context[1] <= 'Z';
+}
+
+QString TTraducaoToolkit::translate(const char* context, const char* sourceText, const char*, int) const
+{
+    // The translator is installed on the host's application object: it answers only for the
+    // toolkit's own texts, never for the host's windows or the module's forms.
+    if (m_active < 0 || !sourceText || !contextoDoToolkit(context)) return {};
     return m_texts[m_active].value(QString::fromUtf8(sourceText));
 }
 

@@ -12,7 +12,9 @@
 // to the host executable. The file is an INI file: every [section] is one language, in file
 // order; each line inside is  source text=translated text  (UTF-8; "\n", "\t", "\=" and "\\"
 // escape a line break, a tab, an '=' in the source text and a backslash; lines starting with ';'
-// or '#' are comments). The translator looks texts up by source text in every context.
+// or '#' are comments). The translator looks texts up by source text in the toolkit's own
+// contexts only (Qt's classes): it is installed application-wide, and the host's texts and the
+// module's forms are not its business.
 class TTraducaoToolkit : public QTranslator {
     Q_OBJECT
 public:
@@ -25,6 +27,7 @@ public:
     QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
                       int n = -1) const override;
     bool isEmpty() const override { return m_active < 0 || m_texts.value(m_active).isEmpty(); }
+    static bool contextoDoToolkit(const char* context);
 
 private:
     QStringList m_names;

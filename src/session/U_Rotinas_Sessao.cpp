@@ -61,7 +61,8 @@ std::optional<QPixmap> GetLogotipoEmpresa()
 
 QString GetUsuario()
 {
-    auto Q = novaQuery({QStringLiteral("select user \"USER\" from dual")});
+    // The login: a SET ROLE (the suite's role enabled after connecting) does not change who works.
+    auto Q = novaQuery({QStringLiteral("select session_user \"USER\" from dual")});
     Q->open();
     return Q->fieldByName(QStringLiteral("USER")).asString();
 }

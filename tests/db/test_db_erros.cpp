@@ -41,6 +41,9 @@ private slots:
         QTest::newRow("texto longo") << "quaro_admin"
             << "update quaro_fin.indice set simbolo = 'REAIS' || 'BR' where codigo_indice = 1"
             << "O texto informado é maior que o tamanho permitido para o campo (máximo de 5 caracteres).";
+        QTest::newRow("numero grande demais") << "quaro_admin"
+            << "update quaro.config_quaro set faixa_numerica_suprimento_ini = 12345678901"
+            << "O número informado é maior que o permitido para o campo.";
         QTest::newRow("sem permissao") << "visitante_bi"
             << "select * from quaro_fin.indice"
             << "Usuário sem permissão para esta operação (quaro_fin). Procure o administrador do sistema.";
@@ -59,6 +62,44 @@ private slots:
         QVERIFY2(!bruto.isEmpty(), "the statement should have failed");
         auto admin = db.connect();
         QCOMPARE(traduz(admin.get(), bruto), esperado);
+    }
+
+    // Two sessions that wait for each other: the server ends one of them.
+    void deadlockIsTranslated()
+    {
+        FreshDb db;
+        auto admin = db.connect();
+        must(admin.get(), "insert into quaro_fin.indice (codigo_indice, descricao) values (801, 'A'), (802, 'B')");
+        auto a = db.connect("quaro_admin");
+        auto b = db.connect("ana_souza");
+        must(a.get(), "begin");
+        must(b.get(), "begin");
+        must(a.get(), "update quaro_fin.indice set descricao = 'a' where codigo_indice = 801");
+        must(b.get(), "update quaro_fin.indice set descricao = 'b' where codigo_indice = 802");
+        QVERIFY(PQsendQuery(a.get(), "update quaro_fin.indice set descricao = 'a' where codigo_indice = 802"));
+        QTRY_COMPARE(value(admin.get(), "select count(*) from pg_stat_activity where wait_event_type = 'Lock' "
+                                          "and datname = current_database()"),
+                     QString("1"));
+        QString bruto = errorOf(b.get(), "update quaro_fin.indice set descricao = 'b' where codigo_indice = 801");
+        while (PGresult* r = PQgetResult(a.get())) {
+            if (PQresultStatus(r) == PGRES_FATAL_ERROR) bruto += QString::fromUtf8(PQresultErrorMessage(r));
+            PQclear(r);
+        }
+        QVERIFY2(bruto.contains("deadlock detected"), qPrintable(bruto));
+        QCOMPARE(traduz(admin.get(), bruto), QString("Conflito com outra operação em andamento (deadlock). Tente novamente."));
+    }
+
+    void lockTimeoutIsTranslated()
+    {
+        FreshDb db;
+        auto a = db.connect("quaro_admin");
+        auto b = db.connect("ana_souza");
+        must(a.get(), "begin");
+        must(a.get(), "update quaro_fin.indice set descricao = 'a' where codigo_indice = 1");
+        must(b.get(), "set lock_timeout = '200ms'");
+        const QString bruto = errorOf(b.get(), "update quaro_fin.indice set descricao = 'b' where codigo_indice = 1");
+        QVERIFY2(bruto.contains("lock timeout"), qPrintable(bruto));
+        QCOMPARE(traduz(a.get(), bruto), QString("O registro está sendo alterado por outro usuário. Tente novamente em alguns instantes."));
     }
 
     void lostConnectionIsTranslated()

@@ -110,7 +110,8 @@ private slots:
         must(c.get(), criar, {"42", value(c.get(), "select (sysdate() - interval '1 minute')::text"),
                               "trunc(SYSDATE) + 1 + 0.25", corpo});
         must(c.get(), criar, {"43", "2100-01-01 00:00:00", "sysdate() + 1", corpo}); // not due
-        must(c.get(), "CALL quaro.executa_jobs_pendentes()");
+        auto runner = db.connect(); // superuser, as pg_cron
+        must(runner.get(), "CALL quaro.executa_jobs_pendentes()");
 
         QCOMPARE(column(c.get(), "select coalesce(parametro, '') from quaro.log_execucao_rotina where rotina = $1",
                         {rotina}),
@@ -124,7 +125,7 @@ private slots:
                  QString("t"));
 
         // the next run is tomorrow: running again now does nothing
-        must(c.get(), "CALL quaro.executa_jobs_pendentes()");
+        must(runner.get(), "CALL quaro.executa_jobs_pendentes()");
         QCOMPARE(value(c.get(), "select count(*) from quaro.log_execucao_rotina"), QString("1"));
     }
 
@@ -134,7 +135,8 @@ private slots:
         auto c = db.connect("quaro_admin");
         must(c.get(), "select quaro.pkg_notificacao_criar_job_notificacao(50, sysdate(), null, "
                       "'begin perform quaro_mat.pkg_ordem_compra_notificar_prazo_oc(1); end;')");
-        must(c.get(), "CALL quaro.executa_jobs_pendentes()");
+        auto runner = db.connect(); // superuser, as pg_cron
+        must(runner.get(), "CALL quaro.executa_jobs_pendentes()");
         QCOMPARE(value(c.get(), existe, {"50"}), QString("0"));
         QCOMPARE(value(c.get(), "select count(*) from quaro.log_execucao_rotina"), QString("1"));
     }
@@ -147,18 +149,19 @@ private slots:
         auto c = db.connect("quaro_admin");
         must(c.get(), "select quaro.pkg_notificacao_criar_job_notificacao(60, sysdate() - interval '1 minute', "
                       "'sysdate() + 1', 'begin perform 1 / 0; end;')");
-        must(c.get(), "CALL quaro.executa_jobs_pendentes()");
+        auto runner = db.connect(); // superuser, as pg_cron (and to move the clock of the job)
+        must(runner.get(), "CALL quaro.executa_jobs_pendentes()");
         QCOMPARE(value(c.get(), "select failures || broken || (next_date > sysdate()) || (last_date is null) "
                                 "from dba_jobs where job = 60"),
                  QString("1Ntruetrue"));
         QVERIFY(value(c.get(), "select ultimo_erro from quaro.job where job = 60").contains("division by zero"));
 
-        must(c.get(), "update quaro.job set failures = 15, next_date = sysdate() - interval '1 minute' where job = 60");
-        must(c.get(), "CALL quaro.executa_jobs_pendentes()");
+        must(runner.get(), "update quaro.job set failures = 15, next_date = sysdate() - interval '1 minute' where job = 60");
+        must(runner.get(), "CALL quaro.executa_jobs_pendentes()");
         QCOMPARE(value(c.get(), "select failures || broken from dba_jobs where job = 60"), QString("16Y"));
 
-        must(c.get(), "update quaro.job set next_date = sysdate() - interval '1 minute' where job = 60");
-        must(c.get(), "CALL quaro.executa_jobs_pendentes()");
+        must(runner.get(), "update quaro.job set next_date = sysdate() - interval '1 minute' where job = 60");
+        must(runner.get(), "CALL quaro.executa_jobs_pendentes()");
         QCOMPARE(value(c.get(), "select failures from dba_jobs where job = 60"), QString("16"));
     }
 
@@ -172,6 +175,112 @@ private slots:
         auto runner = db.connect(); // superuser, as pg_cron
         must(runner.get(), "CALL quaro.executa_jobs_pendentes()");
         QCOMPARE(value(runner.get(), "select rotina from quaro.log_execucao_rotina"), QString("ana_souza"));
+    }
+
+    // Ordinary logins write the queue only through its routines: no direct insert, no change of
+    // another user's job (body, owner, schedule), no delete, no running of the runner.
+    void ordinaryLoginHasNoDmlOnTheQueue_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("insert") << "insert into quaro.job (job, log_user, what, next_date) "
+                                   "values (90, 'postgres', 'begin create table quaro.dono (x int); end;', sysdate())";
+        QTest::newRow("change another user's body")
+            << "update quaro.job set what = 'begin create table quaro.dono (x int); end;' where job = 80";
+        QTest::newRow("change the owner") << "update quaro.job set log_user = 'postgres' where job = 80";
+        QTest::newRow("move the schedule") << "update quaro.job set next_date = sysdate() where job = 80";
+        QTest::newRow("delete") << "delete from quaro.job where job = 80";
+        QTest::newRow("run the queue") << "CALL quaro.executa_jobs_pendentes()";
+        QTest::newRow("run one job") << "select quaro.executa_job(80)";
+    }
+    void ordinaryLoginHasNoDmlOnTheQueue()
+    {
+        QFETCH(QString, sql);
+        FreshDb db;
+        auto dono = db.connect("ana_souza");
+        must(dono.get(), criar, {"80", "2100-01-01 00:00:00", "sysdate() + 1", "begin null; end;"});
+        auto outro = db.connect("bruno_lima");
+        const QString erro = errorOf(outro.get(), sql);
+        QVERIFY2(erro.contains("permission denied"), qPrintable(erro));
+        QCOMPARE(value(dono.get(), "select log_user || '|' || what || '|' || next_date from quaro.job"),
+                 QString("ana_souza|begin null; end;|2100-01-01 00:00:00"));
+        QCOMPARE(value(dono.get(), "select count(*) from dba_jobs"), QString("1"));
+    }
+
+    // A login outside the suite cannot reach the routines that write the queue.
+    void loginOutsideTheSuiteCannotSubmit_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("criar") << "select quaro.pkg_notificacao_criar_job_notificacao(91, null, null, 'begin null; end;')";
+        QTest::newRow("insere") << "select quaro.job_insere(91, null, null, 'begin null; end;')";
+    }
+    void loginOutsideTheSuiteCannotSubmit()
+    {
+        QFETCH(QString, sql);
+        FreshDb db;
+        auto c = db.connect("visitante_bi");
+        const QString erro = errorOf(c.get(), sql);
+        QVERIFY2(erro.contains("permission denied"), qPrintable(erro));
+        auto admin = db.connect();
+        QCOMPARE(value(admin.get(), "select count(*) from quaro.job"), QString("0"));
+    }
+
+    // The owner of a job is the login that submitted it, whatever role is active; the runner
+    // does not run a job owned by a superuser or by a login outside the suite, and a body that
+    // tries to give the runner's superuser role back cannot.
+    void runnerRunsJobsOnlyAsAnOrdinaryMemberOfTheSuite_data()
+    {
+        QTest::addColumn<QString>("dono");        // who ends up owning the job
+        QTest::addColumn<QString>("corpo");
+        QTest::addColumn<QString>("erro");        // empty: the job runs
+        QTest::newRow("its creator") << "ana_souza"
+            << "begin insert into quaro.log_execucao_rotina (rotina) values (current_user); end;" << "";
+        QTest::newRow("owner is a superuser") << "postgres"
+            << "begin create table quaro.dono (x int); end;" << "não pode executar jobs";
+        QTest::newRow("owner outside the suite") << "visitante_bi"
+            << "begin create table quaro.dono (x int); end;" << "não pode executar jobs";
+        QTest::newRow("owner does not exist") << "ninguem"
+            << "begin create table quaro.dono (x int); end;" << "não pode executar jobs";
+        QTest::newRow("body resets the role") << "ana_souza"
+            << "begin reset role; create table quaro.dono (x int); end;" << "within security-definer function";
+        QTest::newRow("body sets the role") << "ana_souza"
+            << "begin perform set_config('role', 'postgres', true); create table quaro.dono (x int); end;"
+            << "within security-definer function";
+        QTest::newRow("interval resets the role") << "ana_souza"
+            << "begin null; end;" << "within security-definer function";
+    }
+    void runnerRunsJobsOnlyAsAnOrdinaryMemberOfTheSuite()
+    {
+        QFETCH(QString, dono);
+        QFETCH(QString, corpo);
+        QFETCH(QString, erro);
+        FreshDb db;
+        auto runner = db.connect(); // superuser, as pg_cron
+        const QString intervalo = QString(QTest::currentDataTag()) == "interval resets the role"
+                                      ? "sysdate() + (select 1 from set_config('role', 'postgres', true))"
+                                      : "sysdate() + 1";
+        if (dono == "ana_souza") {
+            auto c = db.connect("ana_souza");
+            must(c.get(), "set role quaro_user");   // the owner is still the login
+            must(c.get(), "select quaro.job_insere(70, sysdate() - interval '1 minute', $1, $2)", {intervalo, corpo});
+        } else {
+            // only a superuser can put such an owner into the queue
+            must(runner.get(), "insert into quaro.job (job, log_user, what, next_date, interval) "
+                               "values (70, $1, $2, sysdate() - interval '1 minute', $3)", {dono, corpo, intervalo});
+        }
+        QCOMPARE(value(runner.get(), "select log_user from quaro.job"), dono);
+        must(runner.get(), "CALL quaro.executa_jobs_pendentes()");
+        QCOMPARE(value(runner.get(), "select to_regclass('quaro.dono') is null"), QString("t"));
+        if (erro.isEmpty()) {
+            QCOMPARE(value(runner.get(), "select rotina from quaro.log_execucao_rotina"), QString("ana_souza"));
+            QCOMPARE(value(runner.get(), "select failures || coalesce(ultimo_erro, '') from quaro.job"), QString("0"));
+        } else {
+            QCOMPARE(value(runner.get(), "select failures from quaro.job"), QString("1"));
+            const QString texto = value(runner.get(), "select ultimo_erro from quaro.job");
+            QVERIFY2(texto.contains(erro, Qt::CaseInsensitive), qPrintable(texto));
+            QCOMPARE(value(runner.get(), "select count(*) from quaro.log_execucao_rotina"), QString("0"));
+        }
+        // nothing of the run is left behind in the runner's session
+        QCOMPARE(value(runner.get(), "select count(*) from pg_proc where proname like 'quaro_job_%'"), QString("0"));
     }
 };
 

@@ -80,6 +80,8 @@ public:
             ++saidasNome;
             estadoNaSaida = MainTable->state();
             valorNaSaida = MainTable->fieldByName(QStringLiteral("nome")).asString();
+            // the exit check of the edit: a name with "!" is refused
+            if (valorNaSaida.contains(QLatin1Char('!'))) quaro::ui::recusaAvisa(QStringLiteral("Nome inválido."));
         };
     }
 
@@ -93,6 +95,14 @@ public:
     int mostras = 0;
     Query::State estadoNaSaida = Query::State::Inactive;
     QString valorNaSaida;
+
+    // Runs after the base Novo (a derived form's own new-record work).
+    std::function<void()> depoisDoNovo;
+    void Novo() override
+    {
+        TF_DetailGrid2::Novo();
+        if (depoisDoNovo) depoisDoNovo();
+    }
 
 protected:
     void FormShow() override
@@ -126,6 +136,7 @@ public:
                 quaro::ui::recusaAvisa(QStringLiteral("Informe o nome."));
         };
         Q_Tipo->onNewRecord = [this](Query& q) {
+            if (falhaNovoRegistro) throw std::runtime_error("sem próximo código");
             q.fieldByName(QStringLiteral("codigo")).setAsInteger(proximoCodigo++);
         };
         MainTable = Q_Tipo;
@@ -166,6 +177,7 @@ public:
     DBGrid* DBGrid1;
     TF_TipoDetalhe* F_Detalhe;
     int proximoCodigo = 10;
+    bool falhaNovoRegistro = false;
 };
 
 // Stand-in for the filter dialog: records what the list form handed over and composes the
@@ -634,6 +646,36 @@ private slots:
                  mudanca.startsWith("UPDATE") ? QStringLiteral("Beta novo,Gama local") : QStringLiteral("Gama local"));
     }
 
+    // Without a filter dialog or a listing installed, the buttons tell the user so and the list
+    // stays as it was.
+    void filterAndListingNotAvailable_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("filter") << "B_Filtro" << "O filtro não está disponível neste módulo.";
+        QTest::newRow("listing") << "B_Print" << "A listagem não está disponível neste módulo.";
+    }
+    void filterAndListingNotAvailable()
+    {
+        QFETCH(QString, botao);
+        QFETCH(QString, mensagem);
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Tipos f;
+        f.Grid = f.DBGrid1;
+        mostra(f);
+        const QStringList antes = f.Q_Tipo->sql();
+        QToolButton* b = botao == "B_Filtro" ? f.B_Filtro : f.B_Print;
+        b->setEnabled(true);
+        b->click();
+        QCOMPARE(dlg->texts(), QStringList{mensagem});
+        QCOMPARE(dlg->asked[0].msgKind, quaro::ui::MsgKind::Error);
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.Q_Tipo->sql(), antes);
+        QVERIFY(f.Q_Tipo->active());
+        QCOMPARE(f.Q_Tipo->fetchedCount(), 4);
+    }
+
     void printChoosesTheGridKind_data()
     {
         QTest::addColumn<int>("quais");   // bit 0 Grid, bit 1 table view, bit 2 banded view
@@ -737,17 +779,22 @@ private slots:
         QTest::addColumn<bool>("novo");
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<bool>("pergunta");
-        QTest::newRow("edit, nothing typed") << false << "" << false;
-        QTest::newRow("edit, typed back to the stored value") << false << "\bx\ba" << false;
-        QTest::newRow("edit, typed") << false << "x" << true;
-        QTest::newRow("new row, nothing typed") << true << "" << true;   // the new-record event filled the code
+        QTest::addColumn<bool>("semAlteracao");
+        QTest::newRow("edit, nothing typed") << false << "" << false << false;
+        QTest::newRow("edit, typed back to the stored value") << false << "\bx\ba" << false << false;
+        QTest::newRow("edit, typed") << false << "x" << true << false;
+        QTest::newRow("new row, nothing typed") << true << "" << true << false;   // the new-record event filled the code
+        // May insert but not update: a new record is still a new record, not a view.
+        QTest::newRow("new row typed, user without update rights") << true << "zeta" << true << true;
     }
     void closeQuestionOnlyWhenSomethingChanged()
     {
         QFETCH(bool, novo);
         QFETCH(QString, digitado);
         QFETCH(bool, pergunta);
+        QFETCH(bool, semAlteracao);
         Ambiente a;
+        if (semAlteracao) a.semAlteracao();
         ScopedDialogs dlg;
         TF_Tipos f;
         mostra(f);
@@ -906,6 +953,69 @@ private slots:
         QCOMPARE(dlg->asked.size(), 0);
     }
 
+    // An exit check that refused stays pending: leaving the edit unchanged (Tab or a click in
+    // another edit) or saving again runs it again, so the refused value never reaches the table.
+    void refusedExitCheckRunsAgainUntilItPasses_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("depois");
+        for (const char* acao : {"save shortcut", "save button", "new", "close, Yes"})
+            for (const char* depois : {"tab away unchanged", "click another edit", "save again"})
+                QTest::addRow("%s, then %s", acao, depois) << QString::fromLatin1(acao) << QString::fromLatin1(depois);
+    }
+    void refusedExitCheckRunsAgainUntilItPasses()
+    {
+        QFETCH(QString, acao);
+        QFETCH(QString, depois);
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Tipos f;
+        mostra(f);
+        TF_TipoDetalhe& d = *f.F_Detalhe;
+        const QStringList recusa{"Nome inválido."};
+        comFormulario(d, [&] { f.B_Altera->click(); }, [&] {
+            d.edtNome->setFocus();
+            QTRY_VERIFY(d.edtNome->hasFocus());
+            d.edtNome->selectAll();
+            QTest::keyClicks(d.edtNome, "Alfa!");
+            if (acao == "save shortcut") {
+                QTest::keyClick(d.edtNome, Qt::Key_S, Qt::ControlModifier);
+            } else if (acao == "save button") {
+                d.B_Grava->click();
+            } else if (acao == "new") {
+                d.B_Novo->click();
+            } else {
+                dlg->answers = {Answer::Yes};
+                d.B_Sair->click();
+            }
+            QVERIFY(d.isVisible());
+            QCOMPARE(dlg->texts().filter("Nome inválido.").size(), 1);
+            QCOMPARE(f.Q_Tipo->state(), Query::State::Edit);
+
+            if (depois == "tab away unchanged") {
+                QTest::keyClick(d.edtNome, Qt::Key_Tab);
+            } else if (depois == "click another edit") {
+                QTest::mouseClick(d.edtValor, Qt::LeftButton);
+            } else {
+                d.B_Grava->click();
+            }
+            QCOMPARE(dlg->texts().filter("Nome inválido.").size(), 2);
+            QTRY_VERIFY(d.edtNome->hasFocus());   // the user corrects it where it was typed
+
+            // Whatever has the focus now, saving still refuses the name.
+            d.B_Grava->click();
+            QVERIFY(d.isVisible());
+            QCOMPARE(dlg->texts().filter("Nome inválido.").size(), 3);
+            QVERIFY(!a.conn->inTransaction());
+            dlg->answers = {Answer::No};
+            d.B_Sair->click();
+            QVERIFY(!d.isVisible());
+        });
+        QCOMPARE(a.nomeNoBanco(1), QStringLiteral("Alfa"));
+        QCOMPARE(f.Q_Tipo->fieldByName("nome").asString(), QStringLiteral("Alfa"));
+        QCOMPARE(f.Q_Tipo->fetchedCount(), 4);
+    }
+
     void newButtonSavesAndStartsTheNextRow()
     {
         Ambiente a;
@@ -927,6 +1037,58 @@ private slots:
         QCOMPARE(a.nomeNoBanco(10), QStringLiteral("Epsilon"));
         QVERIFY(scalar(a.outra.get(), "SELECT count(*) FROM tipo WHERE codigo = 11").toInt() == 0);
         QCOMPARE(f.Q_Tipo->fetchedCount(), 5);
+    }
+
+    // A new record whose opening fails leaves no row in insert state behind: the list shows what
+    // it showed, the error reaches the user.
+    void failedNewRecordIsCancelled_data()
+    {
+        QTest::addColumn<QString>("falha");
+        QTest::addColumn<bool>("depoisDeGravar");
+        for (const char* falha : {"derived Novo", "new-record handler", "after-insert handler"}) {
+            QTest::addRow("%s, opening a new record", falha) << QString::fromLatin1(falha) << false;
+            QTest::addRow("%s, Novo after a save", falha) << QString::fromLatin1(falha) << true;
+        }
+    }
+    void failedNewRecordIsCancelled()
+    {
+        QFETCH(QString, falha);
+        QFETCH(bool, depoisDeGravar);
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Tipos f;
+        mostra(f);
+        TF_TipoDetalhe& d = *f.F_Detalhe;
+        auto quebra = [&] {
+            if (falha == "derived Novo") d.depoisDoNovo = [] { throw std::runtime_error("sem próximo código"); };
+            else if (falha == "new-record handler") f.falhaNovoRegistro = true;
+            else f.Q_Tipo->afterInsert = [](Query&) { throw std::runtime_error("sem próximo código"); };
+        };
+        if (!depoisDeGravar) {
+            quebra();
+            f.B_Novo->click();
+            QVERIFY(!d.isVisible());
+        } else {
+            comFormulario(d, [&] { f.B_Altera->click(); }, [&] {
+                d.edtNome->setFocus();
+                d.edtNome->end(false);
+                QTest::keyClicks(d.edtNome, " 2");
+                quebra();
+                d.B_Novo->click();
+                QVERIFY(d.isVisible());
+                QCOMPARE(f.Q_Tipo->state(), Query::State::Browse);
+                QCOMPARE(f.Q_Tipo->fetchedCount(), 4);
+                d.B_Sair->click();   // nothing pending: no question
+                QVERIFY(!d.isVisible());
+            });
+            QCOMPARE(a.nomeNoBanco(1), QStringLiteral("Alfa 2"));
+        }
+        QCOMPARE(dlg->texts(), QStringList{"sem próximo código"});
+        QCOMPARE(f.Q_Tipo->state(), Query::State::Browse);
+        QCOMPARE(f.Q_Tipo->fetchedCount(), 4);
+        QVERIFY(!f.Q_Tipo->updatesPending());
+        QCOMPARE(codigos(*f.Q_Tipo), (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(f.DBGrid1->model()->rowCount(), 4);
     }
 
     void deleteRefusedByTheDatabaseKeepsTheRow_data()
@@ -981,6 +1143,7 @@ private slots:
         TF_Tipos f;
         mostra(f);
         TF_TipoDetalhe& d = *f.F_Detalhe;
+        d.Novo1->setEnabled(false);   // disabled before: must be disabled again afterwards
         comFormulario(d, [&] { d.ConsultaRegistro(f.Q_Tipo); }, [&] {
             QCOMPARE(f.Q_Tipo->state(), Query::State::Browse);
             QVERIFY(!d.B_Grava->isEnabled());
@@ -993,7 +1156,9 @@ private slots:
             QVERIFY(!d.isVisible());
         });
         QVERIFY(d.B_Grava->isEnabled());
-        QVERIFY(d.Novo1->isEnabled());
+        QVERIFY(d.B_Novo->isEnabled());
+        QVERIFY(d.Grava1->isEnabled());
+        QVERIFY(!d.Novo1->isEnabled());
         QCOMPARE(dlg->asked.size(), 0);
         QCOMPARE(f.Q_Tipo->state(), Query::State::Browse);
         QCOMPARE(f.Q_Tipo->fieldByName("nome").asString(), QStringLiteral("Alfa"));

@@ -33,8 +33,41 @@ private slots:
         QVERIFY2(host.exitStatus() == QProcess::NormalExit && host.exitCode() == 0, qPrintable(output));
         for (const QString& line : expected)
             QVERIFY2(output.contains("quaro_host: " + line + "\n"), qPrintable(output));
+        // The handshake rows are private to the host's session: look at the table behind them.
         auto c = db.connect();
-        QCOMPARE(scalar(c.get(), "select count(*) from quaro.quaro_session where name like '*BDE*%'").toInt(), 0);
+        QCOMPARE(scalar(c.get(), "select count(*) from quaro.quaro_session_sessao where name like '*BDE*%'").toInt(), 0);
+    }
+
+    // The host ends in every case: an error while the screen opens shows the error dialog, and
+    // the host's timed close closes the screen and the dialog while the dialog's loop runs; after
+    // LibExit and the unload, focus changes in the host's own window and its teardown reach no
+    // code of the module.
+    void hostAlwaysEnds_data()
+    {
+        QTest::addColumn<QString>("quebra");
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("opening fails, modal")
+            << "alter table quaro_mat.parametro_materiais rename to parametro_materiais_x" << QStringList{};
+        QTest::newRow("focus after unload, modal") << "" << QStringList{};
+        QTest::newRow("focus after unload, modeless") << "" << QStringList{"--modeless"};
+    }
+    void hostAlwaysEnds()
+    {
+        QFETCH(QString, quebra);
+        QFETCH(QStringList, args);
+        FreshDb db;
+        if (!quebra.isEmpty()) exec(db.connect().get(), quebra);
+        QProcess host;
+        host.setProcessChannelMode(QProcess::MergedChannels);
+        host.start(QUARO_HOST, QStringList{"--database", db.name(), "--close-after", "500", "--focus-after-unload"} + args);
+        const bool ended = host.waitForFinished(60000);
+        if (!ended) host.kill();
+        const QString output = QString::fromUtf8(host.readAll());
+        QVERIFY2(ended, qPrintable(output));
+        QVERIFY2(host.exitStatus() == QProcess::NormalExit && host.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains("quaro_host: done\n"), qPrintable(output));
+        QVERIFY2(output.contains("quaro_host: focus moved after unload\n"), qPrintable(output));
+        if (!quebra.isEmpty()) QVERIFY2(output.contains("closing \"Mensagem\""), qPrintable(output));
     }
 };
 

@@ -103,6 +103,45 @@ private slots:
         QCOMPARE(F_Erro->Memo1->toPlainText(), QStringLiteral("qualquer erro"));
     }
 
+    // The server cannot translate: the dialog still shows the error that happened, and the
+    // technical text keeps both the error and why the translation failed.
+    void failedTranslationShowsTheOriginalError_data()
+    {
+        QTest::addColumn<QString>("quebra");   // run on the host's session (the module's connection)
+        QTest::newRow("translation routine missing") << "drop function quaro.pkg_erro_mensagem_erro(text)";
+        QTest::newRow("transaction aborted") << "begin; select 1/0";
+        QTest::newRow("connection lost") << "select pg_terminate_backend(pg_backend_pid())";
+    }
+    void failedTranslationShowsTheOriginalError()
+    {
+        QFETCH(QString, quebra);
+        PQclear(PQexec(m_host.get(), quebra.toUtf8().constData()));
+        ScopedDialogs dialogs;
+        QString shown;
+        ModalWatcher watcher([&](QWidget* w) {
+            if (auto* e = qobject_cast<TF_Erro*>(w)) shown = e->Memo1->toPlainText();
+        });
+        quaro::ui::guard(nullptr, [] { throw std::runtime_error("Saldo insuficiente no almoxarifado 2."); });
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(shown, QStringLiteral("Saldo insuficiente no almoxarifado 2."));
+        QVERIFY(F_Erro->sMensagemTecnica.startsWith("Saldo insuficiente no almoxarifado 2."));
+        QVERIFY(F_Erro->sMensagemTecnica.size() > QStringLiteral("Saldo insuficiente no almoxarifado 2.").size());
+        QVERIFY(dialogs->asked.isEmpty());
+        PQclear(PQexec(m_host.get(), "rollback"));
+    }
+
+    // After LibExit the error dialog is gone: an error still reaching the handler is shown in a
+    // plain box with its text.
+    void errorAfterLibExitShowsAPlainBox()
+    {
+        ScopedDialogs dialogs;
+        mod::LibExit();
+        QVERIFY(!F_Erro);
+        quaro::ui::guard(nullptr, [] { throw std::runtime_error("Tabela bloqueada por outro usuário."); });
+        QCOMPARE(dialogs->texts(), QStringList{"Tabela bloqueada por outro usuário."});
+        QCOMPARE(dialogs->asked[0].msgKind, quaro::ui::MsgKind::Error);
+    }
+
     void silentAbortShowsNothing()
     {
         ScopedDialogs dialogs;

@@ -9,10 +9,12 @@
 #include "module/U_Erro.h"
 #include "parameters/U_Parametros_Materiais.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/DBEdit.h"
 #include "scripteddialogs.h"
 #include "testdb.h"
 
 #include <QtTest>
+#include <ctime>
 
 using namespace quaro::test;
 namespace mod = quaro::module;
@@ -25,6 +27,30 @@ void congelaRelogioServidor(PGconn* c)
     exec(c, "CREATE FUNCTION public.sysdate() RETURNS timestamp LANGUAGE sql AS "
             "$$ SELECT timestamp '2024-05-10 12:00:00' $$");
 }
+
+// The workstation's time zone for the rest of a test case (restored afterwards).
+class FusoHorario {
+public:
+    explicit FusoHorario(const QByteArray& zona) : m_anterior(qgetenv("TZ"))
+    {
+        if (zona.isEmpty()) return;
+        qputenv("TZ", zona);
+        tzset();
+    }
+    ~FusoHorario()
+    {
+        if (m_anterior.isNull()) qunsetenv("TZ");
+        else qputenv("TZ", m_anterior);
+        tzset();
+    }
+
+private:
+    QByteArray m_anterior;
+};
+
+// Offset from UTC, in seconds, of a wall time of the workstation's zone (no daylight saving in
+// 2024 for the zones used here).
+int deslocamento() { return QDateTime(QDate(2024, 5, 10), QTime(12, 0)).offsetFromUtc(); }
 
 void insereSessao(PGconn* c, const QString& name, const QString& value, int order)
 {
@@ -121,20 +147,32 @@ private slots:
         QCOMPARE(scalar(host.get(), "select 1").toInt(), 1);
     }
 
+    // Both clocks are read as the wall time they show, in the workstation's own zone: the rule
+    // holds whatever that zone is (UTC would hide a conversion through UTC).
     void modalClockCheck_data()
     {
+        QTest::addColumn<QByteArray>("zona");
+        QTest::addColumn<int>("deslocamentoZona");
         QTest::addColumn<qint64>("offsetSecs");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("same time") << qint64(0) << true;
-        QTest::newRow("exactly 3 h ahead") << qint64(3 * 3600) << true;
-        QTest::newRow("exactly 3 h behind") << qint64(-3 * 3600) << true;
-        QTest::newRow("3 h + 1 s ahead") << qint64(3 * 3600 + 1) << false;
-        QTest::newRow("3 h + 1 s behind") << qint64(-3 * 3600 - 1) << false;
+        const QList<QPair<QByteArray, int>> zonas{{"UTC", 0}, {"America/Sao_Paulo", -3 * 3600}, {"Asia/Kolkata", 19800}};
+        for (const auto& [zona, desloc] : zonas) {
+            const char* z = zona.constData();
+            QTest::addRow("%s, same time", z) << zona << desloc << qint64(0) << true;
+            QTest::addRow("%s, exactly 3 h ahead", z) << zona << desloc << qint64(3 * 3600) << true;
+            QTest::addRow("%s, exactly 3 h behind", z) << zona << desloc << qint64(-3 * 3600) << true;
+            QTest::addRow("%s, 3 h + 1 s ahead", z) << zona << desloc << qint64(3 * 3600 + 1) << false;
+            QTest::addRow("%s, 3 h + 1 s behind", z) << zona << desloc << qint64(-3 * 3600 - 1) << false;
+        }
     }
     void modalClockCheck()
     {
+        QFETCH(QByteArray, zona);
+        QFETCH(int, deslocamentoZona);
         QFETCH(qint64, offsetSecs);
         QFETCH(bool, opens);
+        FusoHorario fuso(zona);
+        QCOMPARE(deslocamento(), deslocamentoZona);   // the zone is really in effect
         FreshDb db;
         auto host = db.connect();
         congelaRelogioServidor(host.get());
@@ -212,11 +250,45 @@ private slots:
         QVERIFY(report.isNull() && screen.isNull());
     }
 
+    // The focus watcher of the data-aware controls hangs on the host's application object: it
+    // goes at LibExit, before the library is unloaded.
+    void libExitRemovesTheFocusWatcherFromTheHostApplication()
+    {
+        FreshDb db;
+        auto host = db.connect();
+        mod::DBSync(nullptr, host.get(), nullptr);
+        { quaro::ui::DBEdit edit; }   // a data-aware control of the module installs the watcher
+        const auto watcher = [] {
+            return qApp->findChild<QObject*>(QStringLiteral("quaro_focus_watcher"), Qt::FindDirectChildrenOnly);
+        };
+        QVERIFY(watcher());
+        mod::LibExit();
+        QVERIFY(!watcher());
+    }
+
+    // The rule compares wall times whatever the time specs of the two values; it runs in zones
+    // other than UTC, where a comparison of instants would give another answer.
+    void clockRuleIgnoresTimeZones_data()
+    {
+        QTest::addColumn<QByteArray>("zona");
+        QTest::addColumn<int>("deslocamentoZona");
+        QTest::newRow("UTC") << QByteArray("UTC") << 0;
+        QTest::newRow("America/Sao_Paulo") << QByteArray("America/Sao_Paulo") << -3 * 3600;
+        QTest::newRow("Asia/Kolkata") << QByteArray("Asia/Kolkata") << 19800;
+    }
     void clockRuleIgnoresTimeZones()
     {
+        QFETCH(QByteArray, zona);
+        QFETCH(int, deslocamentoZona);
+        FusoHorario fuso(zona);
+        QCOMPARE(deslocamento(), deslocamentoZona);
         const QDateTime server(QDate(2024, 1, 1), QTime(0, 0), Qt::LocalTime);
         QVERIFY(mod::clockWithinTolerance(server, QDateTime(QDate(2023, 12, 31), QTime(21, 0), Qt::UTC)));
         QVERIFY(!mod::clockWithinTolerance(server, QDateTime(QDate(2023, 12, 31), QTime(20, 59, 59), Qt::UTC)));
+        QVERIFY(mod::clockWithinTolerance(QDateTime(QDate(2024, 1, 1), QTime(3, 0), Qt::UTC),
+                                          QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::LocalTime)));
+        QVERIFY(!mod::clockWithinTolerance(QDateTime(QDate(2024, 1, 1), QTime(3, 0, 1), Qt::UTC),
+                                           QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::LocalTime)));
     }
 };
 

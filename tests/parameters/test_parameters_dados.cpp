@@ -324,7 +324,7 @@ private slots:
     {
         QFETCH(QString, hora);
         QFETCH(QString, primeira);
-        Ambiente a;
+        Ambiente a(QStringLiteral("quaro_admin"));   // the queue runs no job of a superuser
         a.executa("select quaro.pkg_notificacao_criar_job_notificacao(7, null, 'sysdate() + 1', 'begin null; end;')");
         TParametros_Materiais_Dados d;
         Query& q = editaEmpresa(d, 3);
@@ -558,7 +558,9 @@ private slots:
             Query& q = editaEmpresa(d, empresa);
             q.fieldByName("MONITORAR_PROCESSA_COMPRA").setAsFloat(valor);
             grava(q);
-            return dlg->texts();
+            const QStringList antes = dlg->texts();   // nothing yet: the notice waits for the commit
+            d.DepoisDeGravar();                        // what the detail form runs once committed
+            return antes + dlg->texts();
         };
         const auto existe = [&] { return a.valor("select count(*) from dba_jobs where job = 200000").toInt() == 1; };
 

@@ -17,7 +17,10 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
+#include <deque>
 #include <functional>
+#include <memory>
+#include <optional>
 
 using namespace quaro::test;
 using namespace quaro::test::parametros;
@@ -69,6 +72,79 @@ QList<int> empresasDaGrade(TF_Parametros_Materiais& tela)
         out << celula(tela, r, "CODIGO_EMPRESA").data(Qt::EditRole).toInt();
     return out;
 }
+
+// Dialogs that record, with every box, what the database showed at that moment: whether the
+// module's connection was inside a transaction and how many jobs another session saw.
+class DialogosComEstado final : public quaro::ui::Dialogs {
+public:
+    struct Visto {
+        QString texto;
+        bool emTransacao;
+        int jobs;
+    };
+    explicit DialogosComEstado(Ambiente& a) : m_a(a) {}
+    void message(quaro::ui::MsgKind, const QString& t, const QString&) override { registra(t); }
+    bool confirm(const QString& t, const QString&) override { registra(t); return proxima() == Answer::Yes; }
+    Answer question(const QString& t, const QString&) override { registra(t); return proxima(); }
+    std::optional<QString> input(const QString&, const QString& t, const QString&) override
+    {
+        registra(t);
+        return std::nullopt;
+    }
+    QStringList textos() const
+    {
+        QStringList out;
+        for (const Visto& v : vistos) out << v.texto;
+        return out;
+    }
+    QList<Visto> vistos;
+    std::deque<Answer> respostas;
+
+private:
+    void registra(const QString& t) { vistos.append({t, m_a.conexao->inTransaction(), m_a.jobs()}); }
+    Answer proxima()
+    {
+        if (respostas.empty()) return Answer::No;
+        const Answer r = respostas.front();
+        respostas.pop_front();
+        return r;
+    }
+    Ambiente& m_a;
+};
+
+struct ComDialogos {
+    explicit ComDialogos(Ambiente& a)
+    {
+        auto d = std::make_unique<DialogosComEstado>(a);
+        dlg = d.get();
+        anterior = quaro::ui::setDialogs(std::move(d));
+    }
+    ~ComDialogos() { quaro::ui::setDialogs(std::move(anterior)); }
+    DialogosComEstado* operator->() const { return dlg; }
+    DialogosComEstado* dlg;
+    std::unique_ptr<quaro::ui::Dialogs> anterior;
+};
+
+// Saves the record of a company through the editor (Change, set the fields, Grava).
+void gravaPeloEditor(TF_Parametros_Materiais& tela, int empresa, const std::function<void(Query&)>& altera)
+{
+    QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {empresa}));
+    comEditor(tela, [&] { QTest::mouseClick(tela.B_Altera, Qt::LeftButton); },
+              [&](TF_Parametros_Materiais_Detalhe& ed) {
+                  altera(*tela.Q_Parametros);
+                  QTest::mouseClick(ed.B_Grava, Qt::LeftButton);
+              });
+}
+
+const char* const kRecusaGravacao =
+    "CREATE FUNCTION public.recusa() RETURNS trigger LANGUAGE plpgsql AS "
+    "$$ BEGIN RAISE EXCEPTION 'Gravação recusada pelo servidor.'; END $$;"
+    "CREATE TRIGGER recusa BEFORE UPDATE OR DELETE ON quaro_mat.parametro_materiais "
+    "FOR EACH ROW EXECUTE FUNCTION public.recusa()";
+
+// No company reserves or monitors yet.
+const char* const kNadaCompartilhado =
+    "update quaro_mat.parametro_materiais set gera_reserva_preventiva = 0, monitorar_processa_compra = 0";
 
 } // namespace
 
@@ -360,6 +436,129 @@ private slots:
         QVERIFY(gravada);
         QCOMPARE(a.jobs(), 1);
         QCOMPARE(job(a, registro(a, 3, "numero_job_prazo_entrega"), "next_date"), QStringLiteral("2024-05-11 09:00:00"));
+    // The monitoring notice is told once the save is committed, never for a save that a later
+    // step rolled back.
+    void avisoDeMonitoramentoDepoisDoCommit_data()
+    {
+        QTest::addColumn<bool>("falhaDepois");
+        QTest::newRow("save committed") << false;
+        QTest::newRow("save refused after the job statement") << true;
+    }
+    void avisoDeMonitoramentoDepoisDoCommit()
+    {
+        QFETCH(bool, falhaDepois);
+        Ambiente a;
+        a.executa(kNadaCompartilhado);
+        ComDialogos dlg(a);
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        if (falhaDepois) a.executa(kRecusaGravacao);
+        gravaPeloEditor(tela, 3, [](Query& q) { q.fieldByName("MONITORAR_PROCESSA_COMPRA").setAsFloat(1); });
+        if (falhaDepois) {
+            QCOMPARE(dlg->textos().size(), 1);
+            QVERIFY2(dlg->textos()[0].contains("Gravação recusada pelo servidor."), qPrintable(dlg->textos()[0]));
+            QCOMPARE(a.jobs(), 0);
+            QVERIFY(tela.detalhe()->isVisible() == false);
+            QCOMPARE(a.valor("select monitorar_processa_compra from quaro_mat.parametro_materiais where codigo_empresa = 3")
+                         .toInt(),
+                     0);
+            return;
+        }
+        QCOMPARE(dlg->textos(), QStringList{"Serviço de monitoramento CRIADO com sucesso! (Job 200000)"});
+        QVERIFY(!dlg->vistos[0].emTransacao);
+        QCOMPARE(dlg->vistos[0].jobs, 1);   // committed: another session sees the job
+
+        gravaPeloEditor(tela, 3, [](Query& q) { q.fieldByName("MONITORAR_PROCESSA_COMPRA").setAsFloat(0); });
+        QCOMPARE(dlg->textos().last(), QStringLiteral("Serviço de monitoramento EXCLUÍDO com sucesso! (Job 200000)"));
+        QVERIFY(!dlg->vistos.last().emTransacao);
+        QCOMPARE(dlg->vistos.last().jobs, 0);
+    }
+
+    // Moving the shared reservation time changes the other reserving companies in the table; the
+    // list shows their new time at once, so a later save of one of them neither asks about the
+    // time nor writes the old one back.
+    void outrasEmpresasDaReservaSaoRelidas()
+    {
+        Ambiente a;
+        a.executa(kNadaCompartilhado);
+        ComDialogos dlg(a);
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        const auto reserva = [](double hora) {
+            return [hora](Query& q) {
+                q.fieldByName("GERA_RESERVA_PREVENTIVA").setAsFloat(1);
+                q.fieldByName("HR_EXECUCAO_RESERVA").setAsFloat(hora);
+            };
+        };
+        gravaPeloEditor(tela, 1, reserva(0.25));
+        gravaPeloEditor(tela, 3, reserva(0.25));
+        QVERIFY(dlg->vistos.isEmpty());
+        QCOMPARE(a.jobs(), 1);
+
+        dlg->respostas = {Answer::Yes};
+        gravaPeloEditor(tela, 1, reserva(0.5));
+        QCOMPARE(dlg->textos().size(), 1);
+        QVERIFY(dlg->textos()[0].startsWith("Atenção! Já existe um outro JOB cadastrado no horário: 06:00:00"));
+        QCOMPARE(a.valor("select hr_execucao_reserva from quaro_mat.parametro_materiais where codigo_empresa = 3").toDouble(), 0.5);
+        QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {3}));
+        QCOMPARE(tela.Q_Parametros->fieldByName("HR_EXECUCAO_RESERVA").asFloat(), 0.5);
+        QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {1}));
+
+        gravaPeloEditor(tela, 3, [](Query& q) { q.fieldByName("TAMANHO_MAXIMO_ANEXO").setAsFloat(7); });
+        QCOMPARE(dlg->vistos.size(), 1);   // no question this time
+        QCOMPARE(a.valor("select hr_execucao_reserva || '/' || tamanho_maximo_anexo from quaro_mat.parametro_materiais "
+                         "where codigo_empresa = 3").toString(),
+                 QStringLiteral("0.5/7"));
+        QCOMPARE(a.valor("select hr_execucao_reserva from quaro_mat.parametro_materiais where codigo_empresa = 1").toDouble(), 0.5);
+        QCOMPARE(a.jobs(), 1);
+        QCOMPARE(a.valor("select to_char(next_date, 'HH24:MI') from quaro.job").toString(), QStringLiteral("12:00"));
+    }
+
+    // Deleting a record takes its jobs with it, in the delete's transaction: its delivery job
+    // always, the shared reservation and monitoring jobs when no other company needs them.
+    void exclusaoLevaOsJobs_data()
+    {
+        QTest::addColumn<bool>("outraEmpresaUsa");
+        QTest::addColumn<bool>("falha");
+        QTest::addColumn<int>("jobsDepois");
+        QTest::newRow("last company: every job goes") << false << false << 0;
+        QTest::newRow("another company reserves and monitors: the shared jobs stay") << true << false << 2;
+        QTest::newRow("delete refused by the server: every job stays") << false << true << 3;
+    }
+    void exclusaoLevaOsJobs()
+    {
+        QFETCH(bool, outraEmpresaUsa);
+        QFETCH(bool, falha);
+        QFETCH(int, jobsDepois);
+        Ambiente a;
+        a.executa(kNadaCompartilhado);
+        ComDialogos dlg(a);
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        gravaPeloEditor(tela, 3, [](Query& q) {
+            q.fieldByName("ENVIA_NOTIF_PRAZO_ENTREGA").setAsFloat(1);
+            q.fieldByName("HR_EXECUCAO_PRAZO_ENTREGA").setAsString("07:30");
+            q.fieldByName("GERA_RESERVA_PREVENTIVA").setAsFloat(1);
+            q.fieldByName("HR_EXECUCAO_RESERVA").setAsFloat(0.25);
+            q.fieldByName("MONITORAR_PROCESSA_COMPRA").setAsFloat(1);
+        });
+        QCOMPARE(a.jobs(), 3);
+        const QString prazo = a.valor("select numero_job_prazo_entrega from quaro_mat.parametro_materiais "
+                                      "where codigo_empresa = 3").toString();
+        if (outraEmpresaUsa)
+            a.executa("update quaro_mat.parametro_materiais set gera_reserva_preventiva = 1, hr_execucao_reserva = 0.25, "
+                      "monitorar_processa_compra = 1 where codigo_empresa = 1");
+        if (falha) a.executa(kRecusaGravacao);
+        dlg->vistos.clear();
+        dlg->respostas = {Answer::Yes};
+        QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {3}));
+        QTest::mouseClick(tela.B_Exclui, Qt::LeftButton);
+        QCOMPARE(dlg->textos().first(), QStringLiteral("Deseja excluir registro?"));
+        QCOMPARE(a.jobs(), jobsDepois);
+        QCOMPARE(a.valor("select count(*) from quaro.job where job = " + prazo).toInt(), falha ? 1 : 0);
+        QCOMPARE(a.valor("select count(*) from quaro_mat.parametro_materiais where codigo_empresa = 3").toInt(),
+                 falha ? 1 : 0);
+        QVERIFY(!a.conexao->inTransaction());
     }
 
     void imprimeAGrade()

@@ -161,7 +161,35 @@ private slots:
         TDataModule_Library dm;
         QCOMPARE(dm.localizerActive(), !conteudo.isEmpty());
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), esperado);
-        if (esperado == "&Sí") QCOMPARE(QCoreApplication::translate("X", "Line=1"), QStringLiteral("L\n2"));
+        if (esperado == "&Sí") QCOMPARE(QCoreApplication::translate("QLineEdit", "Line=1"), QStringLiteral("L\n2"));
+    }
+
+    // The file translates the toolkit's own texts, not the host's windows nor the module's forms
+    // that happen to use the same words.
+    void translationFileOnlyForTheToolkit_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("standard button") << "QPlatformTheme" << "&Sim";
+        QTest::newRow("button box") << "QDialogButtonBox" << "&Sim";
+        QTest::newRow("host window") << "JanelaPrincipal" << "&Yes";
+        QTest::newRow("host window, lower-case q") << "quaroHost" << "&Yes";
+        QTest::newRow("module form") << "TF_Erro" << "&Yes";
+        QTest::newRow("no context") << "" << "&Yes";
+    }
+    void translationFileOnlyForTheToolkit()
+    {
+        QFETCH(QString, contexto);
+        QFETCH(QString, esperado);
+        {
+            QFile f(iniPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Portuguese]\n&Yes=&Sim\n");
+        }
+        TDataModule_Library dm;
+        QVERIFY(dm.localizerActive());
+        const QByteArray c = contexto.toUtf8();
+        QCOMPARE(QCoreApplication::translate(contexto.isEmpty() ? nullptr : c.constData(), "&Yes"), esperado);
     }
 
     // --- session routines -----------------------------------------------------------------------
@@ -218,6 +246,30 @@ private slots:
         QVERIFY(qAbs(servidor.secsTo(QDateTime::fromString(
                     scalar(s.host.get(), "select to_char(sysdate(), 'YYYY-MM-DD HH24:MI:SS')").toString(),
                     "yyyy-MM-dd HH:mm:ss"))) <= 2);
+    }
+
+    // Who works is the login, also after the suite's role was enabled in the session.
+    void usuarioEOLogin_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("antes");
+        QTest::newRow("login only") << "ana_souza" << "";
+        QTest::newRow("role enabled") << "ana_souza" << "set role quaro_user";
+        QTest::newRow("another login, role enabled") << "carla_mendes" << "set role quaro_user";
+    }
+    void usuarioEOLogin()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, antes);
+        FreshDb db;
+        auto host = db.connect(login);
+        if (!antes.isEmpty()) exec(host.get(), antes);
+        TDataModule_Library modulo;
+        DataModule_Library = &modulo;
+        modulo.Database1->attach(host.get());
+        const QString usuario = GetUsuario();
+        DataModule_Library = nullptr;
+        QCOMPARE(usuario, login);
     }
 
     void proximoSequencial_data()

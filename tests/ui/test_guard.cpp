@@ -51,9 +51,13 @@ private slots:
         ui::guard(nullptr, [] { throw std::runtime_error("sem conexão"); });
         QCOMPARE(dlg->texts(), QStringList{"sem conexão"});
 
+        // The handler's own failure is not what the user needs to read: the original error is.
         ui::setExceptionHandler([](QObject*, const std::exception&) { throw std::runtime_error("tradução falhou"); });
         ui::guard(nullptr, [] { throw std::runtime_error("original"); });
-        QCOMPARE(dlg->texts().last(), QString("tradução falhou"));
+        QCOMPARE(dlg->texts().last(), QString("original"));
+        ui::guard(nullptr, [] { throw 42; });
+        QCOMPARE(dlg->texts().last(), QString("Erro desconhecido."));
+        QCOMPARE(dlg->asked.size(), 3);
     }
 };
 

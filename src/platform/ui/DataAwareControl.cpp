@@ -11,23 +11,27 @@ namespace quaro::ui {
 // Turns the application's focus changes into enter/exit of data-aware controls. Moving the
 // focus to another window (a message box, another form) is not leaving: the control keeps its
 // pending change and gets the focus back when the window is active again.
+//
+// It lives on the application object, which belongs to the host: the module removes it before it
+// is unloaded (release()), or a later focus change or the host's teardown would call unloaded code.
 class FocusWatcher : public QObject {
 public:
     static void ensure()
     {
-        // Owned by the library, not by the application: a plug-in unloaded before the host's
-        // application ends takes the watcher (and its connection's code) with it.
-        struct Dono {
-            QPointer<FocusWatcher> instance;
-            ~Dono() { delete instance.data(); }
-        };
-        static Dono dono;
-        if (!dono.instance && qApp) dono.instance = new FocusWatcher(nullptr);
+        if (!instance() && qApp) instance() = new FocusWatcher(qApp);
     }
+    static void release() { delete instance().data(); }
 
 private:
+    static QPointer<FocusWatcher>& instance()
+    {
+        static QPointer<FocusWatcher> watcher;
+        return watcher;
+    }
+
     explicit FocusWatcher(QObject* parent) : QObject(parent)
     {
+        setObjectName(QStringLiteral("quaro_focus_watcher"));
         connect(qApp, &QApplication::focusChanged, this, &FocusWatcher::changed);
     }
 
@@ -139,9 +143,12 @@ void DataAwareControl::writeNow()
 
 void DataAwareControl::commitEdit()
 {
+    // The check stays pending until it passed: after a refusal, leaving the control (changed or
+    // not) or saving again runs it again.
+    m_exitPending = true;
     updateRecord();
-    m_exitPending = false;
     if (onExit) onExit();
+    m_exitPending = false;
 }
 
 void DataAwareControl::focusEntered()
@@ -159,8 +166,8 @@ void DataAwareControl::focusLeft()
     guard(m_self, [&] {
         updateRecord();
         if (m_exitPending) {
-            m_exitPending = false;
             if (onExit) onExit();
+            m_exitPending = false;
         }
         ok = true;
     });
@@ -174,6 +181,8 @@ void DataAwareControl::focusLeft()
         });
     }
 }
+
+void DataAwareControl::releaseFocusWatcher() { FocusWatcher::release(); }
 
 DataAwareControl* DataAwareControl::of(QWidget* w)
 {

@@ -7,7 +7,8 @@
 // the control (text controls) or is written at once (check box, combos, radio group). The exit
 // hook runs after the write. commitEdit() does the same for the control that still holds the
 // focus when a form saves: the hook runs then, and the focus change that follows does not run
-// it a second time unless the user changed the value again.
+// it a second time unless the user changed the value again. A hook that refused stays pending:
+// it runs again at the next exit or save until it passes.
 //
 // The class is not a QObject, so each control can derive from the Qt widget it extends and
 // from this. Enabled and visible are the widget's own setEnabled/setVisible.
@@ -71,6 +72,9 @@ public:
     static DataAwareControl* focused(QWidget* window = nullptr);
     // commitEdit() of the focused data-aware control of window; false when there is none.
     static bool commitFocused(QWidget* window = nullptr);
+    // Removes the application-wide focus watcher (the next control created installs it again).
+    // The module calls it before it is unloaded from the host's process.
+    static void releaseFocusWatcher();
 
 protected:
     // Show the field's value (field null: no data, show empty).

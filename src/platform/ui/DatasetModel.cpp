@@ -1,5 +1,7 @@
 #include "platform/ui/DatasetModel.h"
 
+#include "platform/ui/Guard.h"
+
 namespace quaro::ui {
 
 using quaro::db::Query;
@@ -47,13 +49,23 @@ void DatasetModel::connectQuery()
 int DatasetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }
 int DatasetModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_cols; }
 
+// Qt calls the model from painting, scrolling and editing: nothing may leave into the event
+// loop. A failure (the connection was lost while more rows were read, a value the field refuses)
+// goes through the one guard, so the user sees the error dialog and the process lives.
 QVariant DatasetModel::data(const QModelIndex& index, int role) const
 {
     if (!m_query || !index.isValid() || index.row() >= m_rows || index.column() >= m_cols) return {};
-    const QVariant v = m_query->valueAt(index.row(), index.column());
+    QVariant out;
+    guard(const_cast<DatasetModel*>(this), [&] { out = valor(index, role); });
+    return out;
+}
+
+QVariant DatasetModel::valor(const QModelIndex& index, int role) const
+{
     switch (role) {
-    case Qt::DisplayRole: return m_query->fields(index.column()).formatValue(v);
-    case Qt::EditRole: return v;
+    case Qt::DisplayRole:
+        return m_query->fields(index.column()).formatValue(m_query->valueAt(index.row(), index.column()));
+    case Qt::EditRole: return m_query->valueAt(index.row(), index.column());
     case Qt::UserRole: return int(m_query->updateStatusAt(index.row()));
     case Qt::TextAlignmentRole: {
         const auto t = m_query->fields(index.column()).dataType();
@@ -85,16 +97,16 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const
 bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (!m_query || role != Qt::EditRole || !index.isValid()) return false;
-    // Called from the view's editor: no exception may leave into the event loop. A refused
-    // change (read-only field, invalid number, failed validation) leaves the cell as it was.
-    try {
+    // A refused change (read-only field, invalid number, failed validation) is told to the user
+    // and leaves the cell as it was.
+    bool ok = false;
+    guard(this, [&] {
         if (m_query->recNo() != index.row()) m_query->moveTo(index.row());
         if (m_query->state() == Query::State::Browse) m_query->edit();
         m_query->fields(index.column()).setValue(value);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+        ok = true;
+    });
+    return ok;
 }
 
 bool DatasetModel::canFetchMore(const QModelIndex& parent) const
@@ -104,7 +116,8 @@ bool DatasetModel::canFetchMore(const QModelIndex& parent) const
 
 void DatasetModel::fetchMore(const QModelIndex& parent)
 {
-    if (!parent.isValid() && m_query) m_query->fetchMore();
+    // A failed batch drops the rest of the result (allFetched), so the view does not ask again.
+    if (!parent.isValid() && m_query) guard(this, [&] { m_query->fetchMore(); });
 }
 
 } // namespace quaro::ui

@@ -23,12 +23,14 @@ public:
     QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // Moves the dataset to the row, puts it into edit state (when browsing) and writes the field.
+    // Errors of these calls go to the exception guard (error dialog), never into the event loop.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     bool canFetchMore(const QModelIndex& parent = {}) const override;
     void fetchMore(const QModelIndex& parent = {}) override;
 
 private:
     void connectQuery();
+    QVariant valor(const QModelIndex& index, int role) const;
     QPointer<quaro::db::Query> m_query;
     int m_rows = 0, m_cols = 0;
     QList<QMetaObject::Connection> m_links;

@@ -30,28 +30,29 @@ bool hasCustomExceptionHandler() { return static_cast<bool>(installed()); }
 
 void handleCurrentException(QObject* sender) noexcept
 {
+    QString original;
     try {
         try {
             throw;
         } catch (const EAbort&) {
             return;
         } catch (const std::exception& e) {
+            original = QString::fromUtf8(e.what());
             if (installed()) installed()(sender, e);
             else defaultHandler(sender, e);
         } catch (...) {
             const std::runtime_error unknown("Erro desconhecido.");
+            original = QString::fromUtf8(unknown.what());
             if (installed()) installed()(sender, unknown);
             else defaultHandler(sender, unknown);
         }
+    } catch (const EAbort&) {
     } catch (...) {
-        // The handler itself failed (for example the translation query): fall back to the
-        // plain box, and never let anything escape into the event loop.
+        // The handler itself failed (the error dialog could not be shown): the plain box shows
+        // the error that happened, not the handler's failure, and nothing escapes into the
+        // event loop.
         try {
-            std::exception_ptr p = std::current_exception();
-            try { std::rethrow_exception(p); }
-            catch (const EAbort&) {}
-            catch (const std::exception& e) { defaultHandler(sender, e); }
-            catch (...) {}
+            erro(original);
         } catch (...) {
         }
     }
