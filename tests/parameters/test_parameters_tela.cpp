@@ -436,6 +436,8 @@ private slots:
         QVERIFY(gravada);
         QCOMPARE(a.jobs(), 1);
         QCOMPARE(job(a, registro(a, 3, "numero_job_prazo_entrega"), "next_date"), QStringLiteral("2024-05-11 09:00:00"));
+    }
+
     // The monitoring notice is told once the save is committed, never for a save that a later
     // step rolled back.
     void avisoDeMonitoramentoDepoisDoCommit_data()
