@@ -136,6 +136,30 @@ void gravaPeloEditor(TF_Parametros_Materiais& tela, int empresa, const std::func
               });
 }
 
+// What the save rules require once monitoring, the reservation or the delivery notice is on.
+void ligaMonitoramento(Query& q)
+{
+    q.fieldByName("MONITORAR_PROCESSA_COMPRA").setAsFloat(1);
+    q.fieldByName("ID_AUTO_TEXTO_MONITORAR").setAsFloat(4);
+    for (const char* horas : {"QTD_HORAS_SOLICITACAO_URGENTE", "QTD_HORAS_SOLICITACAO_NORMAL",
+                              "QTD_HORAS_PROCESSO_COMPRA", "QTD_HORAS_REQUISICAO_MATERIAL"})
+        q.fieldByName(horas).setAsFloat(1);
+    q.fieldByName("EMAIL_DESTINATARIO").setAsString("compras@valedoaco.com.br");
+}
+void ligaReserva(Query& q, double hora)
+{
+    q.fieldByName("GERA_RESERVA_PREVENTIVA").setAsFloat(1);
+    q.fieldByName("HR_EXECUCAO_RESERVA").setAsFloat(hora);
+    q.fieldByName("ALMOXARIFADO_RESERVA").setAsFloat(4);
+    q.fieldByName("DIAS_EXECUCAO_RESERVA").setAsFloat(1);
+}
+void ligaPrazoEntrega(Query& q, const QString& hora)
+{
+    q.fieldByName("ENVIA_NOTIF_PRAZO_ENTREGA").setAsFloat(1);
+    q.fieldByName("HR_EXECUCAO_PRAZO_ENTREGA").setAsString(hora);
+    q.fieldByName("ID_AUTO_TEXTO_PRAZO_ENTREGA").setAsFloat(6);
+}
+
 const char* const kRecusaGravacao =
     "CREATE FUNCTION public.recusa() RETURNS trigger LANGUAGE plpgsql AS "
     "$$ BEGIN RAISE EXCEPTION 'Gravação recusada pelo servidor.'; END $$;"
@@ -455,7 +479,7 @@ private slots:
         TF_Parametros_Materiais tela;
         mostra(tela);
         if (falhaDepois) a.executa(kRecusaGravacao);
-        gravaPeloEditor(tela, 3, [](Query& q) { q.fieldByName("MONITORAR_PROCESSA_COMPRA").setAsFloat(1); });
+        gravaPeloEditor(tela, 3, ligaMonitoramento);
         if (falhaDepois) {
             QCOMPARE(dlg->textos().size(), 1);
             QVERIFY2(dlg->textos()[0].contains("Gravação recusada pelo servidor."), qPrintable(dlg->textos()[0]));
@@ -487,10 +511,7 @@ private slots:
         TF_Parametros_Materiais tela;
         mostra(tela);
         const auto reserva = [](double hora) {
-            return [hora](Query& q) {
-                q.fieldByName("GERA_RESERVA_PREVENTIVA").setAsFloat(1);
-                q.fieldByName("HR_EXECUCAO_RESERVA").setAsFloat(hora);
-            };
+            return [hora](Query& q) { ligaReserva(q, hora); };
         };
         gravaPeloEditor(tela, 1, reserva(0.25));
         gravaPeloEditor(tela, 3, reserva(0.25));
@@ -538,11 +559,9 @@ private slots:
         TF_Parametros_Materiais tela;
         mostra(tela);
         gravaPeloEditor(tela, 3, [](Query& q) {
-            q.fieldByName("ENVIA_NOTIF_PRAZO_ENTREGA").setAsFloat(1);
-            q.fieldByName("HR_EXECUCAO_PRAZO_ENTREGA").setAsString("07:30");
-            q.fieldByName("GERA_RESERVA_PREVENTIVA").setAsFloat(1);
-            q.fieldByName("HR_EXECUCAO_RESERVA").setAsFloat(0.25);
-            q.fieldByName("MONITORAR_PROCESSA_COMPRA").setAsFloat(1);
+            ligaPrazoEntrega(q, "07:30");
+            ligaReserva(q, 0.25);
+            ligaMonitoramento(q);
         });
         QCOMPARE(a.jobs(), 3);
         const QString prazo = a.valor("select numero_job_prazo_entrega from quaro_mat.parametro_materiais "
