@@ -3,6 +3,7 @@
 // declared control with its binding; and every page rendered in the three languages.
 #include "parameters/U_Parametros_Materiais.h"
 #include "parameters/U_Parametros_Materiais_Detalhe.h"
+#include "editor_modal.h"
 #include "parametros_ambiente.h"
 #include "platform/i18n/LangDispatcher.h"
 #include "platform/ui/DBCheckBox.h"
@@ -37,31 +38,6 @@ using quaro::ui::Answer;
 using quaro::ui::DataAwareControl;
 
 namespace {
-
-void mostra(QWidget& w)
-{
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitFor([&] { return w.isActiveWindow(); }));
-}
-
-// Runs an action that opens the editor modally; drive() acts while it is shown. An editor still
-// open at the end is hidden without any question, so a failing test cannot hang.
-void comEditor(TF_Parametros_Materiais& tela, const std::function<void()>& abre,
-               const std::function<void(TF_Parametros_Materiais_Detalhe&)>& drive)
-{
-    TF_Parametros_Materiais_Detalhe& editor = *tela.detalhe();
-    bool dirigiu = false;
-    QTimer::singleShot(0, &editor, [&] {
-        dirigiu = true;
-        editor.activateWindow();
-        if (QTest::qWaitFor([&] { return editor.isActiveWindow(); })) drive(editor);
-        else QTest::qFail("the editor never became active", __FILE__, __LINE__);
-        if (editor.isVisible()) editor.done(QDialog::Rejected);
-    });
-    abre();
-    QVERIFY(dirigiu);
-}
 
 void altera(TF_Parametros_Materiais& tela, int empresa, const std::function<void(TF_Parametros_Materiais_Detalhe&)>& drive)
 {

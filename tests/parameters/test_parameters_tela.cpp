@@ -5,6 +5,7 @@
 #include "module/ModuleFrame.h"
 #include "parameters/U_Parametros_Materiais.h"
 #include "parameters/U_Parametros_Materiais_Detalhe.h"
+#include "editor_modal.h"
 #include "parametros_ambiente.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DataSource.h"
@@ -28,31 +29,6 @@ using quaro::db::Query;
 using quaro::ui::Answer;
 
 namespace {
-
-void mostra(QWidget& w)
-{
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitFor([&] { return w.isActiveWindow(); }));
-}
-
-// Runs an action that opens the editor modally; drive() acts while it is shown. An editor still
-// open at the end is hidden without any question, so a failing test cannot hang.
-void comEditor(TF_Parametros_Materiais& tela, const std::function<void()>& abre,
-               const std::function<void(TF_Parametros_Materiais_Detalhe&)>& drive)
-{
-    TF_Parametros_Materiais_Detalhe& editor = *tela.detalhe();
-    bool dirigiu = false;
-    QTimer::singleShot(0, &editor, [&] {
-        dirigiu = true;
-        editor.activateWindow();
-        if (QTest::qWaitFor([&] { return editor.isActiveWindow(); })) drive(editor);
-        else QTest::qFail("the editor never became active", __FILE__, __LINE__);
-        if (editor.isVisible()) editor.done(QDialog::Rejected);
-    });
-    abre();
-    QVERIFY(dirigiu);
-}
 
 QWidget* divisor(TF_Parametros_Materiais& tela, const char* nome)
 {
