@@ -1,6 +1,7 @@
 // Grids that read their rows as the user scrolls: a database error while more rows are read (the
 // server ended the session) reaches the user as an error box and the process lives. The list
 // grid and the grids of the search dialogs (generations 1, 2 and 5), through their public API.
+#include "roteiro_pesquisa.h"
 #include "scripteddialogs.h"
 #include "testdb.h"
 #include "lookup/C_PesquisaGlobal.h"
@@ -63,30 +64,6 @@ void rolaAposEncerrar(Ambiente& a, ScriptedDialogs& dlg, QTableView* grid, db::Q
     QVERIFY(grid->model()->index(antes - 1, 1).data().toString().startsWith("Item "));
 }
 
-// Runs a search dialog's modal part as a script (the dialogs' own seam).
-class Roteiro {
-public:
-    explicit Roteiro(std::function<void(QDialog&)> passos)
-    {
-        m_anterior = lookup::setModalRunner([passos = std::move(passos), this](QDialog& d) {
-            ++vezes;
-            d.setResult(0);
-            d.resize(500, 300);
-            d.show();
-            QApplication::setActiveWindow(&d);
-            QCoreApplication::processEvents();
-            passos(d);
-            if (d.isVisible()) d.reject();
-            return d.result();
-        });
-    }
-    ~Roteiro() { lookup::setModalRunner(std::move(m_anterior)); }
-    int vezes = 0;
-
-private:
-    lookup::ModalRunner m_anterior;
-};
-
 } // namespace
 
 class TestGridErros : public QObject {
@@ -126,7 +103,7 @@ private slots:
         Roteiro roteiro([&](QDialog&) {
             rolaAposEncerrar(a, *dlg, d->DBGrid1, d->Query);
             QVERIFY(d->isVisible());   // the dialog is still there for the user to cancel
-        });
+        }, QSize(500, 300));
         QVariant r;
         if (geracao == 1) {
             auto* g1 = new TF_PesquisaGlobal;

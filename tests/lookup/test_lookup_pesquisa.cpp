@@ -1,5 +1,6 @@
 // The single-pick search dialogs (generations 1, 2 and 5) on real widgets against a fresh database:
 // results, searches, sorting, keyboard and mouse, literal values and server errors.
+#include "roteiro_pesquisa.h"
 #include "scripteddialogs.h"
 #include "testdb.h"
 #include "lookup/C_PesquisaGlobal.h"
@@ -49,30 +50,6 @@ struct Ambiente {
         conn.setParams({QStringLiteral("DATABASE NAME=") + db.name()});
         conn.open();
     }
-};
-
-// Runs the dialog's modal part as a script: shown and active, the steps drive it, and whatever
-// is still open afterwards is cancelled.
-class Roteiro {
-public:
-    explicit Roteiro(std::function<void(QDialog&)> passos)
-    {
-        m_anterior = lookup::setModalRunner([passos = std::move(passos), this](QDialog& d) {
-            ++vezes;
-            d.setResult(0);
-            d.show();
-            QApplication::setActiveWindow(&d);
-            QCoreApplication::processEvents();
-            passos(d);
-            if (d.isVisible()) d.reject();
-            return d.result();
-        });
-    }
-    ~Roteiro() { lookup::setModalRunner(std::move(m_anterior)); }
-    int vezes = 0;
-
-private:
-    lookup::ModalRunner m_anterior;
 };
 
 // Errors that reach the application's handler.
