@@ -28,17 +28,26 @@ double mediana(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-// Counts the round trips in a libpq trace.
-int idasEVoltas(const QString& arquivo)
+// Round trips in a libpq trace, and the statements that read data (a cursor declared, or a
+// statement other than transaction control and cursor fetches).
+struct Traco {
+    int idasEVoltas = 0;
+    int leituras = 0;
+};
+Traco leTraco(const QString& arquivo)
 {
+    Traco t;
     QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    int n = 0;
+    if (!f.open(QIODevice::ReadOnly)) return {-1, -1};
+    static const QRegularExpression controle(QStringLiteral(
+        "^\\s*\"\" \"(BEGIN|COMMIT|ROLLBACK|SET |FETCH |MOVE |CLOSE |SAVEPOINT |RELEASE )"));
     for (const QByteArray& linha : f.readAll().split('\n')) {
         const QList<QByteArray> c = linha.split('\t');
-        if (c.size() >= 3 && c[0] == "F" && (c[2].startsWith("Sync") || c[2].startsWith("Query"))) ++n;
+        if (c.size() < 3 || c[0] != "F") continue;
+        if (c[2].startsWith("Sync") || c[2].startsWith("Query")) ++t.idasEVoltas;
+        if (c[2] == "Parse" && c.size() >= 4 && !controle.match(QString::fromUtf8(c[3])).hasMatch()) ++t.leituras;
     }
-    return n;
+    return t;
 }
 
 struct Comando {
@@ -47,10 +56,15 @@ struct Comando {
     std::vector<bool> nulos;
 };
 
-// The editor's open datasets as plain statements with $n parameters.
+// The editor's open datasets as plain statements with $n parameters, after the reads of the
+// opening that are not datasets of the form: the base form's permissions and the
+// unified-chart setting (the same texts as LePermissoes and GetValorConfig send).
 std::vector<Comando> comandosDoEditor(TF_Parametros_Materiais_Detalhe& ed)
 {
-    std::vector<Comando> out;
+    std::vector<Comando> out{
+        {"SELECT NVL(quaro.pkg_quaro_get_no_insert(),0) NO_INSERT, NVL(quaro.pkg_quaro_get_no_update(),0) NO_UPDATE, "
+         "NVL(quaro.pkg_quaro_get_no_delete(),0) NO_DELETE from DUAL", {}, {}},
+        {"SELECT plano_contas_unificado FROM QUARO.CONFIG_QUARO", {}, {}}};
     for (quaro::db::Query* q : ed.findChildren<quaro::db::Query*>(Qt::FindDirectChildrenOnly)) {
         if (!q->active()) continue;
         Comando c;
@@ -84,6 +98,7 @@ int main(int argc, char** argv)
     quaro::module::DBSync(nullptr, host, nullptr);
     std::vector<double> tempos, base;
     std::vector<int> voltas;
+    int leituras = 0;
     std::vector<Comando> comandos;
     {
         TF_Parametros_Materiais tela;
@@ -115,8 +130,18 @@ int main(int argc, char** argv)
             t.start();
             ed.AlteraRegistro(tela.Q_Parametros);
             if (i == 0) continue;   // the first opening also creates what later openings reuse
+            if (i == 1) {
+                // The raw side runs what the editor sent: a list the opening keeps open (the two
+                // energy lists) is not read again.
+                QFile lido(trace);
+                lido.open(QIODevice::ReadOnly);
+                const QByteArray texto = lido.readAll();
+                std::erase_if(comandos, [&](const Comando& c) { return !texto.contains(c.sql); });
+            }
             tempos.push_back(ms);
-            voltas.push_back(idasEVoltas(trace));
+            const Traco lido = leTraco(trace);
+            voltas.push_back(lido.idasEVoltas);
+            leituras = lido.leituras;
         }
         QFile::remove(trace);
     }
@@ -138,7 +163,9 @@ int main(int argc, char** argv)
     quaro::module::ModuleUnload();
     std::sort(voltas.begin(), voltas.end());
     const double e = mediana(tempos), b = mediana(base);
-    std::printf("editor opening on company 1: %zu dataset statements\n", comandos.size());
+    std::printf("editor opening on company 1: %d statements read data (%zu on the raw side)\n", leituras,
+                comandos.size());
+    if (leituras != int(comandos.size())) std::printf("  WARNING: the two sides do not run the same statements\n");
     std::printf("  round trips (median): %d (goal <= 40)\n", voltas[voltas.size() / 2]);
     std::printf("  time to first paint (median): %.2f ms\n", e);
     std::printf("  raw libpq, same statements back to back (median): %.2f ms (%zu round trips)\n", b, comandos.size());

@@ -54,22 +54,19 @@ QTime horaDoTexto(const QString& texto)
     return QTime(v[0], v[1], v[2]);   // invalid when out of range
 }
 
-// Runs `acao` so that a statement the server refuses does not spoil the surrounding
-// transaction: inside a savepoint when a transaction is active. `recupera` decides, for a
-// refused statement, whether the error is handled (true) or goes on to the caller.
+// Runs `acao` (one statement) so that a refusal of the server does not spoil the surrounding
+// transaction: the statement goes under a savepoint of its own, in its own round trip.
+// `recupera` decides, for a refused statement, whether the error is handled (true) or goes on
+// to the caller.
 template <class Acao, class Recupera>
 void comSavepoint(Connection& conexao, Acao&& acao, Recupera&& recupera)
 {
-    std::optional<quaro::db::Savepoint> sp;
-    if (conexao.inTransaction()) sp.emplace(conexao);
+    const quaro::db::StatementSavepoint sp(conexao);
     try {
         acao();
     } catch (const DatabaseError& e) {
-        if (sp) sp->rollback();
         if (!recupera(e)) throw;
-        return;
     }
-    if (sp) sp->release();
 }
 
 bool numeroJobOcupado(const DatabaseError& e)

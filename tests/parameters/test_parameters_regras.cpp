@@ -1,23 +1,24 @@
-// The rules a parameter record goes through on save, through the real dataset and save (post in a
-// transaction, rolled back on refusal): each refusal's message, kind and focus, their order, the
-// fills, and that a refused save leaves nothing of the record or its jobs in the database. The
-// editor is stood in for by a small form that carries controls with the editor's object names.
+// The rules a parameter record goes through on save. The refusal table runs through the real
+// editor and its save ("Grava"): each refusal's message, kind and caption, the focus, the selected
+// text, the DIFAL page brought to the front, the order, and that a refused save leaves nothing of
+// the record or its jobs in the database (read from a second connection). The fills and the edge
+// cases that pass run the rules on the record's dataset and save alone.
 #include "parameters/U_Parametros_Materiais.h"
 #include "parameters/U_Parametros_Materiais_Dados.h"
 #include "parameters/U_Parametros_Materiais_Detalhe.h"
 #include "parameters/U_Parametros_Materiais_Regras.h"
+#include "editor_modal.h"
 #include "parametros_ambiente.h"
 #include "platform/ui/Guard.h"
 #include "scripteddialogs.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <QtTest>
 #include <map>
 #include <vector>
@@ -32,86 +33,6 @@ namespace {
 using Valores = std::vector<std::pair<const char*, QVariant>>;
 const QVariant Nulo;
 
-// The editor's controls the rules name, on the pages where the refusal finds them: the DIFAL
-// controls on the DIFAL page, the others on the first page, which is showing.
-const char* const kControlesGerais[] = {
-    "DBEdit18", "DBLookupComboBox1", "DBComboBox1", "DBEdit7", "DBEdit10", "DBEdit11", "DBEdit12", "edtTipoBaixa",
-    "DBEdit20", "edtAutoTextoFollowUP", "edtAutoTextoProcessoWEB", "edtLinkProcessoWEB", "DBEAutoTextoMonitorar",
-    "dbeQtdHrSolicitaUrgente", "dbeQtdHrSolicitaNormal", "dbeQtdHrProcessoCompra", "dbeQtdHrRequisicaoMaterial",
-    "dbeQtdHrReenvio", "dbeMonitorarEmailDest", "edtTamanhoAnexo", "DBEditautoenviarnot", "DBEditliaprovada",
-    "DBEditocaprovada", "dbdtocaprovada", "DBEditnot", "edtHoraPrazo", "edtAlmoxarifadoReserva",
-    "edtDiasExecucaoReserva", "edtHoraExecucaoJobReserva", "edtMotivoInativarInclusao", "edtMotivoInativarAlteracao"};
-const char* const kControlesDifal[] = {"Edt_CodigoFornecedorDifal", "Edt_ContaContabilDifal",
-                                       "Edt_CodigoObjetoCustoDifal", "Edt_PrefixoDocumentoDifal"};
-
-// A stand-in of the editor: real widgets under the editor's names and its company list.
-class FormEditor : public QWidget {
-public:
-    explicit FormEditor(quaro::db::Connection& conexao)
-    {
-        setObjectName(QStringLiteral("F_Parametros_Materiais_Detalhe"));
-        auto* layout = new QVBoxLayout(this);
-        neutro = new QLineEdit(this);
-        neutro->setObjectName(QStringLiteral("neutro"));
-        layout->addWidget(neutro);
-        paginas = new QTabWidget(this);
-        paginas->setObjectName(QStringLiteral("PageControl1"));
-        layout->addWidget(paginas);
-
-        auto* geral = new QWidget;
-        geral->setObjectName(QStringLiteral("TabSheet1"));
-        auto* lg = new QVBoxLayout(geral);
-        for (const char* nome : kControlesGerais) {
-            auto* e = new QLineEdit(geral);
-            e->setObjectName(QLatin1String(nome));
-            e->setText(QStringLiteral("valor de %1").arg(QLatin1String(nome)));
-            lg->addWidget(e);
-        }
-        paginas->addTab(geral, QStringLiteral("Geral"));
-
-        // The DIFAL page sits inside another page, as nested pages do in the editor.
-        auto* outra = new QTabWidget;
-        outra->setObjectName(QStringLiteral("PageControlInterno"));
-        outra->addTab(new QWidget, QStringLiteral("Primeira"));
-        difal = new QWidget;
-        difal->setObjectName(QStringLiteral("TbS_DIFAL"));
-        auto* ld = new QVBoxLayout(difal);
-        gerarTitulo = new QCheckBox(QStringLiteral("Gerar Titulo a Pagar para o Diferencial de Alíquota"), difal);
-        gerarTitulo->setObjectName(QStringLiteral("Ckb_GerarTituloPagarDifal"));
-        ld->addWidget(gerarTitulo);
-        for (const char* nome : kControlesDifal) {
-            auto* e = new QLineEdit(difal);
-            e->setObjectName(QLatin1String(nome));
-            e->setText(QStringLiteral("10"));
-            ld->addWidget(e);
-        }
-        vencimento = new QCheckBox(QStringLiteral("Vencimento no Próximo Mês"), difal);
-        vencimento->setObjectName(QStringLiteral("CkB_VencimentoProximoMesDifal"));
-        ld->addWidget(vencimento);
-        outra->addTab(difal, QStringLiteral("DIFAL"));
-        paginas->addTab(outra, QStringLiteral("Outras"));
-
-        Q_Empresa = new Query(this);
-        Q_Empresa->setObjectName(QStringLiteral("Q_Empresa"));
-        Q_Empresa->setConnection(&conexao);
-        Q_Empresa->setSql(QStringLiteral(
-            "select /*PRG #4773*/ codigo_empresa, razao_social nome, '('||to_char(codigo_empresa,'09')||') '||razao_social "
-            "razao_social from quaro_fis.empresa where QUARO.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA)=1 order by "
-            "empresa.razao_social"));
-        Q_Empresa->open();
-    }
-
-    QWidget* controle(const char* nome) const { return findChild<QWidget*>(QLatin1String(nome)); }
-    QString foco() const { return focusWidget() ? focusWidget()->objectName() : QString(); }
-
-    QLineEdit* neutro;
-    QTabWidget* paginas;
-    QWidget* difal;
-    QCheckBox* gerarTitulo;
-    QCheckBox* vencimento;
-    Query* Q_Empresa;
-};
-
 // A refusal as the table expects it.
 struct Caso {
     const char* nome;
@@ -121,6 +42,7 @@ struct Caso {
     QString texto;
     const char* foco;     // "" = the focus stays where it was
     QString legenda = {};
+    bool novo = false;    // a new record ("&Novo") instead of company 1's
 };
 
 const QString kTextoNotificacao = QStringLiteral("Ao marcar opção de envio de notificação, o auto texto se torna obrigatório!");
@@ -159,8 +81,10 @@ const std::vector<Caso>& casos()
          "O Layout (3) encontra-se inativo! Por favor, verifique! ", "DBEdit18"},
         {"layout inexistente", {{"ID_LAYOUT_ETQ_MATERIAL", 999}}, 1, MsgKind::Error,
          "O Layout (999) encontra-se inativo! Por favor, verifique! ", "DBEdit18"},
-        {"sem empresa", {{"CODIGO_EMPRESA", Nulo}}, 3, MsgKind::Information, "Empresa Deve Ser Informada !",
-         "DBLookupComboBox1"},
+        // An existing record keeps its company box disabled: the focus cannot go there.
+        {"sem empresa", {{"CODIGO_EMPRESA", Nulo}}, 3, MsgKind::Information, "Empresa Deve Ser Informada !", ""},
+        {"registro novo sem empresa", {}, 3, MsgKind::Information, "Empresa Deve Ser Informada !",
+         "DBLookupComboBox1", {}, true},
         {"sem porta", {{"PORTA_IMPRESSAO_ETIQUETAS", " "}}, 4, MsgKind::Information,
          "Porta Impressão Etiquetas Deve Ser Informado !", "DBComboBox1"},
         {"sem dias futuros", {{"DIAS_FUTUROS_ESTOQUE", Nulo}}, 5, MsgKind::Information,
@@ -337,39 +261,48 @@ const std::vector<Caso>& casos()
          legendaDifal("o Vencimento no Próximo Mês torna-se obrigatório!"), "CkB_VencimentoProximoMesDifal"},
         // Two faults: the earlier rule speaks.
         {"ordem: empresa antes do anexo", {{"TAMANHO_MAXIMO_ANEXO", 0}, {"CODIGO_EMPRESA", Nulo}}, 3,
-         MsgKind::Information, "Empresa Deve Ser Informada !", "DBLookupComboBox1"},
+         MsgKind::Information, "Empresa Deve Ser Informada !", ""},
         {"ordem: anexo antes do DIFAL", {{"VENCIMENTO_PROXIMO_MES_DIFAL", 0}, {"TAMANHO_MAXIMO_ANEXO", 101}}, 36,
          MsgKind::Warning, "Tamanho do anexo não pode ser maior que 100 Mb!", "edtTamanhoAnexo"},
     };
     return t;
 }
 
-// The record of company 1 in edit state, with the editor stand-in shown and the focus parked.
+// Every parameter record and every job, as a second connection reads them.
+QString banco(const Ambiente& a)
+{
+    return a.valor("select coalesce(json_agg(p order by p.id_parametro_materiais)::text, '') "
+                   "from quaro_mat.parametro_materiais p").toString()
+        + a.valor("select coalesce(json_agg(j order by j.job)::text, '') from quaro.job j").toString();
+}
+
+void aplica(Query& q, const Valores& valores)
+{
+    for (const auto& [campo, valor] : valores) q.fieldByName(QLatin1String(campo)).setValue(valor);
+}
+
+// The page control's current page (inside its scroll area).
+QWidget* paginaAtual(const TF_Parametros_Materiais_Detalhe& editor)
+{
+    return static_cast<QScrollArea*>(editor.PageControl1->currentWidget())->widget();
+}
+
+// Company 1's record saved through the record's dataset and save alone, the rules run without an
+// editor (nothing to focus, the values read from the row).
 struct Gravacao {
     Ambiente a;
     ScopedDialogs dlg;
     TParametros_Materiais_Dados d;
-    FormEditor form{*a.conexao};
-    regras_parametros::EditorPorNome editor{&form};
 
     Gravacao()
     {
-        regras_parametros::LigaRegrasGravacao(d, [this] { return &editor; });
+        regras_parametros::LigaRegrasGravacao(d, [] { return nullptr; });
         d.Q_Parametros->open();
         if (!d.Q_Parametros->locate(QStringLiteral("CODIGO_EMPRESA"), {1})) throw std::runtime_error("sem empresa 1");
-        if (!form.Q_Empresa->locate(QStringLiteral("CODIGO_EMPRESA"), {1})) throw std::runtime_error("sem empresa 1");
         d.Q_Parametros->edit();
-        form.resize(500, 1200);
-        form.show();
-        form.activateWindow();
-        if (!QTest::qWaitForWindowActive(&form)) throw std::runtime_error("form not active");
-        form.neutro->setFocus();
     }
     Query& q() { return *d.Q_Parametros; }
-    void aplica(const Valores& valores)
-    {
-        for (const auto& [campo, valor] : valores) q().fieldByName(QLatin1String(campo)).setValue(valor);
-    }
+    void aplica(const Valores& valores) { ::aplica(q(), valores); }
     QString linha() const
     {
         return a.valor("select row_to_json(p)::text from quaro_mat.parametro_materiais p where codigo_empresa = 1")
@@ -382,6 +315,39 @@ struct Gravacao {
             .toString();
     }
 };
+
+// The list screen on a fresh database, its editor opened on company 1 (or on a new record) with
+// the given values already in the row, as the user left them; `drive` acts while the editor is
+// open.
+struct NoEditor {
+    Ambiente a;
+    ScopedDialogs dlg;
+    TF_Parametros_Materiais tela;
+    std::function<void(Query&)> antesDeAbrir;   // runs on the row before the editor opens
+
+    void abre(const Valores& valores, bool novo, const std::function<void(TF_Parametros_Materiais_Detalhe&)>& drive)
+    {
+        mostra(tela);
+        if (novo) {
+            comEditor(tela, [&] { QTest::mouseClick(tela.B_Novo, Qt::LeftButton); }, drive);
+            return;
+        }
+        QVERIFY(tela.Q_Parametros->locate(QStringLiteral("CODIGO_EMPRESA"), {1}));
+        tela.Q_Parametros->edit();
+        aplica(*tela.Q_Parametros, valores);
+        if (antesDeAbrir) antesDeAbrir(*tela.Q_Parametros);
+        comEditor(tela, [&] { QTest::mouseClick(tela.B_Altera, Qt::LeftButton); }, drive);
+    }
+};
+
+// Parks the focus on the page control's tabs, a place no rule names.
+QWidget* estacionaFoco(TF_Parametros_Materiais_Detalhe& editor)
+{
+    QTabBar* abas = editor.PageControl1->tabBar();
+    abas->setFocus(Qt::OtherFocusReason);
+    QTest::qWaitFor([&] { return abas->hasFocus(); });
+    return abas;
+}
 
 } // namespace
 
@@ -404,36 +370,56 @@ private slots:
     {
         QFETCH(int, indice);
         const Caso& caso = casos()[indice];
-        Gravacao g;
-        const QString antes = g.linha();
-        g.aplica(caso.valores);
+        NoEditor t;
+        const QString antes = banco(t.a);
 
-        // The rules alone name the rule that refuses.
-        {
-            regras_parametros::Contexto sem(g.q(), nullptr, nullptr);
+        // The rules alone, without an editor, name the rule that refuses (what they fill is
+        // put back before the editor opens).
+        t.antesDeAbrir = [&](Query& q) {
+            regras_parametros::Contexto sem(q, nullptr, nullptr);
             const auto r = regras_parametros::Avalia(sem);
             QVERIFY(r.has_value());
             QCOMPARE(r->numero, caso.regra);
-        }
-        g.aplica(caso.valores);   // rules that ran fill columns; the save starts from the same row
+            aplica(q, caso.valores);
+        };
 
-        QVERIFY_THROWS_EXCEPTION(quaro::ui::EAbort, grava(g.q()));
-        QCOMPARE(g.dlg->asked.size(), 1);
-        QCOMPARE(g.dlg->asked[0].kind, Asked::Message);
-        QCOMPARE(g.dlg->asked[0].msgKind, caso.tipo);
-        QCOMPARE(g.dlg->asked[0].text, caso.texto);
-        QCOMPARE(g.dlg->asked[0].caption, caso.legenda);
-        QCOMPARE(g.form.foco(), QString::fromLatin1(*caso.foco ? caso.foco : "neutro"));
         const bool difal = caso.regra >= 71;
-        QCOMPARE(g.form.difal->isVisible(), difal);
-        if (QString::fromLatin1(caso.foco) == QLatin1String("edtTamanhoAnexo"))
-            QVERIFY(static_cast<QLineEdit*>(g.form.controle("edtTamanhoAnexo"))->hasSelectedText());
+        bool conferido = false;
+        t.abre(caso.valores, caso.novo, [&](TF_Parametros_Materiais_Detalhe& editor) {
+            QWidget* alvo = nullptr;
+            if (*caso.foco) {
+                alvo = editor.findChild<QWidget*>(QLatin1String(caso.foco));
+                QVERIFY2(alvo, caso.foco);
+                // The user is on the control's page; a DIFAL rule brings its page itself.
+                if (!difal) mostraPagina(alvo);
+            }
+            QWidget* pagina = paginaAtual(editor);
+            QWidget* estacionado = estacionaFoco(editor);
 
-        // Rolled back, still editable, and nothing reached the database.
-        QVERIFY(!g.a.conexao->inTransaction());
-        QCOMPARE(g.q().state(), Query::State::Edit);
-        QCOMPARE(g.linha(), antes);
-        QCOMPARE(g.a.jobs(), 0);
+            QTest::mouseClick(editor.B_Grava, Qt::LeftButton);
+
+            QVERIFY(editor.isVisible());   // refused: the editor stays open
+            QCOMPARE(t.dlg->asked.size(), 1);
+            QCOMPARE(t.dlg->asked[0].kind, Asked::Message);
+            QCOMPARE(t.dlg->asked[0].msgKind, caso.tipo);
+            QCOMPARE(t.dlg->asked[0].text, caso.texto);
+            QCOMPARE(t.dlg->asked[0].caption, caso.legenda);
+            QCOMPARE(editor.focusWidget(), alvo ? alvo : estacionado);
+            if (difal) QCOMPARE(paginaAtual(editor), editor.TbS_DIFAL);
+            else QCOMPARE(paginaAtual(editor), pagina);
+            if (auto* edit = qobject_cast<QLineEdit*>(alvo))
+                QCOMPARE(edit->selectedText(), QString::fromLatin1(caso.foco) == QLatin1String("edtTamanhoAnexo")
+                                                   ? edit->text() : QString());
+
+            // Rolled back, still editable, and nothing reached the database.
+            Query& q = *t.tela.Q_Parametros;
+            QVERIFY(!q.connection()->inTransaction());
+            QCOMPARE(q.state(), caso.novo ? Query::State::Insert : Query::State::Edit);
+            QCOMPARE(banco(t.a), antes);
+            QCOMPARE(t.a.jobs(), 0);
+            conferido = true;
+        });
+        QVERIFY(conferido);
     }
 
     // The focus moves only to a control that can take it.
@@ -442,34 +428,54 @@ private slots:
         QTest::addColumn<QString>("como");
         QTest::newRow("desabilitado") << "desabilitado";
         QTest::newRow("em página escondida") << "escondido";
-        QTest::newRow("sem editor") << "sem editor";
     }
     void focoSoEmControleQuePode()
     {
         QFETCH(QString, como);
+        NoEditor t;
+        bool conferido = false;
+        t.abre({{"TAMANHO_MAXIMO_ANEXO", 0}}, false, [&](TF_Parametros_Materiais_Detalhe& editor) {
+            QWidget* tamanho = editor.findChild<QWidget*>(QStringLiteral("edtTamanhoAnexo"));
+            QVERIFY(tamanho);
+            mostraPagina(tamanho);
+            if (como == QLatin1String("desabilitado")) tamanho->setEnabled(false);
+            if (como == QLatin1String("escondido"))
+                editor.PageControl1->setCurrentIndex(editor.PageControl1->currentIndex() == 0 ? 1 : 0);
+            QVERIFY(!tamanho->isVisible() || !tamanho->isEnabled());
+            QWidget* estacionado = estacionaFoco(editor);
+            QTest::mouseClick(editor.B_Grava, Qt::LeftButton);
+            QCOMPARE(t.dlg->texts(), QStringList{"Tamanho do anexo não pode ser menor ou igual a 0 Mb!"});
+            QCOMPARE(editor.focusWidget(), estacionado);
+            conferido = true;
+        });
+        QVERIFY(conferido);
+    }
+
+    // Without an editor the refusal is told and nothing is focused.
+    void recusaSemEditor()
+    {
         Gravacao g;
-        QWidget* tamanho = g.form.controle("edtTamanhoAnexo");
-        if (como == QLatin1String("desabilitado")) tamanho->setEnabled(false);
-        if (como == QLatin1String("escondido")) g.form.paginas->setCurrentIndex(1);
-        if (como == QLatin1String("sem editor")) regras_parametros::LigaRegrasGravacao(g.d, [] { return nullptr; });
-        g.form.neutro->setFocus();
         g.aplica({{"TAMANHO_MAXIMO_ANEXO", 0}});
         QVERIFY_THROWS_EXCEPTION(quaro::ui::EAbort, grava(g.q()));
         QCOMPARE(g.dlg->texts(), QStringList{"Tamanho do anexo não pode ser menor ou igual a 0 Mb!"});
-        QCOMPARE(g.form.foco(), QStringLiteral("neutro"));
+        QCOMPARE(g.q().state(), Query::State::Edit);
     }
 
     // The DIFAL captions are read from the editor as they stand at the save.
     void legendasDifalLidasNaHora()
     {
-        Gravacao g;
-        g.form.gerarTitulo->setText(QStringLiteral("Título DIFAL"));
-        g.form.vencimento->setText(QStringLiteral("Vence depois"));
-        g.aplica({{"VENCIMENTO_PROXIMO_MES_DIFAL", 0}});
-        QVERIFY_THROWS_EXCEPTION(quaro::ui::EAbort, grava(g.q()));
-        QCOMPARE(g.dlg->texts(),
-                 QStringList{"Atenção! Ao marcar a opção \"Título DIFAL\", o Vence depois torna-se obrigatório!"});
-        QCOMPARE(g.form.foco(), QStringLiteral("CkB_VencimentoProximoMesDifal"));
+        NoEditor t;
+        bool conferido = false;
+        t.abre({{"VENCIMENTO_PROXIMO_MES_DIFAL", 0}}, false, [&](TF_Parametros_Materiais_Detalhe& editor) {
+            editor.findChild<QCheckBox*>(QStringLiteral("Ckb_GerarTituloPagarDifal"))->setText(QStringLiteral("Título DIFAL"));
+            editor.findChild<QCheckBox*>(QStringLiteral("CkB_VencimentoProximoMesDifal"))->setText(QStringLiteral("Vence depois"));
+            QTest::mouseClick(editor.B_Grava, Qt::LeftButton);
+            QCOMPARE(t.dlg->texts(),
+                     QStringList{"Atenção! Ao marcar a opção \"Título DIFAL\", o Vence depois torna-se obrigatório!"});
+            QCOMPARE(editor.focusWidget()->objectName(), QStringLiteral("CkB_VencimentoProximoMesDifal"));
+            conferido = true;
+        });
+        QVERIFY(conferido);
     }
 
     // The sample record passes every rule unchanged, but for the fills.
@@ -576,40 +582,49 @@ private slots:
             QVERIFY2(g.q().fieldByName(QLatin1String(c)).isNull(), c);
     }
 
-    // Descriptions come from the lookups; the edit boxes of the movement types and the company
-    // list feed their columns.
+    // Descriptions come from the lookups; the editor's edit boxes of the movement types and its
+    // company list feed their columns.
     void preenchimentos()
     {
-        Gravacao g;
-        auto* requisicao = new QLineEdit(QStringLiteral("11"), &g.form);
-        requisicao->setObjectName(QStringLiteral("DBEdit2"));
-        auto* devolucao = new QLineEdit(QString(), &g.form);
-        devolucao->setObjectName(QStringLiteral("DBEdit9"));
-        QVERIFY(g.form.Q_Empresa->locate(QStringLiteral("CODIGO_EMPRESA"), {3}));
-        g.aplica({{"SEQUENCIAL_CATEGORIA_DEV", 2}, {"NUMERO_TABELA_DEV", 100}, {"CODIGO_CONDICAO_PAGTO_DEV", 3060},
-                  {"ID_ESPECIE_COBRANCA_DEV", 2}, {"DESCRICAO_CATEGORIA_DEV", Nulo}, {"DESC_TABELA_DEV", Nulo},
-                  {"DESC_CONDICAO_PAGTO_DEV", Nulo}, {"DESC_ESPECIE_COBRANCA_DEV", Nulo}, {"DESC_TIPO_MOVIMENTO_REF", Nulo},
-                  {"CODIGO_BAIXA_DEVOLUCAO", Nulo}, {"ABATIMENTO_TITULO_DEVOLUCAO", 0}});
-        grava(g.q());
-        QVERIFY(g.dlg->asked.isEmpty());
-        const auto texto = [&](const char* c) { return g.q().fieldByName(QLatin1String(c)).asString(); };
-        const auto banco = [&](const char* sql) { return g.a.valor(QString::fromUtf8(sql)).toString(); };
+        NoEditor t;
+        const Valores valores{{"SEQUENCIAL_CATEGORIA_DEV", 2}, {"NUMERO_TABELA_DEV", 100},
+                              {"CODIGO_CONDICAO_PAGTO_DEV", 3060}, {"ID_ESPECIE_COBRANCA_DEV", 2},
+                              {"DESCRICAO_CATEGORIA_DEV", Nulo}, {"DESC_TABELA_DEV", Nulo},
+                              {"DESC_CONDICAO_PAGTO_DEV", Nulo}, {"DESC_ESPECIE_COBRANCA_DEV", Nulo},
+                              {"DESC_TIPO_MOVIMENTO_REF", Nulo}, {"CODIGO_BAIXA_DEVOLUCAO", Nulo},
+                              {"ABATIMENTO_TITULO_DEVOLUCAO", 0}};
+        const QString aplicacaoDireta = registro(t.a, 1, QStringLiteral("aplicacao_direta"));
+        bool gravou = false;
+        t.abre(valores, false, [&](TF_Parametros_Materiais_Detalhe& editor) {
+            editor.findChild<QLineEdit*>(QStringLiteral("DBEdit2"))->setText(QStringLiteral("11"));
+            editor.findChild<QLineEdit*>(QStringLiteral("DBEdit9"))->clear();
+            QVERIFY(editor.Q_Empresa->locate(QStringLiteral("CODIGO_EMPRESA"), {3}));
+            QTest::mouseClick(editor.B_Grava, Qt::LeftButton);
+            gravou = !editor.isVisible();
+        });
+        QVERIFY(gravou);
+        QVERIFY(t.dlg->asked.isEmpty());
+        Query& q = *t.tela.Q_Parametros;
+        QVERIFY(q.locate(QStringLiteral("CODIGO_EMPRESA"), {1}));
+        const auto texto = [&](const char* c) { return q.fieldByName(QLatin1String(c)).asString(); };
+        const auto banco = [&](const char* sql) { return t.a.valor(QString::fromUtf8(sql)).toString(); };
+        const auto coluna = [&](const char* c) { return registro(t.a, 1, QLatin1String(c)); };
         QCOMPARE(texto("RAZAO_SOCIAL"), banco("select razao_social from quaro_fis.empresa where codigo_empresa = 3"));
-        QCOMPARE(g.coluna("requisicao_saida"), QStringLiteral("11"));
-        QCOMPARE(g.coluna("devolucao_entrada"), QString());
-        QCOMPARE(g.coluna("aplicacao_direta"), QStringLiteral("11"));   // no box: as it was
+        QCOMPARE(coluna("requisicao_saida"), QStringLiteral("11"));
+        QCOMPARE(coluna("devolucao_entrada"), QString());
+        QCOMPARE(coluna("aplicacao_direta"), aplicacaoDireta);   // its box shows it unchanged
         QCOMPARE(texto("DESCRICAO_CATEGORIA_DEV"),
                  banco("select descricao from quaro_ven.categoria_pedido where sequencial_categoria_pedido = 2"));
-        QCOMPARE(g.coluna("sequencial_tabela_preco_dev"), QStringLiteral("1"));
+        QCOMPARE(coluna("sequencial_tabela_preco_dev"), QStringLiteral("1"));
         QCOMPARE(texto("DESC_TABELA_DEV"), banco("select descricao from quaro_ven.tabela_preco where numero_tabela = 100"));
-        QCOMPARE(g.coluna("sequencial_condicao_pagto_dev"), QStringLiteral("3"));
+        QCOMPARE(coluna("sequencial_condicao_pagto_dev"), QStringLiteral("3"));
         QCOMPARE(texto("DESC_CONDICAO_PAGTO_DEV"),
                  banco("select descricao from quaro_ven.condicao_pagamento where codigo_condicao_pagamento = 3060"));
         QCOMPARE(texto("DESC_ESPECIE_COBRANCA_DEV"),
                  banco("select descricao from quaro_fin.especie_cobranca where id_especie_cobranca = 2"));
         QCOMPARE(texto("DESC_TIPO_MOVIMENTO_REF"),
                  banco("select descricao from quaro_mat.tipo_movimentacao where codigo_tipo_movimentacao = 40"));
-        QVERIFY(g.q().fieldByName("TIPO_BAIXA").isNull());
+        QVERIFY(q.fieldByName("TIPO_BAIXA").isNull());
     }
 
     // The reservation job's question is the last word of rule 62: a No stops the save and takes
@@ -628,38 +643,6 @@ private slots:
         QCOMPARE(g.dlg->asked[0].kind, Asked::Confirm);
         QCOMPARE(g.linha(), antes);
         QCOMPARE(g.a.jobs(), 0);
-    }
-
-    // The list screen installs the rules: a refusal in the editor's save keeps the editor open,
-    // the row editable and the database as it was.
-    void telaRecusaPeloEditor()
-    {
-        Ambiente a;
-        ScopedDialogs dlg;
-        const QString antes = a.valor("select row_to_json(p)::text from quaro_mat.parametro_materiais p "
-                                      "where codigo_empresa = 1").toString();
-        TF_Parametros_Materiais tela;
-        tela.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&tela));
-        QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {1}));
-        TF_Parametros_Materiais_Detalhe& editor = *tela.detalhe();
-        bool abertoDepois = false;
-        QTimer::singleShot(0, &editor, [&] {
-            if (QTest::qWaitFor([&] { return editor.isVisible(); })) {
-                tela.Q_Parametros->fieldByName("TAMANHO_MAXIMO_ANEXO").setAsFloat(100.5);
-                QTest::mouseClick(editor.B_Grava, Qt::LeftButton);
-                abertoDepois = editor.isVisible() && tela.Q_Parametros->state() == Query::State::Edit
-                               && !tela.Q_Parametros->connection()->inTransaction();
-            }
-            if (editor.isVisible()) editor.done(QDialog::Rejected);
-        });
-        QTest::mouseClick(tela.B_Altera, Qt::LeftButton);
-        QVERIFY(abertoDepois);
-        QCOMPARE(dlg->texts(), QStringList{"Tamanho do anexo não pode ser maior que 100 Mb!"});
-        QCOMPARE(dlg->asked[0].msgKind, MsgKind::Warning);
-        QCOMPARE(a.valor("select row_to_json(p)::text from quaro_mat.parametro_materiais p where codigo_empresa = 1")
-                     .toString(),
-                 antes);
     }
 };
 

@@ -257,7 +257,9 @@ std::vector<PgResult> Connection::run(QList<Statement> statements)
     checkUsable();
     // Inside the host's transaction and outside any scope of the module, a refused statement
     // would abort the host's work: it runs under a savepoint of its own, in the same round trip.
-    const bool protect = !m_readTx && !m_ownTx && m_savepoints.isEmpty() && inTransaction();
+    // So does every statement inside a StatementSavepoint scope.
+    const bool protect = !m_readTx && inTransaction()
+                         && (m_statementSavepoints > 0 || (!m_ownTx && m_savepoints.isEmpty()));
     if (protect) {
         statements.prepend({"SAVEPOINT quaro_stmt", {}, {}});
         statements.append({"RELEASE SAVEPOINT quaro_stmt", {}, {}});

@@ -101,6 +101,7 @@ signals:
 private:
     friend class Query;
     friend class Savepoint;
+    friend class StatementSavepoint;
     struct Statement {
         QByteArray sql;
         QList<QByteArray> values;
@@ -147,6 +148,7 @@ private:
     quint64 m_ownSerial = 0, m_readSerial = 0;
     quint64 m_serial = 0;          // increases with every scope begun (transaction or savepoint)
     QList<SavepointEntry> m_savepoints;
+    int m_statementSavepoints = 0;   // StatementSavepoint scopes alive
     quint64 m_roundTrips = 0;
     QList<QPointer<Query>> m_dataSets;
 };

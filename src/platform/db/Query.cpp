@@ -224,6 +224,7 @@ void Query::doOpen(Connection& c)
     // Fields, keeping the settings of fields of the same name from the previous opening.
     std::vector<std::unique_ptr<Field>> kept = std::move(m_keptFields);
     m_fields.clear();
+    m_fieldIndex.clear();
     const int nf = PQnfields(res.get());
     for (int i = 0; i < nf; ++i) {
         auto f = std::make_unique<Field>();
@@ -237,6 +238,8 @@ void Query::doOpen(Connection& c)
                 f->m_displayLabel = k->m_displayLabel;
                 f->m_readOnly = k->m_readOnly;
             }
+        const QString chave = f->m_name.toCaseFolded();
+        if (!m_fieldIndex.contains(chave)) m_fieldIndex.insert(chave, i);   // the first of a repeated name wins
         m_fields.push_back(std::move(f));
     }
     m_openOn = &c;
@@ -398,6 +401,7 @@ void Query::close()
     emit aboutToReset();
     m_keptFields = std::move(m_fields);
     m_fields.clear();
+    m_fieldIndex.clear();
     m_rows.clear();
     m_deleted.clear();
     m_buffer.clear();
@@ -414,11 +418,12 @@ void Query::close()
 
 // --- fields and navigation ----------------------------------------------------------------------
 
+// Every bound control looks its field up by name whenever its source announces a change: a
+// hash, not a walk over a few hundred columns.
 Field* Query::findField(const QString& name)
 {
-    for (auto& f : m_fields)
-        if (f->m_name.compare(name, Qt::CaseInsensitive) == 0) return f.get();
-    return nullptr;
+    const auto i = m_fieldIndex.constFind(name.toCaseFolded());
+    return i == m_fieldIndex.cend() ? nullptr : m_fields[size_t(*i)].get();
 }
 
 Field& Query::fieldByName(const QString& name)

@@ -12,6 +12,7 @@
 #include "platform/db/UpdateSQL.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -242,6 +243,7 @@ private:
 
     State m_state = State::Inactive;
     std::vector<std::unique_ptr<Field>> m_fields;
+    QHash<QString, int> m_fieldIndex;   // case-folded name -> first field of that name
     std::vector<std::unique_ptr<Field>> m_keptFields;   // field settings kept across reopen
     QVector<Row> m_rows;
     QList<DeletedRow> m_deleted;

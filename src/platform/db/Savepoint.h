@@ -29,4 +29,20 @@ private:
     bool m_done = false;
 };
 
+// Each statement run on the connection while it lives (inside a transaction) goes under a
+// savepoint of its own, sent in the statement's round trip: SAVEPOINT, the statement and RELEASE
+// together. A refused statement is undone alone (one more round trip) and its error goes on; the
+// transaction stays usable. For single statements that may fail, where a Savepoint would cost
+// two extra round trips.
+class StatementSavepoint {
+public:
+    explicit StatementSavepoint(Connection& c) : m_conn(c) { ++m_conn.m_statementSavepoints; }
+    ~StatementSavepoint() { --m_conn.m_statementSavepoints; }
+    StatementSavepoint(const StatementSavepoint&) = delete;
+    StatementSavepoint& operator=(const StatementSavepoint&) = delete;
+
+private:
+    Connection& m_conn;
+};
+
 } // namespace quaro::db

@@ -3,11 +3,59 @@
 #include "platform/ui/Guard.h"
 
 #include <QHeaderView>
+#include <QEvent>
 #include <QItemSelectionModel>
+#include <functional>
 
 namespace quaro::ui {
 
 using quaro::db::Query;
+
+namespace {
+
+// A grid on a page that is not showing (a hidden page of a shown form) lays its columns out when
+// it is shown, not at every reopening of its dataset: measuring every column's contents is most
+// of the cost of reopening a companion list, and nobody sees it until the page comes up.
+class ColunasAoMostrar : public QObject {
+public:
+    ColunasAoMostrar(QWidget* grid, std::function<void()> aplica) : QObject(grid), m_aplica(std::move(aplica))
+    {
+        setObjectName(QStringLiteral("quaro_colunas_ao_mostrar"));
+        grid->installEventFilter(this);
+    }
+    void adia() { m_pendente = true; }
+    bool pendente() const { return m_pendente; }
+    void aplicaPendente()
+    {
+        if (!m_pendente) return;
+        m_pendente = false;
+        m_aplica();
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show) aplicaPendente();
+        return false;
+    }
+
+private:
+    std::function<void()> m_aplica;
+    bool m_pendente = false;
+};
+
+ColunasAoMostrar* colunasAoMostrar(const QObject* grid)
+{
+    // Not a Q_OBJECT class: found by its name, not by its type.
+    return static_cast<ColunasAoMostrar*>(
+        grid->findChild<QObject*>(QStringLiteral("quaro_colunas_ao_mostrar"), Qt::FindDirectChildrenOnly));
+}
+
+// Whatever reads the header's sections sees the columns laid out.
+void aplicaPendente(const QObject* grid)
+{
+    if (ColunasAoMostrar* c = colunasAoMostrar(grid)) c->aplicaPendente();
+}
+
+} // namespace
 
 // The dataset model with the grid's column titles in its header.
 class DBGrid::Model : public DatasetModel {
@@ -49,10 +97,15 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), m_model(new Model(this))
 
     // Header connections are made after setModel, so the header has rebuilt its sections
     // by the time the columns are applied again.
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+    const auto depoisDeReler = [this] {
         applyColumns();
         showSortIndicator();
         if (Query* q = dataSet(); q && q->active()) followDataSet(q->recNo());
+    };
+    auto* adiadas = new ColunasAoMostrar(this, depoisDeReler);
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this, adiadas, depoisDeReler] {
+        if (!isVisible() && window()->isVisible()) adiadas->adia();
+        else depoisDeReler();
     });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int logical) {
         const int column = columnOfLogical(logical);
@@ -152,6 +205,8 @@ void DBGrid::showSortIndicator()
 void DBGrid::followDataSet(int row)
 {
     if (row < 0 || row >= m_model->rowCount()) return;
+    // Columns still to be laid out: the row is followed once they are (when the grid shows).
+    if (ColunasAoMostrar* c = colunasAoMostrar(this); c && c->pendente()) return;
     const QModelIndex cur = currentIndex();
     int logical = cur.isValid() ? cur.column() : logicalOf(0);
     if (logical < 0) return;
@@ -162,6 +217,7 @@ void DBGrid::followDataSet(int row)
 
 int DBGrid::visibleColumnCount() const
 {
+    aplicaPendente(this);
     if (m_model->columnCount() == 0) {
         int n = 0;
         for (const Column& c : m_columns) n += c.visible ? 1 : 0;
@@ -175,6 +231,7 @@ int DBGrid::visibleColumnCount() const
 
 int DBGrid::logicalOf(int column) const
 {
+    aplicaPendente(this);
     if (column < 0) return -1;
     const QHeaderView* header = horizontalHeader();
     int n = 0;
@@ -188,6 +245,7 @@ int DBGrid::logicalOf(int column) const
 
 int DBGrid::columnOfLogical(int logical) const
 {
+    aplicaPendente(this);
     const QHeaderView* header = horizontalHeader();
     if (logical < 0 || logical >= header->count() || header->isSectionHidden(logical)) return -1;
     int n = 0;
