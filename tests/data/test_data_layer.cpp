@@ -558,6 +558,35 @@ private slots:
         QVERIFY(!c->inTransaction());
     }
 
+    // A statement savepoint costs no round trip of its own: a kept statement is one round trip, a
+    // refused one is undone alone and the transaction goes on.
+    void statementSavepoint()
+    {
+        FreshDb db;
+        auto c = openOn(db);
+        auto other = db.connect();
+        exec(other.get(), "create table t (id int primary key)");
+        Query ins;
+        ins.setConnection(c.get());
+        ins.setSql(QStringLiteral("insert into t values (:id)"));
+        {
+            TransactionGuard transacao(*c);
+            const StatementSavepoint sp(*c);
+            const quint64 antes = c->roundTrips();
+            ins.paramByName("id").setAsInteger(1);
+            ins.execSQL();
+            QCOMPARE(c->roundTrips() - antes, quint64(1));
+            ins.paramByName("id").setAsInteger(1);
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, ins.execSQL());   // duplicate key
+            QVERIFY(c->ownsTransaction());
+            ins.paramByName("id").setAsInteger(3);
+            ins.execSQL();
+            transacao.commit();
+        }
+        QCOMPARE(scalar(other.get(), "select string_agg(id::text, ',' order by id) from t").toString(), QStringLiteral("1,3"));
+        QVERIFY(!c->inTransaction());
+    }
+
     // Lost update: the row as read is gone (key changed or row deleted by another session). The
     // save fails with a clear message, nothing of it stays, and the typed values are kept.
     void lostUpdate_data()
