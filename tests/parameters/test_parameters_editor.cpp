@@ -53,16 +53,6 @@ T* controle(QWidget& editor, const char* nome)
     return w;
 }
 
-// The page (inside its scroll area) that holds w, made current in every page control above it.
-void mostraPagina(QWidget* w)
-{
-    QList<QPair<QTabWidget*, QWidget*>> caminho;
-    for (QWidget* a = w; a && a->parentWidget(); a = a->parentWidget())
-        if (a->parentWidget()->parentWidget())
-            if (auto* tabs = qobject_cast<QTabWidget*>(a->parentWidget()->parentWidget())) caminho.prepend({tabs, a});
-    for (const auto& [tabs, pagina] : caminho) tabs->setCurrentWidget(pagina);
-}
-
 QString pastaArtefatos()
 {
     const QString pasta = QStringLiteral(QUARO_ARTIFACTS_DIR);
