@@ -30,15 +30,6 @@ using quaro::ui::MsgKind;
 
 namespace {
 
-// One statement on "Data_Base", released in every case.
-std::unique_ptr<Query> consulta(const QStringList& sql)
-{
-    auto q = std::make_unique<Query>();
-    q->setDatabaseName(QStringLiteral("Data_Base"));
-    q->setSql(sql);
-    return q;
-}
-
 QString numero(qint64 n) { return QString::number(n); }
 
 // Accounts of company `empresa` (a number or a parameter) or of a company that has it as its
@@ -158,7 +149,7 @@ void TF_Parametros_Materiais_Detalhe::LigaPesquisas()
         return [=, this] {
             const QVariant codigo = ValorCampo(coluna);
             if (codigo.isNull() || !RegistroEditando()) return;
-            auto q = consulta({sql});
+            auto q = NovaQuery({sql});
             q->paramByName(QStringLiteral("codigo_tipo_movimentacao")).setAsInteger(qint64(std::llround(codigo.toDouble())));
             q->open();
             if (q->isEmpty()) Rejeita(MsgKind::Error, tr(semTipo), edit(nomeEdit), true);
@@ -179,7 +170,7 @@ void TF_Parametros_Materiais_Detalhe::LigaPesquisas()
                 PoeCampo(descricao, QVariant());
                 return;
             }
-            auto q = consulta({QStringLiteral(
+            auto q = NovaQuery({QStringLiteral(
                 "select /*PRG #4773*/ tm.operacao, tm.Descricao, tm.classificacao "
                 "from quaro_mat.tipo_movimentacao tm, quaro_mat.especie es where es.codigo_especie = tm.codigo_especie "
                 "and tm.operacao = '%1' %2 and tm.codigo_tipo_movimentacao = :codigo_tipo_movimentacao")
@@ -298,7 +289,7 @@ void TF_Parametros_Materiais_Detalhe::LigaPesquisas()
     };
     const auto especieTitulo = [this](const char* chaveGravada, const char* descricao) {
         return [=, this](const QVariant& codigo) {
-            auto q = consulta({QStringLiteral("select /*PRG #4773*/ c.sequencial_especie_titulo, c.descricao "
+            auto q = NovaQuery({QStringLiteral("select /*PRG #4773*/ c.sequencial_especie_titulo, c.descricao "
                                               "from quaro_fin.especie_titulo c where c.codigo_especie = :codigo_especie")});
             q->paramByName(QStringLiteral("codigo_especie")).setAsString(codigo.toString());
             q->open();
@@ -746,7 +737,7 @@ void TF_Parametros_Materiais_Detalhe::DBEUsuarioSolicitacaoAutomaticaExit(QObjec
     const double valor = codigo.toDouble();
     if (valor != std::floor(valor) || std::abs(valor) > 1e15)
         Rejeita(MsgKind::Error, tr("O código informado não é um número inteiro válido: %1").arg(edit->text()), edit, true);
-    auto q = consulta({QStringLiteral("select /*PRG #4773*/ Codigo_Funcionario, nome, id_entidade "
+    auto q = NovaQuery({QStringLiteral("select /*PRG #4773*/ Codigo_Funcionario, nome, id_entidade "
                                       "from QUARO_RH.Funcionario where Codigo_Funcionario = :funcionario")});
     q->paramByName(QStringLiteral("funcionario")).setAsInteger(qint64(valor));
     q->open();
@@ -773,7 +764,7 @@ void TF_Parametros_Materiais_Detalhe::edtTipoBaixaExit()
 // The receivable-title and advance accounts: an active leaf account of the connection's company.
 std::unique_ptr<Query> TF_Parametros_Materiais_Detalhe::LeContaDevolucao(const QVariant& conta, bool adiantamento)
 {
-    auto q = consulta({QStringLiteral("select /*PRG #4773*/ codigo_conta_contabil, descricao")
+    auto q = NovaQuery({QStringLiteral("select /*PRG #4773*/ codigo_conta_contabil, descricao")
                            + (adiantamento ? QStringLiteral(", possui_centro_custo") : QString())
                            + QStringLiteral(" from quaro_fis.conta_contabil cc where conta = :conta and ativa = 1 and ")
                            + filtroContas(QStringLiteral("cc"), QStringLiteral(":codigo_empresa"))});
@@ -786,7 +777,7 @@ std::unique_ptr<Query> TF_Parametros_Materiais_Detalhe::LeContaDevolucao(const Q
 // The advance account decides whether its cost object is fixed, free or absent.
 void TF_Parametros_Materiais_Detalhe::ConfiguraObjetoCustoAdto(const QVariant& conta)
 {
-    auto q = consulta({QStringLiteral(
+    auto q = NovaQuery({QStringLiteral(
         "select /*PRG #4773*/ c.conta, c.possui_centro_custo, v.possui_objeto_custo, v.codigo_objeto_custo, "
         "c.codigo_conta_contabil, oc.descricao "
         "from quaro_fis.conta_contabil c "
@@ -834,7 +825,7 @@ void TF_Parametros_Materiais_Detalhe::Edt_CodigoFornecedorDifalExit()
         PoeCampo("RAZAO_SOCIAL_FORNECEDOR_DIFAL", QVariant());
         return;
     }
-    auto q = consulta({QStringLiteral("select /*PRG #4773*/ RAZAO_SOCIAL DESCRICAO from QUARO_MAT.FORNECEDOR "
+    auto q = NovaQuery({QStringLiteral("select /*PRG #4773*/ RAZAO_SOCIAL DESCRICAO from QUARO_MAT.FORNECEDOR "
                                       "where CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR")});
     q->paramByName(QStringLiteral("CODIGO_FORNECEDOR")).setAsFloat(codigo.toDouble());
     q->open();
@@ -856,7 +847,7 @@ void TF_Parametros_Materiais_Detalhe::Edt_ContaContabilDifalExit()
         PoeCampo("DESC_CONTA_CONTABIL_DIFAL", QVariant());
         return;
     }
-    auto q = consulta({QStringLiteral("select /*PRG #4773*/ codigo_conta_contabil, Ativa, descricao "
+    auto q = NovaQuery({QStringLiteral("select /*PRG #4773*/ codigo_conta_contabil, Ativa, descricao "
                                       "from quaro_fis.conta_contabil cc where conta = :conta and visivel_financeiro = 1 and ")
                        + filtroContas(QStringLiteral("cc"), QStringLiteral(":codigo_empresa"))});
     q->paramByName(QStringLiteral("conta")).setAsFloat(conta.toDouble());
@@ -879,7 +870,7 @@ void TF_Parametros_Materiais_Detalhe::Edt_ContaContabilDifalExit()
 QString TF_Parametros_Materiais_Detalhe::RestricaoObjetoCustoDifal()
 {
     if (plano_contas_unificado != 1) return {};
-    auto q = consulta({QStringLiteral("select /*PRG #4773*/ CC.POSSUI_CENTRO_CUSTO, CC.CODIGO_CONTA_CONTABIL, "
+    auto q = NovaQuery({QStringLiteral("select /*PRG #4773*/ CC.POSSUI_CENTRO_CUSTO, CC.CODIGO_CONTA_CONTABIL, "
                                       "(select count(*) from quaro_fis.conta_contabil_objeto_custo V "
                                       "where V.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL) VINCULADOS "
                                       "from QUARO_FIS.CONTA_CONTABIL CC where CC.ATIVA = 1 and CC.VISIVEL_FINANCEIRO = 1 and ")
@@ -903,7 +894,7 @@ void TF_Parametros_Materiais_Detalhe::Edt_CodigoObjetoCustoDifalExit()
         PoeCampo("DESCRICAO_OBJETO_CUSTO_DIFAL", QVariant());
         return;
     }
-    auto q = consulta({QStringLiteral("select /*PRG #4773*/ ATIVO, DESCRICAO from QUARO_GER.OBJETO_CUSTO "
+    auto q = NovaQuery({QStringLiteral("select /*PRG #4773*/ ATIVO, DESCRICAO from QUARO_GER.OBJETO_CUSTO "
                                       "where CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO")
                        + (ValidaObjetoCustoDaContaContabil ? RestricaoObjetoCustoDifal() : QString())});
     q->paramByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).setAsFloat(codigo.toDouble());
