@@ -1277,6 +1277,162 @@
             <source>Já existe cadastro de Parâmetros Materiais para esta empresa !</source>
             <translation>Materials Parameters already exist for this company!</translation>
         </message>
+        <message>
+            <source>ATENÇÃO! Auto Texto não localizado. Por favor verifique.</source>
+            <translation>ATTENTION! Auto text not found. Please check.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Empresa Local não encontrada. Por favor verifique.</source>
+            <translation>ATTENTION! Local company not found. Please check.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Espécie Título não encontrada. Por favor verifique.</source>
+            <translation>ATTENTION! Document type not found. Please check.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Conta Contabil não encontrada. Por favor verifique.</source>
+            <translation>ATTENTION! Ledger account not found. Please check.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Agente não encontrado. Por favor verifique.</source>
+            <translation>ATTENTION! Agent not found. Please check.</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação!</source>
+            <translation>A stock movement type is required!</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação que a &quot;Classificação&quot; seja &quot;Devolução&quot; e a &quot;Operação&quot; de &quot;Saída&quot; !</source>
+            <translation>Enter a movement type whose &quot;Classification&quot; is &quot;Return&quot; and whose &quot;Operation&quot; is &quot;Issue&quot;!</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação que a &quot;Classificação&quot; seja &quot;Devolução&quot; e a &quot;Operação&quot; de &quot;Entrada&quot; !</source>
+            <translation>Enter a movement type whose &quot;Classification&quot; is &quot;Return&quot; and whose &quot;Operation&quot; is &quot;Receipt&quot;!</translation>
+        </message>
+        <message>
+            <source>Atenção! Motivo Bloqueio Inclusão não localizado. Por favor verifique!</source>
+            <translation>Attention! Blocking reason for new items not found. Please check!</translation>
+        </message>
+        <message>
+            <source>Atenção! Motivo Bloqueio Alteração não localizado. Por favor verifique!</source>
+            <translation>Attention! Blocking reason for changes not found. Please check!</translation>
+        </message>
+        <message>
+            <source>Atenção! Almoxarifado não localizado. Por favor verifique!</source>
+            <translation>Attention! Warehouse not found. Please check!</translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>Attention! This agent is inactive in the system. Check the entity register! </translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo, atribua valor zero e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
+            <translation>Enter a movement type whose kind affects the cost, assigns a zero value and whose &quot;Operation&quot; is &quot;Receipt&quot;!</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação que na Espécie não incida valor no custo e a &quot;Operação&quot; seja de &quot;Saída&quot; !</source>
+            <translation>Enter a movement type whose kind does not affect the cost and whose &quot;Operation&quot; is &quot;Issue&quot;!</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação para Notas Referenciadas!</source>
+            <translation>A movement type for referenced invoices is required!</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
+            <translation>Enter a movement type whose kind affects the cost and whose &quot;Operation&quot; is &quot;Receipt&quot;!</translation>
+        </message>
+        <message>
+            <source>Tipo de movimentação informado para o Retorno dos materiais da requisição inválido! Por favor verifique se o Tipo de Movimentação Informado é de Entrada!</source>
+            <translation>The movement type entered for returning requisition materials is invalid! Please check that it is a receipt type!</translation>
+        </message>
+        <message>
+            <source>Tipo de movimentação informado para a entrada dos materiais da requisição no almoxarifado de destino inválido! Por favor verifique se o Tipo de Movimentação Informado é de Entrada!</source>
+            <translation>The movement type entered for receiving requisition materials at the destination warehouse is invalid! Please check that it is a receipt type!</translation>
+        </message>
+        <message>
+            <source>É Necessário Informar um Tipo de Movimentação que esteja marcado: &quot;Saída&quot;, &quot;Manutenção Industrial&quot; e &quot;Informar Ordem de Serviço&quot;!</source>
+            <translation>Enter a movement type marked &quot;Issue&quot;, &quot;Industrial Maintenance&quot; and &quot;Enter Work Order&quot;!</translation>
+        </message>
+        <message>
+            <source>Atenção! Setor Responsável não localizado. Por favor verifique!</source>
+            <translation>Attention! Responsible department not found. Please check!</translation>
+        </message>
+        <message>
+            <source>Atenção! Motivo Bloqueio não localizado. Por favor verifique!</source>
+            <translation>Attention! Blocking reason not found. Please check!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Categoria Saída não encontrada. Por favor verifique.</source>
+            <translation>ATTENTION! Outbound category not found. Please check.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Tabela Preço não encontrado. Por favor verifique.</source>
+            <translation>ATTENTION! Price list not found. Please check.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Condição Pagamento não encontrado. Por favor verifique.</source>
+            <translation>ATTENTION! Payment terms not found. Please check.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Espécie Cobrança não encontrado. Por favor verifique.</source>
+            <translation>ATTENTION! Collection type not found. Please check.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Moeda não encontrada. Por favor verifique.</source>
+            <translation>ATTENTION! Currency not found. Please check.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Espécie Cobrança não encontrada. Por favor verifique.</source>
+            <translation>ATTENTION! Collection type not found. Please check.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Tipo Baixa não encontrada. Por favor verifique.</source>
+            <translation>ATTENTION! Settlement type not found. Please check.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Objeto Custo não encontrado. Por favor verifique.</source>
+            <translation>ATTENTION! Cost object not found. Please check.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Ocorrência não encontrada. Por favor verifique.</source>
+            <translation>ATTENTION! Occurrence not found. Please check.</translation>
+        </message>
+        <message>
+            <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+            <translation>Layout (%1) is inactive! Please check! </translation>
+        </message>
+        <message>
+            <source>O código informado não é um número inteiro válido: %1</source>
+            <translation>The code entered is not a valid whole number: %1</translation>
+        </message>
+        <message>
+            <source>Funcionário Inexistente !</source>
+            <translation>Employee does not exist!</translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Funcionário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>Attention! This employee is inactive in the system. Check the entity register! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Fornecedor não encontrado.</source>
+            <translation>ATTENTION! Supplier not found.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Conta Contabil não encontrada!</source>
+            <translation>ATTENTION! Ledger account not found!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Conta Contábil Desativada!</source>
+            <translation>ATTENTION! Ledger account deactivated!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Objeto de Custo não encontrado.</source>
+            <translation>ATTENTION! Cost object not found.</translation>
+        </message>
+        <message>
+            <source>Objeto de Custo não esta Ativo!!</source>
+            <translation>Cost object is not active!!</translation>
+        </message>
     </context>
     <context>
         <name>TF_PesquisaGlobal</name>

@@ -1277,6 +1277,162 @@
             <source>Já existe cadastro de Parâmetros Materiais para esta empresa !</source>
             <translation>¡Ya existe un registro de Parámetros de Materiales para esta empresa!</translation>
         </message>
+        <message>
+            <source>ATENÇÃO! Auto Texto não localizado. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Texto automático no encontrado. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Empresa Local não encontrada. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Empresa local no encontrada. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Espécie Título não encontrada. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Tipo de título no encontrado. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Conta Contabil não encontrada. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Cuenta contable no encontrada. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Agente não encontrado. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Agente no encontrado. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação!</source>
+            <translation>¡Es necesario informar un tipo de movimiento!</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação que a &quot;Classificação&quot; seja &quot;Devolução&quot; e a &quot;Operação&quot; de &quot;Saída&quot; !</source>
+            <translation>¡Es necesario informar un tipo de movimiento cuya &quot;Clasificación&quot; sea &quot;Devolución&quot; y cuya &quot;Operación&quot; sea de &quot;Salida&quot;!</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação que a &quot;Classificação&quot; seja &quot;Devolução&quot; e a &quot;Operação&quot; de &quot;Entrada&quot; !</source>
+            <translation>¡Es necesario informar un tipo de movimiento cuya &quot;Clasificación&quot; sea &quot;Devolución&quot; y cuya &quot;Operación&quot; sea de &quot;Entrada&quot;!</translation>
+        </message>
+        <message>
+            <source>Atenção! Motivo Bloqueio Inclusão não localizado. Por favor verifique!</source>
+            <translation>¡Atención! Motivo de bloqueo de inclusión no encontrado. ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! Motivo Bloqueio Alteração não localizado. Por favor verifique!</source>
+            <translation>¡Atención! Motivo de bloqueo de modificación no encontrado. ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! Almoxarifado não localizado. Por favor verifique!</source>
+            <translation>¡Atención! Almacén no encontrado. ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>¡Atención! Este agente está inactivo en el sistema. ¡Verifique el registro de entidades! </translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo, atribua valor zero e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
+            <translation>¡Es necesario informar un tipo de movimiento cuya especie incida en el costo, asigne valor cero y cuya &quot;Operación&quot; sea de &quot;Entrada&quot;!</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação que na Espécie não incida valor no custo e a &quot;Operação&quot; seja de &quot;Saída&quot; !</source>
+            <translation>¡Es necesario informar un tipo de movimiento cuya especie no incida en el costo y cuya &quot;Operación&quot; sea de &quot;Salida&quot;!</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação para Notas Referenciadas!</source>
+            <translation>¡Es necesario informar un tipo de movimiento para las facturas referenciadas!</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
+            <translation>¡Es necesario informar un tipo de movimiento cuya especie incida en el costo y cuya &quot;Operación&quot; sea de &quot;Entrada&quot;!</translation>
+        </message>
+        <message>
+            <source>Tipo de movimentação informado para o Retorno dos materiais da requisição inválido! Por favor verifique se o Tipo de Movimentação Informado é de Entrada!</source>
+            <translation>¡El tipo de movimiento informado para la devolución de los materiales de la requisición no es válido! ¡Por favor, verifique que el tipo de movimiento informado sea de entrada!</translation>
+        </message>
+        <message>
+            <source>Tipo de movimentação informado para a entrada dos materiais da requisição no almoxarifado de destino inválido! Por favor verifique se o Tipo de Movimentação Informado é de Entrada!</source>
+            <translation>¡El tipo de movimiento informado para la entrada de los materiales de la requisición en el almacén de destino no es válido! ¡Por favor, verifique que el tipo de movimiento informado sea de entrada!</translation>
+        </message>
+        <message>
+            <source>É Necessário Informar um Tipo de Movimentação que esteja marcado: &quot;Saída&quot;, &quot;Manutenção Industrial&quot; e &quot;Informar Ordem de Serviço&quot;!</source>
+            <translation>¡Es necesario informar un tipo de movimiento marcado como &quot;Salida&quot;, &quot;Mantenimiento industrial&quot; e &quot;Informar orden de servicio&quot;!</translation>
+        </message>
+        <message>
+            <source>Atenção! Setor Responsável não localizado. Por favor verifique!</source>
+            <translation>¡Atención! Sector responsable no encontrado. ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! Motivo Bloqueio não localizado. Por favor verifique!</source>
+            <translation>¡Atención! Motivo de bloqueo no encontrado. ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Categoria Saída não encontrada. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Categoría de salida no encontrada. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Tabela Preço não encontrado. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Lista de precios no encontrada. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Condição Pagamento não encontrado. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Condición de pago no encontrada. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Espécie Cobrança não encontrado. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Tipo de cobro no encontrado. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Moeda não encontrada. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Moneda no encontrada. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Espécie Cobrança não encontrada. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Tipo de cobro no encontrado. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Tipo Baixa não encontrada. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Tipo de baja no encontrado. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Objeto Custo não encontrado. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Objeto de costo no encontrado. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Ocorrência não encontrada. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Ocurrencia no encontrada. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+            <translation>¡El diseño (%1) está inactivo! ¡Por favor, verifique! </translation>
+        </message>
+        <message>
+            <source>O código informado não é um número inteiro válido: %1</source>
+            <translation>El código informado no es un número entero válido: %1</translation>
+        </message>
+        <message>
+            <source>Funcionário Inexistente !</source>
+            <translation>¡Empleado inexistente!</translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Funcionário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>¡Atención! Este empleado está inactivo en el sistema. ¡Verifique el registro de entidades! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Fornecedor não encontrado.</source>
+            <translation>¡ATENCIÓN! Proveedor no encontrado.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Conta Contabil não encontrada!</source>
+            <translation>¡ATENCIÓN! ¡Cuenta contable no encontrada!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Conta Contábil Desativada!</source>
+            <translation>¡ATENCIÓN! ¡Cuenta contable desactivada!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Objeto de Custo não encontrado.</source>
+            <translation>¡ATENCIÓN! Objeto de costo no encontrado.</translation>
+        </message>
+        <message>
+            <source>Objeto de Custo não esta Ativo!!</source>
+            <translation>¡¡El objeto de costo no está activo!!</translation>
+        </message>
     </context>
     <context>
         <name>TF_PesquisaGlobal</name>

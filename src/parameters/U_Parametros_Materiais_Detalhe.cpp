@@ -81,6 +81,7 @@ TF_Parametros_Materiais_Detalhe::TF_Parametros_Materiais_Detalhe(QWidget* parent
     resize(860, 677);
     CriaDatasets();
     CriaPaginas();
+    LigaPesquisas();
     quaro::i18n::registerForm(this);
     retranslate_TF_Parametros_Materiais_Detalhe();
 }

@@ -11,6 +11,7 @@
 #include "framework/C_DetailGrid2.h"
 #include "platform/ui/PageBinder.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QVariant>
 #include <memory>
@@ -18,6 +19,7 @@
 class QTabWidget;
 namespace quaro::db { class Query; class UpdateSQL; }
 namespace quaro::ui { class DataSource; class DBLookupComboBox; }
+namespace quaro::lookup { class TCampoCodificado; }
 
 namespace Ui {
 class Corpo_Parametros_Materiais_Detalhe;
@@ -133,7 +135,6 @@ public:
     void HabilitaTituloPagarDifal(bool) {}
     void RdG_BuscaTipoImpostoDifalClick() {}
     void HabilitaLeituraCodBarras(bool) {}
-    void DBEUsuarioSolicitacaoAutomaticaExit(QObject*) {}
     void Q_CONFIG_QUAROBeforePost(quaro::db::Query&) {}
     void Q_CONFIG_QUAROAfterPost(quaro::db::Query& DataSet);
 
@@ -152,6 +153,28 @@ private:
     void VerificaAutoTextoReprovada();
     void retranslate_TF_Parametros_Materiais_Detalhe();
     bool m_ligado = false;
+
+    // Coded-field lookups (U_Parametros_Materiais_Pesquisas.cpp): one coded field per edit of the
+    // editor's table of lookups, by the edit's name.
+public:
+    QHash<QString, quaro::lookup::TCampoCodificado*> CamposCodificados;
+    void ConfiguraObjetoCustoAdto(const QVariant& conta);
+    void DBEdit6Exit();
+    void DBEdit18Exit();
+    void DBEUsuarioSolicitacaoAutomaticaExit(QObject* Sender);
+    void edtTipoBaixaExit();
+    void Edt_CodigoFornecedorDifalExit();
+    void Edt_ContaContabilDifalExit();
+    void Edt_CodigoObjetoCustoDifalExit();
+
+private:
+    void LigaPesquisas();
+    QVariant ValorCampo(const char* coluna) const;
+    bool RegistroEditando() const;
+    void PoeCampo(const char* coluna, const QVariant& valor);
+    qint64 EmpresaDoRegistro() const;
+    std::unique_ptr<quaro::db::Query> LeContaDevolucao(const QVariant& conta, bool adiantamento);
+    QString RestricaoObjetoCustoDifal();
 };
 
 // The editor while its list screen exists.

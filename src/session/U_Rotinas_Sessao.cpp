@@ -28,6 +28,8 @@ QString textoDe(const QVariant& v)
 }
 } // namespace
 
+std::unique_ptr<Query> NovaQuery(const QStringList& sql) { return novaQuery(sql); }
+
 int GetEmpresaAtual()
 {
     auto Q = novaQuery({QStringLiteral("select quaro.pkg_quaro_get_empresa() EMPRESA from dual")});

@@ -8,7 +8,11 @@
 #include <QPixmap>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <optional>
+
+// A temporary query without owner on "Data_Base", released by its owner pointer in every case.
+std::unique_ptr<quaro::db::Query> NovaQuery(const QStringList& sql);
 
 int GetEmpresaAtual();
 QString GetNomeEmpresa(double empresa);

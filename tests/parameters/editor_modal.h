@@ -45,4 +45,14 @@ inline void comEditor(TF_Parametros_Materiais& tela, const std::function<void()>
     QVERIFY(dirigiu);
 }
 
+// The page (inside its scroll area) that holds w, made current in every page control above it.
+inline void mostraPagina(QWidget* w)
+{
+    QList<QPair<QTabWidget*, QWidget*>> caminho;
+    for (QWidget* a = w; a && a->parentWidget(); a = a->parentWidget())
+        if (a->parentWidget()->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(a->parentWidget()->parentWidget())) caminho.prepend({tabs, a});
+    for (const auto& [tabs, pagina] : caminho) tabs->setCurrentWidget(pagina);
+}
+
 } // namespace quaro::test::parametros
