@@ -147,8 +147,8 @@ void TF_Parametros_Materiais_Detalhe::LigaRegras()
         {habilita(b->btnAlterarConfiguracoes), habilita(b->edtAlmoxarifadoRecepcao), habilita(b->btnAlmoxarifadoRecepcao),
          habilita(b->ckbEnviaItensRecepcionadosControleQualidade)},
         {},
+        // The line-code cell of the BRC grid asks the switch itself whether it may be edited.
         [this, b](bool on, bool limpa) {
-            b->cxGrid2->setReadOnly(!on);
             if (on || !limpa || !DS_Parametros || !DS_Parametros->editing()) return;
             // Emptying the warehouse goes through its own leaving check, which clears the description.
             b->edtAlmoxarifadoRecepcao->setText(QString());
@@ -164,9 +164,9 @@ void TF_Parametros_Materiais_Detalhe::LigaRegras()
          habilita(b->btnMotivoBloqueioBRC)},
         {},
         [this](bool on, bool limpa) {
-            if (on || !limpa || !DS_Parametros) return;
-            // Off clears the block columns even on a browsed row (it is put into edit state),
-            // but a row that holds none of them is left as it is.
+            // Only a row being edited is cleared: a row merely shown (the list re-reading its rows
+            // while the editor is open) is not changed behind the user's back.
+            if (on || !limpa || !DS_Parametros || !DS_Parametros->editing()) return;
             static const char* const colunas[] = {"BRC_BLOQUEIO_RECEPCAO_MOTIVO", "CODIGO_BRC_BLOQ_REC_MOTIVO",
                                                   "DESCRICAO_BRC_BLOQ_REC_MOTIVO", "BRC_BLOQUEIO_RECEPCAO_SETOR",
                                                   "CODIGO_BRC_BLOQ_REC_SETOR", "DESCRICAO_BRC_BLOQ_REC_SETOR"};
@@ -175,27 +175,21 @@ void TF_Parametros_Materiais_Detalhe::LigaRegras()
             bool algum = false;
             for (const char* col : colunas) algum |= !q->fieldByName(QString::fromLatin1(col)).isNull();
             if (!algum) return;
-            DS_Parametros->edit(true);
             for (const char* col : colunas) q->fieldByName(QString::fromLatin1(col)).clear();
         }};
     t["chbUnicaSolicitacao"] = {Guarda::Nenhuma, marcado(c->chbUnicaSolicitacao), {habilita(c->rdgUnicaSolicitacao)}, {}, {}};
-    t["cxSCompraReprovada"] = {Guarda::Nenhuma, marcado(c->cxSCompraReprovada),
-                               {habilita(c->edtSCompraR), habilita(c->btnSCompraR), habilita(c->txtSCompraR)},
-                               {},
-                               [c](bool on, bool limpa) {
-                                   // The code goes with the row's next post.
-                                   if (on || !limpa) return;
-                                   c->edtSCompraR->setText(QString());
-                                   c->txtSCompraR->setText(QString());
-                               }};
-    t["cxOrdemCompraR"] = {Guarda::Nenhuma, marcado(c->cxOrdemCompraR),
-                           {habilita(c->edtOCompraR), habilita(c->btnOCompraR), habilita(c->txtOCompraR)},
-                           {},
-                           [c](bool on, bool limpa) {
-                               if (on || !limpa) return;
-                               c->edtOCompraR->setText(QString());
-                               c->txtOCompraR->setText(QString());
-                           }};
+    // A "rejected" notification needs its auto text only while it is on; off empties the code,
+    // which goes with the row's next post.
+    const auto reprovada = [](QCheckBox* caixa, QLineEdit* edit, QWidget* botao, QLabel* texto) {
+        return Regra{Guarda::Nenhuma, marcado(caixa), {habilita(edit), habilita(botao), habilita(texto)}, {},
+                     [edit, texto](bool on, bool limpa) {
+                         if (on || !limpa) return;
+                         edit->setText(QString());
+                         texto->setText(QString());
+                     }};
+    };
+    t["cxSCompraReprovada"] = reprovada(c->cxSCompraReprovada, c->edtSCompraR, c->btnSCompraR, c->txtSCompraR);
+    t["cxOrdemCompraR"] = reprovada(c->cxOrdemCompraR, c->edtOCompraR, c->btnOCompraR, c->txtOCompraR);
     t["chbUtilizaNotifyFollowUP"] = {Guarda::Nenhuma, marcado(c->chbUtilizaNotifyFollowUP),
                                      {habilita(c->edtAutoTextoFollowUP, clWindow, clMenu),
                                       habilita(c->btnAutoTextoOrdemFollowUP), habilita(c->txtAutoTextoOrdemFollowUP)},
@@ -567,7 +561,8 @@ void TF_Parametros_Materiais_Detalhe::OpcaoDevolucaoClick(const QString& codigo)
         bool outra = false;
         for (const OpcaoDevolucao& o : kOpcoes)
             if (&o != opcao) outra |= (d->*o.caixa)->isChecked();
-        if (marcada && outra) {
+        // Only the user's tick is refused; a row shown while the editor is open is taken as it is.
+        if (marcada && outra && DS_Parametros && DS_Parametros->editing()) {
             quaro::ui::erro(tr(opcao->recusa));
             caixa->setChecked(false);   // the rule runs again for the unticked box
             quaro::ui::Abort();

@@ -10,7 +10,7 @@
 #include "platform/ui/DBCheckBox.h"
 #include "platform/ui/DBComboBox.h"
 #include "platform/ui/DBEdit.h"
-#include "platform/ui/DBGrid.h"
+#include "platform/ui/GroupedView.h"
 #include "platform/ui/DBRadioGroup.h"
 #include "platform/ui/DataAwareControl.h"
 #include "platform/ui/DataSource.h"
@@ -113,6 +113,31 @@ QString confereGovernados(Editor& ed, const QStringList& governados, bool on)
     return falhas.join(QLatin1Char('\n'));
 }
 
+// A fresh database prepared by the statements given, and the list screen shown on it.
+struct Cenario {
+    explicit Cenario(std::initializer_list<QString> preparo = {})
+    {
+        for (const QString& sql : preparo) a.executa(sql);
+        tela = std::make_unique<TF_Parametros_Materiais>();
+        mostra(*tela);
+    }
+    Ambiente a;
+    ScopedDialogs dlg;
+    std::unique_ptr<TF_Parametros_Materiais> tela;
+};
+
+// Replaces what a masked edit shows by what the user types.
+void digita(quaro::ui::DBEdit* edit, const QString& texto)
+{
+    mostraPagina(edit);
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    edit->setCursorPosition(0);
+    QTest::keyClicks(edit, texto);
+}
+
 } // namespace
 
 class TestParametersDependentes : public QObject {
@@ -210,11 +235,9 @@ private slots:
         QFETCH(QString, chave);
         QFETCH(QStringList, governados);
         QFETCH(QStringList, depois);
-        Ambiente a;
-        a.executa("update quaro_mat.parametro_materiais set " + colunas + " where codigo_empresa = 1");
-        ScopedDialogs dlg;
-        TF_Parametros_Materiais tela;
-        mostra(tela);
+        Cenario c{QString("update quaro_mat.parametro_materiais set " + colunas + " where codigo_empresa = 1")};
+        auto& tela = *c.tela;
+        auto& dlg = c.dlg;
         bool conferido = false;
         altera(tela, 1, [&](Editor& ed) {
             auto* c = controle<quaro::ui::DBCheckBox>(ed, chave);
@@ -245,24 +268,16 @@ private slots:
     // The extra effects the table above does not show.
     void efeitosEspeciais()
     {
-        Ambiente a;
-        a.executa("update quaro_mat.parametro_materiais set codigo_barras_saida_material = 1, bloquear_requisi_erro_leitura = 1, "
-                  "notif_solicitacao_reprovada = 1, id_auto_texto_sol_reprovada = 1, utiliza_normativa_brc = 1 "
-                  "where codigo_empresa = 1");
-        ScopedDialogs dlg;
-        TF_Parametros_Materiais tela;
-        mostra(tela);
+        Cenario c{"update quaro_mat.parametro_materiais set codigo_barras_saida_material = 1, bloquear_requisi_erro_leitura = 1, "
+                  "notif_solicitacao_reprovada = 1, id_auto_texto_sol_reprovada = 1 "
+                  "where codigo_empresa = 1"};
+        auto& tela = *c.tela;
         altera(tela, 1, [&](Editor& ed) {
             auto* grupo = controle<QGroupBox>(ed, "gbMateriaisLeituraCodBarrasObrigatorio");
             QCOMPARE(grupo->palette().color(QPalette::WindowText), cor(CorSistema::clWindowText));
             caixa(ed, "cbUtilizaSaidaMateriaisLeituraCodBarras")->click();
             QCOMPARE(grupo->palette().color(QPalette::WindowText), cor(CorSistema::clGray));
             QVERIFY(!caixa(ed, "cbBloquearRequisicaoCodBarras")->isChecked());
-
-            auto* grade = controle<quaro::ui::DBGrid>(ed, "cxGrid2");
-            QVERIFY(!grade->readOnly());
-            caixa(ed, "chkUtilizaBRC")->click();
-            QVERIFY(grade->readOnly());
 
             auto* auto_texto = controle<quaro::ui::DBEdit>(ed, "edtSCompraR");
             QCOMPARE(auto_texto->text(), QStringLiteral("1"));
@@ -278,12 +293,9 @@ private slots:
     // The discount rule writes only while the row is edited; while it is browsed it changes nothing.
     void descontoDesmarcadoNavegando()
     {
-        Ambiente a;
-        a.executa("update quaro_mat.parametro_materiais set desconto_automatico_custo = 1, percentual_desconto_custo = 3.65 "
-                  "where codigo_empresa = 1");
-        ScopedDialogs dlg;
-        TF_Parametros_Materiais tela;
-        mostra(tela);
+        Cenario c{"update quaro_mat.parametro_materiais set desconto_automatico_custo = 1, percentual_desconto_custo = 3.65 "
+                  "where codigo_empresa = 1"};
+        auto& tela = *c.tela;
         altera(tela, 1, [&](Editor& ed) {
             tela.Q_Parametros->cancel();
             QCOMPARE(tela.Q_Parametros->state(), Query::State::Browse);
@@ -305,13 +317,11 @@ private slots:
     void cancelarRequisicoesPendentes()
     {
         QFETCH(bool, confirma);
-        Ambiente a;
-        a.executa("update quaro_mat.parametro_materiais set cancelar_requisicao_automatic = 0, dias_requisicao = 7 "
-                  "where codigo_empresa = 1");
-        ScopedDialogs dlg;
-        dlg->answers.push_back(confirma ? Answer::Yes : Answer::No);
-        TF_Parametros_Materiais tela;
-        mostra(tela);
+        Cenario c{"update quaro_mat.parametro_materiais set cancelar_requisicao_automatic = 0, dias_requisicao = 7 "
+                  "where codigo_empresa = 1"};
+        c.dlg->answers.push_back(confirma ? Answer::Yes : Answer::No);
+        auto& tela = *c.tela;
+        auto& dlg = c.dlg;
         altera(tela, 1, [&](Editor& ed) {
             auto* dias = controle<quaro::ui::DBNumEdit>(ed, "DBEdit20");
             auto* cancela = caixa(ed, "DBCheckBox10");
@@ -340,27 +350,25 @@ private slots:
     // The opening applies the stored switches, whatever the record shown before left.
     void aberturaAplicaChavesGuardadas()
     {
-        Ambiente a;
-        a.executa("update quaro_mat.parametro_materiais set monitorar_processa_compra = 1, reenviar_monitorar = 1, "
+        Cenario c{"update quaro_mat.parametro_materiais set monitorar_processa_compra = 1, reenviar_monitorar = 1, "
                   "unica_solicitacao_compra_mat = 1, utiliza_processo_web = 1, utiliza_notify_follow_up = 1, "
                   "gerar_titulo_pagar_difal = 1, busca_tipo_imposto_difal = 'N', gera_reserva_preventiva = 1, "
                   "utiliza_normativa_brc = 1, brc_controle_qualidade = 1, tipo_tolerancia_prazo_pagto = 'P', "
                   "cancelar_requisicao_automatic = 1, dias_requisicao = 5, utiliza_workflow_produtos = 1, "
-                  "desconto_automatico_custo = 1, codigo_barras_saida_material = 1 where codigo_empresa = 1");
-        a.executa("update quaro_mat.parametro_materiais set monitorar_processa_compra = 0, reenviar_monitorar = 1, "
+                  "desconto_automatico_custo = 1, codigo_barras_saida_material = 1 where codigo_empresa = 1",
+                  "update quaro_mat.parametro_materiais set monitorar_processa_compra = 0, reenviar_monitorar = 1, "
                   "unica_solicitacao_compra_mat = 0, utiliza_processo_web = 0, utiliza_notify_follow_up = 0, "
                   "gerar_titulo_pagar_difal = 0, busca_tipo_imposto_difal = 'P', gera_reserva_preventiva = 0, "
                   "utiliza_normativa_brc = 0, brc_controle_qualidade = 0, tipo_tolerancia_prazo_pagto = 'D', "
                   "cancelar_requisicao_automatic = 0, utiliza_workflow_produtos = 0, desconto_automatico_custo = 0, "
-                  "codigo_barras_saida_material = 0 where codigo_empresa = 3");
+                  "codigo_barras_saida_material = 0 where codigo_empresa = 3"};
+        auto& tela = *c.tela;
+        auto& dlg = c.dlg;
         const QStringList ligados{"dbeQtdHrReenvio:h", "DBEAutoTextoMonitorar:h", "rdgUnicaSolicitacao:h",
                                   "edtLinkProcessoWEB:h:W/M", "edtAutoTextoFollowUP:h:W/M", "Edt_CodigoFornecedorDifal:h:W/B",
                                   "Edt_CodigoObjetoCustoDifal:v", "edtAlmoxarifadoReserva:e:W/B", "edtAlmoxarifadoRecepcao:h",
                                   "edtSetorResponsavelBRC:h", "edtPercentualPrazo:v", "DBEdit20:h:W/M",
                                   "edtMotivoInativarInclusao:e", "DBEdit5:h:W/M", "cbBloquearRequisicaoCodBarras:h"};
-        ScopedDialogs dlg;
-        TF_Parametros_Materiais tela;
-        mostra(tela);
         for (int empresa : {1, 3, 1}) {
             altera(tela, empresa, [&](Editor& ed) {
                 const QString f = confereGovernados(ed, ligados, empresa == 1);
@@ -375,16 +383,13 @@ private slots:
     // the guarded ones keep what they had.
     void outraLinhaMudaAChave()
     {
-        Ambiente a;
-        a.executa("update quaro_mat.parametro_materiais set monitorar_processa_compra = 1, reenviar_monitorar = 1, "
+        Cenario c{"update quaro_mat.parametro_materiais set monitorar_processa_compra = 1, reenviar_monitorar = 1, "
                   "unica_solicitacao_compra_mat = 1, tipo_tolerancia_prazo_pagto = 'P', busca_tipo_imposto_difal = 'N', "
-                  "gera_reserva_preventiva = 1, codigo_barras_saida_material = 1 where codigo_empresa = 1");
-        a.executa("update quaro_mat.parametro_materiais set monitorar_processa_compra = 1, reenviar_monitorar = 0, "
+                  "gera_reserva_preventiva = 1, codigo_barras_saida_material = 1 where codigo_empresa = 1", "update quaro_mat.parametro_materiais set monitorar_processa_compra = 1, reenviar_monitorar = 0, "
                   "unica_solicitacao_compra_mat = 0, tipo_tolerancia_prazo_pagto = 'D', busca_tipo_imposto_difal = 'P', "
-                  "gera_reserva_preventiva = 0, codigo_barras_saida_material = 0 where codigo_empresa = 3");
-        ScopedDialogs dlg;
-        TF_Parametros_Materiais tela;
-        mostra(tela);
+                  "gera_reserva_preventiva = 0, codigo_barras_saida_material = 0 where codigo_empresa = 3"};
+        auto& tela = *c.tela;
+        auto& dlg = c.dlg;
         altera(tela, 1, [&](Editor&) {});
         Editor& ed = *tela.detalhe();
         QVERIFY(!ed.isVisible());
@@ -402,15 +407,32 @@ private slots:
         QVERIFY(dlg->asked.isEmpty());
     }
 
+    // Rows the list shows while the editor is open (it re-reads them after a save) are taken as
+    // they are: no refusal of the options, nothing cleared, the row not put into edit state.
+    void linhaMostradaComEditorAberto()
+    {
+        Cenario c{"update quaro_mat.parametro_materiais set brc_controle_qualidade = 0, brc_bloqueio_recepcao_setor = 1 "
+                  "where codigo_empresa = 3"};
+        auto& tela = *c.tela;
+        altera(tela, 1, [&](Editor& ed) {
+            tela.Q_Parametros->cancel();
+            QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {3}));
+            QCOMPARE(tela.Q_Parametros->state(), Query::State::Browse);
+            QCOMPARE(campo(tela, "BRC_BLOQUEIO_RECEPCAO_SETOR").toInt(), 1);
+            QVERIFY(caixa(ed, "ckbGeraOcorrencia")->isChecked());
+            QVERIFY(!controle(ed, "edtSetorResponsavelBRC")->isEnabled());
+            QVERIFY(controle(ed, "edtOcorrencia")->isEnabled());
+            QVERIFY(!controle(ed, "edtTipoBaixa")->isEnabled());
+        });
+        QVERIFY2(c.dlg->asked.isEmpty(), qPrintable(c.dlg->texts().join('\n')));
+    }
+
     // Monitoring off: the resend hours stay off even with resend ticked.
     void reenvioSemMonitoramento()
     {
-        Ambiente a;
-        a.executa("update quaro_mat.parametro_materiais set monitorar_processa_compra = 0, reenviar_monitorar = 1 "
-                  "where codigo_empresa = 1");
-        ScopedDialogs dlg;
-        TF_Parametros_Materiais tela;
-        mostra(tela);
+        Cenario c{"update quaro_mat.parametro_materiais set monitorar_processa_compra = 0, reenviar_monitorar = 1 "
+                  "where codigo_empresa = 1"};
+        auto& tela = *c.tela;
         altera(tela, 1, [&](Editor& ed) {
             QVERIFY(caixa(ed, "dbcReenviarMonitorarProcessoCompra")->isChecked());
             QVERIFY(!controle(ed, "dbeQtdHrReenvio")->isEnabled());
@@ -426,12 +448,9 @@ private slots:
     // "Parametrizado" hides the cost object; the payable-title switch then leaves its state alone.
     void difalParametrizado()
     {
-        Ambiente a;
-        a.executa("update quaro_mat.parametro_materiais set gerar_titulo_pagar_difal = 1, busca_tipo_imposto_difal = 'N' "
-                  "where codigo_empresa = 1");
-        ScopedDialogs dlg;
-        TF_Parametros_Materiais tela;
-        mostra(tela);
+        Cenario c{"update quaro_mat.parametro_materiais set gerar_titulo_pagar_difal = 1, busca_tipo_imposto_difal = 'N' "
+                  "where codigo_empresa = 1"};
+        auto& tela = *c.tela;
         altera(tela, 1, [&](Editor& ed) {
             auto* radio = controle<quaro::ui::DBRadioGroup>(ed, "RdG_BuscaTipoImpostoDifal");
             const QStringList objeto{"Edt_CodigoObjetoCustoDifal", "SpB_ObjetoCustoDifal", "DBT_ObjetoCustoDifal"};
@@ -484,22 +503,14 @@ private slots:
     {
         QFETCH(QString, digitado);
         QFETCH(QVariant, gravado);
-        Ambiente a;
-        a.executa("update quaro_mat.parametro_materiais set gera_reserva_preventiva = 1, hr_execucao_reserva = 0.25 "
-                  "where codigo_empresa = 1");
-        ScopedDialogs dlg;
-        TF_Parametros_Materiais tela;
-        mostra(tela);
+        Cenario c{"update quaro_mat.parametro_materiais set gera_reserva_preventiva = 1, hr_execucao_reserva = 0.25 "
+                  "where codigo_empresa = 1"};
+        auto& tela = *c.tela;
+        auto& dlg = c.dlg;
         altera(tela, 1, [&](Editor& ed) {
             auto* hora = controle<quaro::ui::DBTimeEdit>(ed, "edtHoraExecucaoJobReserva");
-            mostraPagina(hora);
             QCOMPARE(hora->text(), QStringLiteral("06:00"));
-            hora->setFocus();
-            QTRY_VERIFY(hora->hasFocus());
-            hora->selectAll();
-            QTest::keyClick(hora, Qt::Key_Delete);
-            hora->setCursorPosition(0);
-            QTest::keyClicks(hora, digitado);
+            digita(hora, digitado);
             controle(ed, "edtDiasExecucaoReserva")->setFocus();
             QTRY_VERIFY(!hora->hasFocus());
             const QVariant v = campo(tela, "HR_EXECUCAO_RESERVA");
@@ -524,20 +535,13 @@ private slots:
     {
         QFETCH(QString, digitado);
         QFETCH(bool, valida);
-        Ambiente a;
-        ScopedDialogs dlg;
-        TF_Parametros_Materiais tela;
-        mostra(tela);
+        Cenario c;
+        auto& tela = *c.tela;
+        auto& dlg = c.dlg;
         altera(tela, 1, [&](Editor& ed) {
             auto* hora = controle<quaro::ui::DBTimeEdit>(ed, "edtHoraPrazo");
             auto* outro = controle(ed, "DBEditntfc");
-            mostraPagina(hora);
-            hora->setFocus();
-            QTRY_VERIFY(hora->hasFocus());
-            hora->selectAll();
-            QTest::keyClick(hora, Qt::Key_Delete);
-            hora->setCursorPosition(0);
-            QTest::keyClicks(hora, digitado);
+            digita(hora, digitado);
             outro->setFocus();
             QApplication::processEvents();
             if (valida) {
@@ -555,10 +559,9 @@ private slots:
 
     void aberturaMontaListaPermitida()
     {
-        Ambiente a;
-        ScopedDialogs dlg;
-        TF_Parametros_Materiais tela;
-        mostra(tela);
+        Cenario c;
+        auto& tela = *c.tela;
+        auto& dlg = c.dlg;
         altera(tela, 1, [&](Editor& ed) {
             // Company 1: free mode, AB and TR on, defaults AB and TR.
             QStringList lista = listaDevolucao();
@@ -593,10 +596,9 @@ private slots:
     // Single mode: unticking the only option leaves SD alone in the list and the defaults as text.
     void modoUnicoSemOpcao()
     {
-        Ambiente a;
-        ScopedDialogs dlg;
-        TF_Parametros_Materiais tela;
-        mostra(tela);
+        Cenario c;
+        auto& tela = *c.tela;
+        auto& dlg = c.dlg;
         altera(tela, 3, [&](Editor& ed) {
             caixa(ed, "ckbGeraOcorrencia")->click();
             QCOMPARE(listaDevolucao(), QStringList{"SD"});
@@ -631,14 +633,13 @@ private slots:
         QFETCH(QString, clicada);
         QFETCH(QString, coluna);
         QFETCH(QString, mensagem);
-        Ambiente a;
         QString opcoes;
         for (const QString op : {"abatimento_titulo_devolucao", "gerar_titulo_receber", "gera_adiantamento_devolucao", "gerar_ocorrencia"})
             opcoes += QStringLiteral(", %1 = %2").arg(op).arg(op == marcada ? 1 : 0);
-        a.executa("update quaro_mat.parametro_materiais set permite_alterar_dev_financeira = 0" + opcoes + " where codigo_empresa = 1");
-        ScopedDialogs dlg;
-        TF_Parametros_Materiais tela;
-        mostra(tela);
+        Cenario cenario{"update quaro_mat.parametro_materiais set permite_alterar_dev_financeira = 0" + opcoes
+                        + " where codigo_empresa = 1"};
+        auto& tela = *cenario.tela;
+        auto& dlg = cenario.dlg;
         altera(tela, 1, [&](Editor& ed) {
             const QStringList antes = listaDevolucao();
             auto* c = controle<quaro::ui::DBCheckBox>(ed, clicada);
@@ -654,11 +655,9 @@ private slots:
     // Single mode, one option ticked alone: it becomes both defaults and both combos show it.
     void modoUnicoAdiantamentoSozinho()
     {
-        Ambiente a;
-        a.executa("update quaro_mat.parametro_materiais set gerar_ocorrencia = 0 where codigo_empresa = 3");
-        ScopedDialogs dlg;
-        TF_Parametros_Materiais tela;
-        mostra(tela);
+        Cenario c{"update quaro_mat.parametro_materiais set gerar_ocorrencia = 0 where codigo_empresa = 3"};
+        auto& tela = *c.tela;
+        auto& dlg = c.dlg;
         altera(tela, 3, [&](Editor& ed) {
             caixa(ed, "ckbGerarAdiantamentoDevolucao")->click();
             QVERIFY(dlg->asked.isEmpty());
@@ -676,10 +675,9 @@ private slots:
     // Free mode: unticking the option a default names empties that default only.
     void modoLivreDesmarcaOpcaoDoPadrao()
     {
-        Ambiente a;
-        ScopedDialogs dlg;
-        TF_Parametros_Materiais tela;
-        mostra(tela);
+        Cenario c;
+        auto& tela = *c.tela;
+        auto& dlg = c.dlg;
         altera(tela, 1, [&](Editor& ed) {
             caixa(ed, "ckUtilizaAbatimentotTitulo")->click();
             QVERIFY(dlg->asked.isEmpty());
@@ -701,10 +699,9 @@ private slots:
     // proposes OC when it is ticked.
     void chaveMestra()
     {
-        Ambiente a;
-        ScopedDialogs dlg;
-        TF_Parametros_Materiais tela;
-        mostra(tela);
+        Cenario c;
+        auto& tela = *c.tela;
+        auto& dlg = c.dlg;
         altera(tela, 3, [&](Editor& ed) {
             auto* mestra = caixa(ed, "ckbPermiteAlterarDevFinanceira");
             mestra->click();
