@@ -36,14 +36,14 @@ namespace {
 
 using Editor = TF_Parametros_Materiais_Detalhe;
 
-void altera(TF_Parametros_Materiais& tela, int empresa, const std::function<void(Editor&)>& drive)
+void abreRegistro(TF_Parametros_Materiais& tela, int empresa, const std::function<void(Editor&)>& drive)
 {
     QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {empresa}));
     comEditor(tela, [&] { QTest::mouseClick(tela.B_Altera, Qt::LeftButton); }, drive);
 }
 
 template <class T = QWidget>
-T* controle(QWidget& editor, const QString& nome)
+T* achaControle(QWidget& editor, const QString& nome)
 {
     T* w = editor.findChild<T*>(nome);
     if (!w) qWarning("no control %s", qPrintable(nome));
@@ -52,11 +52,11 @@ T* controle(QWidget& editor, const QString& nome)
 
 quaro::ui::DBCheckBox* caixa(QWidget& editor, const char* nome)
 {
-    return controle<quaro::ui::DBCheckBox>(editor, QString::fromLatin1(nome));
+    return achaControle<quaro::ui::DBCheckBox>(editor, QString::fromLatin1(nome));
 }
 
 // Makes the page holding w current in every page control above it.
-void mostraPagina(QWidget* w)
+void mostraPaginaDe(QWidget* w)
 {
     for (QWidget* a = w; a && a->parentWidget(); a = a->parentWidget()) {
         QWidget* acima = a->parentWidget()->parentWidget();
@@ -96,7 +96,7 @@ QString confereGovernados(Editor& ed, const QStringList& governados, bool on)
     };
     for (const QString& g : governados) {
         const QStringList p = g.split(QLatin1Char(':'));
-        QWidget* w = controle(ed, p[0]);
+        QWidget* w = achaControle(ed, p[0]);
         if (!w) { falhas << p[0] + " missing"; continue; }
         const QString efeito = p.value(1);
         bool estado = false;
@@ -129,7 +129,7 @@ struct Cenario {
 // Replaces what a masked edit shows by what the user types.
 void digita(quaro::ui::DBEdit* edit, const QString& texto)
 {
-    mostraPagina(edit);
+    mostraPaginaDe(edit);
     edit->setFocus();
     QTRY_VERIFY(edit->hasFocus());
     edit->selectAll();
@@ -239,8 +239,8 @@ private slots:
         auto& tela = *c.tela;
         auto& dlg = c.dlg;
         bool conferido = false;
-        altera(tela, 1, [&](Editor& ed) {
-            auto* c = controle<quaro::ui::DBCheckBox>(ed, chave);
+        abreRegistro(tela, 1, [&](Editor& ed) {
+            auto* c = achaControle<quaro::ui::DBCheckBox>(ed, chave);
             QVERIFY(c && c->isChecked());
             QString f = confereGovernados(ed, governados, true);
             QVERIFY2(f.isEmpty(), qPrintable("opened: " + f));
@@ -272,18 +272,18 @@ private slots:
                   "notif_solicitacao_reprovada = 1, id_auto_texto_sol_reprovada = 1 "
                   "where codigo_empresa = 1"};
         auto& tela = *c.tela;
-        altera(tela, 1, [&](Editor& ed) {
-            auto* grupo = controle<QGroupBox>(ed, "gbMateriaisLeituraCodBarrasObrigatorio");
+        abreRegistro(tela, 1, [&](Editor& ed) {
+            auto* grupo = achaControle<QGroupBox>(ed, "gbMateriaisLeituraCodBarrasObrigatorio");
             QCOMPARE(grupo->palette().color(QPalette::WindowText), cor(CorSistema::clWindowText));
             caixa(ed, "cbUtilizaSaidaMateriaisLeituraCodBarras")->click();
             QCOMPARE(grupo->palette().color(QPalette::WindowText), cor(CorSistema::clGray));
             QVERIFY(!caixa(ed, "cbBloquearRequisicaoCodBarras")->isChecked());
 
-            auto* auto_texto = controle<quaro::ui::DBEdit>(ed, "edtSCompraR");
+            auto* auto_texto = achaControle<quaro::ui::DBEdit>(ed, "edtSCompraR");
             QCOMPARE(auto_texto->text(), QStringLiteral("1"));
             caixa(ed, "cxSCompraReprovada")->click();
             QVERIFY(auto_texto->text().isEmpty());
-            QVERIFY(controle<QLabel>(ed, "txtSCompraR")->text().isEmpty());
+            QVERIFY(achaControle<QLabel>(ed, "txtSCompraR")->text().isEmpty());
             // The code goes with the post.
             tela.DS_Parametros->updateRecord();
             QVERIFY(campo(tela, "ID_AUTO_TEXTO_SOL_REPROVADA").isNull());
@@ -296,12 +296,12 @@ private slots:
         Cenario c{"update quaro_mat.parametro_materiais set desconto_automatico_custo = 1, percentual_desconto_custo = 3.65 "
                   "where codigo_empresa = 1"};
         auto& tela = *c.tela;
-        altera(tela, 1, [&](Editor& ed) {
+        abreRegistro(tela, 1, [&](Editor& ed) {
             tela.Q_Parametros->cancel();
             QCOMPARE(tela.Q_Parametros->state(), Query::State::Browse);
             auto* desconto = caixa(ed, "DBCheckBox3");
             desconto->setChecked(false);
-            auto* percentual = controle(ed, "DBEdit5");
+            auto* percentual = achaControle(ed, "DBEdit5");
             QVERIFY(percentual->isEnabled());
             QCOMPARE(campo(tela, "PERCENTUAL_DESCONTO_CUSTO").toDouble(), 3.65);
             QCOMPARE(tela.Q_Parametros->state(), Query::State::Browse);
@@ -322,11 +322,11 @@ private slots:
         c.dlg->answers.push_back(confirma ? Answer::Yes : Answer::No);
         auto& tela = *c.tela;
         auto& dlg = c.dlg;
-        altera(tela, 1, [&](Editor& ed) {
-            auto* dias = controle<quaro::ui::DBNumEdit>(ed, "DBEdit20");
+        abreRegistro(tela, 1, [&](Editor& ed) {
+            auto* dias = achaControle<quaro::ui::DBNumEdit>(ed, "DBEdit20");
             auto* cancela = caixa(ed, "DBCheckBox10");
             QVERIFY(!dias->isEnabled());
-            mostraPagina(cancela);
+            mostraPaginaDe(cancela);
             cancela->click();
             QCOMPARE(dlg->texts(), QStringList{"As requisições não atendidas serão canceladas automaticamente a partir "
                                                "do próximo dia. Confirma a operação ?"});
@@ -370,10 +370,10 @@ private slots:
                                   "edtSetorResponsavelBRC:h", "edtPercentualPrazo:v", "DBEdit20:h:W/M",
                                   "edtMotivoInativarInclusao:e", "DBEdit5:h:W/M", "cbBloquearRequisicaoCodBarras:h"};
         for (int empresa : {1, 3, 1}) {
-            altera(tela, empresa, [&](Editor& ed) {
+            abreRegistro(tela, empresa, [&](Editor& ed) {
                 const QString f = confereGovernados(ed, ligados, empresa == 1);
                 QVERIFY2(f.isEmpty(), qPrintable(QStringLiteral("company %1: ").arg(empresa) + f));
-                QCOMPARE(controle(ed, "edtDiasPrazo")->isHidden(), empresa == 1);
+                QCOMPARE(achaControle(ed, "edtDiasPrazo")->isHidden(), empresa == 1);
             });
         }
         QVERIFY2(dlg->asked.isEmpty(), qPrintable(dlg->texts().join('\n')));
@@ -390,16 +390,16 @@ private slots:
                   "gera_reserva_preventiva = 0, codigo_barras_saida_material = 0 where codigo_empresa = 3"};
         auto& tela = *c.tela;
         auto& dlg = c.dlg;
-        altera(tela, 1, [&](Editor&) {});
+        abreRegistro(tela, 1, [&](Editor&) {});
         Editor& ed = *tela.detalhe();
         QVERIFY(!ed.isVisible());
-        QVERIFY(controle(ed, "dbeQtdHrReenvio")->isEnabled());
+        QVERIFY(achaControle(ed, "dbeQtdHrReenvio")->isEnabled());
         QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {3}));
         QString f = confereGovernados(ed, {"dbeQtdHrReenvio:h", "rdgUnicaSolicitacao:h", "edtPercentualPrazo:v",
                                            "Edt_CodigoObjetoCustoDifal:v", "cbBloquearRequisicaoCodBarras:h"}, false);
         QVERIFY2(f.isEmpty(), qPrintable(f));
-        QVERIFY(!controle(ed, "edtDiasPrazo")->isHidden());
-        QVERIFY(!DataAwareControl::of(controle(ed, "edtAlmoxarifadoReserva"))->readOnly());
+        QVERIFY(!achaControle(ed, "edtDiasPrazo")->isHidden());
+        QVERIFY(!DataAwareControl::of(achaControle(ed, "edtAlmoxarifadoReserva"))->readOnly());
         QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {1}));
         f = confereGovernados(ed, {"dbeQtdHrReenvio:h", "rdgUnicaSolicitacao:h", "edtPercentualPrazo:v",
                                    "Edt_CodigoObjetoCustoDifal:v", "cbBloquearRequisicaoCodBarras:h"}, true);
@@ -414,15 +414,15 @@ private slots:
         Cenario c{"update quaro_mat.parametro_materiais set brc_controle_qualidade = 0, brc_bloqueio_recepcao_setor = 1 "
                   "where codigo_empresa = 3"};
         auto& tela = *c.tela;
-        altera(tela, 1, [&](Editor& ed) {
+        abreRegistro(tela, 1, [&](Editor& ed) {
             tela.Q_Parametros->cancel();
             QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {3}));
             QCOMPARE(tela.Q_Parametros->state(), Query::State::Browse);
             QCOMPARE(campo(tela, "BRC_BLOQUEIO_RECEPCAO_SETOR").toInt(), 1);
             QVERIFY(caixa(ed, "ckbGeraOcorrencia")->isChecked());
-            QVERIFY(!controle(ed, "edtSetorResponsavelBRC")->isEnabled());
-            QVERIFY(controle(ed, "edtOcorrencia")->isEnabled());
-            QVERIFY(!controle(ed, "edtTipoBaixa")->isEnabled());
+            QVERIFY(!achaControle(ed, "edtSetorResponsavelBRC")->isEnabled());
+            QVERIFY(achaControle(ed, "edtOcorrencia")->isEnabled());
+            QVERIFY(!achaControle(ed, "edtTipoBaixa")->isEnabled());
         });
         QVERIFY2(c.dlg->asked.isEmpty(), qPrintable(c.dlg->texts().join('\n')));
     }
@@ -433,14 +433,14 @@ private slots:
         Cenario c{"update quaro_mat.parametro_materiais set monitorar_processa_compra = 0, reenviar_monitorar = 1 "
                   "where codigo_empresa = 1"};
         auto& tela = *c.tela;
-        altera(tela, 1, [&](Editor& ed) {
+        abreRegistro(tela, 1, [&](Editor& ed) {
             QVERIFY(caixa(ed, "dbcReenviarMonitorarProcessoCompra")->isChecked());
-            QVERIFY(!controle(ed, "dbeQtdHrReenvio")->isEnabled());
+            QVERIFY(!achaControle(ed, "dbeQtdHrReenvio")->isEnabled());
             auto* monitorar = caixa(ed, "dbcMonitorarProcessoCompra");
             monitorar->click();
-            QVERIFY(controle(ed, "dbeQtdHrReenvio")->isEnabled());
+            QVERIFY(achaControle(ed, "dbeQtdHrReenvio")->isEnabled());
             monitorar->click();
-            QVERIFY(!controle(ed, "dbeQtdHrReenvio")->isEnabled());
+            QVERIFY(!achaControle(ed, "dbeQtdHrReenvio")->isEnabled());
             QVERIFY(caixa(ed, "dbcReenviarMonitorarProcessoCompra")->isChecked());
         });
     }
@@ -451,23 +451,23 @@ private slots:
         Cenario c{"update quaro_mat.parametro_materiais set gerar_titulo_pagar_difal = 1, busca_tipo_imposto_difal = 'N' "
                   "where codigo_empresa = 1"};
         auto& tela = *c.tela;
-        altera(tela, 1, [&](Editor& ed) {
-            auto* radio = controle<quaro::ui::DBRadioGroup>(ed, "RdG_BuscaTipoImpostoDifal");
+        abreRegistro(tela, 1, [&](Editor& ed) {
+            auto* radio = achaControle<quaro::ui::DBRadioGroup>(ed, "RdG_BuscaTipoImpostoDifal");
             const QStringList objeto{"Edt_CodigoObjetoCustoDifal", "SpB_ObjetoCustoDifal", "DBT_ObjetoCustoDifal"};
-            for (const QString& n : objeto) QVERIFY(!controle(ed, n)->isHidden() && controle(ed, n)->isEnabled());
+            for (const QString& n : objeto) QVERIFY(!achaControle(ed, n)->isHidden() && achaControle(ed, n)->isEnabled());
             radio->setItemIndex(1);
             QCOMPARE(campo(tela, "BUSCA_TIPO_IMPOSTO_DIFAL").toString(), QStringLiteral("P"));
-            for (const QString& n : objeto) QVERIFY2(controle(ed, n)->isHidden(), qPrintable(n));
+            for (const QString& n : objeto) QVERIFY2(achaControle(ed, n)->isHidden(), qPrintable(n));
             auto* titulo = caixa(ed, "Ckb_GerarTituloPagarDifal");
             titulo->click();
-            QVERIFY(!controle(ed, "Edt_CodigoFornecedorDifal")->isEnabled());
-            for (const QString& n : objeto) QVERIFY2(controle(ed, n)->isEnabledTo(&ed), qPrintable(n));
+            QVERIFY(!achaControle(ed, "Edt_CodigoFornecedorDifal")->isEnabled());
+            for (const QString& n : objeto) QVERIFY2(achaControle(ed, n)->isEnabledTo(&ed), qPrintable(n));
             radio->setItemIndex(0);
-            for (const QString& n : objeto) QVERIFY(!controle(ed, n)->isHidden());
+            for (const QString& n : objeto) QVERIFY(!achaControle(ed, n)->isHidden());
             titulo->click();
             radio->setItemIndex(1);
             titulo->click();   // off, with the cost object hidden: it stays enabled
-            for (const QString& n : objeto) QVERIFY2(controle(ed, n)->isEnabledTo(&ed), qPrintable(n));
+            for (const QString& n : objeto) QVERIFY2(achaControle(ed, n)->isEnabledTo(&ed), qPrintable(n));
         });
     }
 
@@ -507,11 +507,11 @@ private slots:
                   "where codigo_empresa = 1"};
         auto& tela = *c.tela;
         auto& dlg = c.dlg;
-        altera(tela, 1, [&](Editor& ed) {
-            auto* hora = controle<quaro::ui::DBTimeEdit>(ed, "edtHoraExecucaoJobReserva");
+        abreRegistro(tela, 1, [&](Editor& ed) {
+            auto* hora = achaControle<quaro::ui::DBTimeEdit>(ed, "edtHoraExecucaoJobReserva");
             QCOMPARE(hora->text(), QStringLiteral("06:00"));
             digita(hora, digitado);
-            controle(ed, "edtDiasExecucaoReserva")->setFocus();
+            achaControle(ed, "edtDiasExecucaoReserva")->setFocus();
             QTRY_VERIFY(!hora->hasFocus());
             const QVariant v = campo(tela, "HR_EXECUCAO_RESERVA");
             if (gravado.isNull()) QVERIFY2(v.isNull(), qPrintable(v.toString()));
@@ -538,9 +538,9 @@ private slots:
         Cenario c;
         auto& tela = *c.tela;
         auto& dlg = c.dlg;
-        altera(tela, 1, [&](Editor& ed) {
-            auto* hora = controle<quaro::ui::DBTimeEdit>(ed, "edtHoraPrazo");
-            auto* outro = controle(ed, "DBEditntfc");
+        abreRegistro(tela, 1, [&](Editor& ed) {
+            auto* hora = achaControle<quaro::ui::DBTimeEdit>(ed, "edtHoraPrazo");
+            auto* outro = achaControle(ed, "DBEditntfc");
             digita(hora, digitado);
             outro->setFocus();
             QApplication::processEvents();
@@ -562,13 +562,13 @@ private slots:
         Cenario c;
         auto& tela = *c.tela;
         auto& dlg = c.dlg;
-        altera(tela, 1, [&](Editor& ed) {
+        abreRegistro(tela, 1, [&](Editor& ed) {
             // Company 1: free mode, AB and TR on, defaults AB and TR.
             QStringList lista = listaDevolucao();
             lista.sort();
             QCOMPARE(lista, (QStringList{"AB", "SD", "TR"}));
-            auto* padrao = controle<quaro::ui::DBLookupComboBox>(ed, "cmbDevolucaoFinanceiraDefault");
-            auto* padraoMP = controle<quaro::ui::DBLookupComboBox>(ed, "cmbDevolucaoFinanceiraDefaultMP");
+            auto* padrao = achaControle<quaro::ui::DBLookupComboBox>(ed, "cmbDevolucaoFinanceiraDefault");
+            auto* padraoMP = achaControle<quaro::ui::DBLookupComboBox>(ed, "cmbDevolucaoFinanceiraDefaultMP");
             QCOMPARE(padrao->value().toString(), QStringLiteral("AB"));
             QCOMPARE(padraoMP->value().toString(), QStringLiteral("TR"));
             QCOMPARE(padrao->count(), 3);
@@ -578,17 +578,17 @@ private slots:
                               + confereGovernados(ed, {"edtEmpresaLocalAdto:h:W/B", "edtOcorrencia:h:W/B"}, false);
             QVERIFY2(f.isEmpty(), qPrintable(f));
         });
-        altera(tela, 3, [&](Editor& ed) {
+        abreRegistro(tela, 3, [&](Editor& ed) {
             // Company 3: single mode, OC.
             QStringList lista = listaDevolucao();
             lista.sort();
             QCOMPARE(lista, (QStringList{"OC", "SD"}));
-            auto* padrao = controle<quaro::ui::DBLookupComboBox>(ed, "cmbDevolucaoFinanceiraDefault");
+            auto* padrao = achaControle<quaro::ui::DBLookupComboBox>(ed, "cmbDevolucaoFinanceiraDefault");
             QCOMPARE(padrao->value().toString(), QStringLiteral("OC"));
             QVERIFY(padrao->readOnly());
             QCOMPARE(padrao->color(), cor(CorSistema::clBtnFace));
-            QVERIFY(controle(ed, "edtOcorrencia")->isEnabled());
-            QVERIFY(!controle(ed, "edtTipoBaixa")->isEnabled());
+            QVERIFY(achaControle(ed, "edtOcorrencia")->isEnabled());
+            QVERIFY(!achaControle(ed, "edtTipoBaixa")->isEnabled());
         });
         QVERIFY(dlg->asked.isEmpty());
     }
@@ -599,13 +599,13 @@ private slots:
         Cenario c;
         auto& tela = *c.tela;
         auto& dlg = c.dlg;
-        altera(tela, 3, [&](Editor& ed) {
+        abreRegistro(tela, 3, [&](Editor& ed) {
             caixa(ed, "ckbGeraOcorrencia")->click();
             QCOMPARE(listaDevolucao(), QStringList{"SD"});
             QCOMPARE(campo(tela, "DEVOLUCAO_FINANCEIRA_DEFAULT").toString(), QStringLiteral("OC"));
             QCOMPARE(campo(tela, "DEVOLUCAO_MT_PRIMA_DEFAULT").toString(), QStringLiteral("OC"));
-            QVERIFY(!controle(ed, "edtOcorrencia")->isEnabled());
-            QCOMPARE(DataAwareControl::of(controle(ed, "edtOcorrencia"))->color(), cor(CorSistema::clBtnFace));
+            QVERIFY(!achaControle(ed, "edtOcorrencia")->isEnabled());
+            QCOMPARE(DataAwareControl::of(achaControle(ed, "edtOcorrencia"))->color(), cor(CorSistema::clBtnFace));
         });
         QVERIFY(dlg->asked.isEmpty());
     }
@@ -640,9 +640,9 @@ private slots:
                         + " where codigo_empresa = 1"};
         auto& tela = *cenario.tela;
         auto& dlg = cenario.dlg;
-        altera(tela, 1, [&](Editor& ed) {
+        abreRegistro(tela, 1, [&](Editor& ed) {
             const QStringList antes = listaDevolucao();
-            auto* c = controle<quaro::ui::DBCheckBox>(ed, clicada);
+            auto* c = achaControle<quaro::ui::DBCheckBox>(ed, clicada);
             c->click();
             QCOMPARE(dlg->texts(), QStringList{mensagem});
             QCOMPARE(dlg->asked[0].msgKind, quaro::ui::MsgKind::Error);
@@ -658,7 +658,7 @@ private slots:
         Cenario c{"update quaro_mat.parametro_materiais set gerar_ocorrencia = 0 where codigo_empresa = 3"};
         auto& tela = *c.tela;
         auto& dlg = c.dlg;
-        altera(tela, 3, [&](Editor& ed) {
+        abreRegistro(tela, 3, [&](Editor& ed) {
             caixa(ed, "ckbGerarAdiantamentoDevolucao")->click();
             QVERIFY(dlg->asked.isEmpty());
             QStringList lista = listaDevolucao();
@@ -666,9 +666,9 @@ private slots:
             QCOMPARE(lista, (QStringList{"AD", "SD"}));
             QCOMPARE(campo(tela, "DEVOLUCAO_FINANCEIRA_DEFAULT").toString(), QStringLiteral("AD"));
             QCOMPARE(campo(tela, "DEVOLUCAO_MT_PRIMA_DEFAULT").toString(), QStringLiteral("AD"));
-            QCOMPARE(controle<quaro::ui::DBLookupComboBox>(ed, "cmbDevolucaoFinanceiraDefault")->value().toString(), QStringLiteral("AD"));
-            QCOMPARE(controle<quaro::ui::DBLookupComboBox>(ed, "cmbDevolucaoFinanceiraDefaultMP")->value().toString(), QStringLiteral("AD"));
-            QVERIFY(controle(ed, "edtEmpresaLocalAdto")->isEnabled());
+            QCOMPARE(achaControle<quaro::ui::DBLookupComboBox>(ed, "cmbDevolucaoFinanceiraDefault")->value().toString(), QStringLiteral("AD"));
+            QCOMPARE(achaControle<quaro::ui::DBLookupComboBox>(ed, "cmbDevolucaoFinanceiraDefaultMP")->value().toString(), QStringLiteral("AD"));
+            QVERIFY(achaControle(ed, "edtEmpresaLocalAdto")->isEnabled());
         });
     }
 
@@ -678,7 +678,7 @@ private slots:
         Cenario c;
         auto& tela = *c.tela;
         auto& dlg = c.dlg;
-        altera(tela, 1, [&](Editor& ed) {
+        abreRegistro(tela, 1, [&](Editor& ed) {
             caixa(ed, "ckUtilizaAbatimentotTitulo")->click();
             QVERIFY(dlg->asked.isEmpty());
             QVERIFY(campo(tela, "DEVOLUCAO_FINANCEIRA_DEFAULT").isNull());
@@ -686,7 +686,7 @@ private slots:
             QStringList lista = listaDevolucao();
             lista.sort();
             QCOMPARE(lista, (QStringList{"SD", "TR"}));
-            QVERIFY(!controle(ed, "edtTipoBaixa")->isEnabled());
+            QVERIFY(!achaControle(ed, "edtTipoBaixa")->isEnabled());
             // Free mode lets a second option on.
             caixa(ed, "ckbGeraOcorrencia")->click();
             QVERIFY(dlg->asked.isEmpty());
@@ -702,7 +702,7 @@ private slots:
         Cenario c;
         auto& tela = *c.tela;
         auto& dlg = c.dlg;
-        altera(tela, 3, [&](Editor& ed) {
+        abreRegistro(tela, 3, [&](Editor& ed) {
             auto* mestra = caixa(ed, "ckbPermiteAlterarDevFinanceira");
             mestra->click();
             QVERIFY(dlg->asked.isEmpty());
@@ -716,7 +716,7 @@ private slots:
             QString f = confereGovernados(ed, {"edtTipoBaixa:h:W/B", "edtEmpresaLocal:h:W/M", "edtObjetoCustoAdto:h:W/B",
                                                "edtOcorrencia:h"}, true);
             QVERIFY2(f.isEmpty(), qPrintable(f));
-            auto* padrao = controle<quaro::ui::DBLookupComboBox>(ed, "cmbDevolucaoFinanceiraDefault");
+            auto* padrao = achaControle<quaro::ui::DBLookupComboBox>(ed, "cmbDevolucaoFinanceiraDefault");
             QVERIFY(!padrao->readOnly());
             QStringList lista = listaDevolucao();
             lista.sort();
