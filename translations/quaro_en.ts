@@ -1266,6 +1266,30 @@
     <context>
         <name>TF_Parametros_Materiais_Detalhe</name>
         <message>
+            <source>As requisições não atendidas serão canceladas automaticamente a partir do próximo dia. Confirma a operação ?</source>
+            <translation>Unfulfilled requisitions will be cancelled automatically from the next day on. Do you confirm?</translation>
+        </message>
+        <message>
+            <source>Para marcar Utiliza Abatimento de Título o parâmetro Gerar Título Receber precisa estar desmarcado! Verifique!</source>
+            <translation>To tick Use Title Abatement, the Create Receivable Title parameter must be unticked! Please check!</translation>
+        </message>
+        <message>
+            <source>Para marcar Gerar Título Receber o parâmetro Utiliza Abatimento de Título precisa estar desmarcado! Verifique!</source>
+            <translation>To tick Create Receivable Title, the Use Title Abatement parameter must be unticked! Please check!</translation>
+        </message>
+        <message>
+            <source>Para marcar Gerar Adiantamento os parâmetros Utiliza Abatimento de Título, Gerar Título Receber e Gerar Ocorrência precisam estar desmarcados! Verifique!</source>
+            <translation>To tick Create Advance, the Use Title Abatement, Create Receivable Title and Create Occurrence parameters must be unticked! Please check!</translation>
+        </message>
+        <message>
+            <source>Para marcar Gerar Ocorrência os parâmetros Utiliza Abatimento de Título, Gerar Título Receber e Gerar Adiantamento precisam estar desmarcados! Verifique!</source>
+            <translation>To tick Create Occurrence, the Use Title Abatement, Create Receivable Title and Create Advance parameters must be unticked! Please check!</translation>
+        </message>
+        <message>
+            <source>não é uma hora válida!</source>
+            <translation>Not a valid time!</translation>
+        </message>
+        <message>
             <source>Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!</source>
             <translation>When the notification option is ticked, the auto text is required!</translation>
         </message>

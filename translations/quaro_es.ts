@@ -1266,6 +1266,30 @@
     <context>
         <name>TF_Parametros_Materiais_Detalhe</name>
         <message>
+            <source>As requisições não atendidas serão canceladas automaticamente a partir do próximo dia. Confirma a operação ?</source>
+            <translation>Las requisiciones no atendidas se cancelarán automáticamente a partir del día siguiente. ¿Confirma la operación?</translation>
+        </message>
+        <message>
+            <source>Para marcar Utiliza Abatimento de Título o parâmetro Gerar Título Receber precisa estar desmarcado! Verifique!</source>
+            <translation>¡Para marcar Utiliza Descuento de Título, el parámetro Generar Título a Cobrar debe estar desmarcado! ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Para marcar Gerar Título Receber o parâmetro Utiliza Abatimento de Título precisa estar desmarcado! Verifique!</source>
+            <translation>¡Para marcar Generar Título a Cobrar, el parámetro Utiliza Descuento de Título debe estar desmarcado! ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Para marcar Gerar Adiantamento os parâmetros Utiliza Abatimento de Título, Gerar Título Receber e Gerar Ocorrência precisam estar desmarcados! Verifique!</source>
+            <translation>¡Para marcar Generar Anticipo, los parámetros Utiliza Descuento de Título, Generar Título a Cobrar y Generar Ocurrencia deben estar desmarcados! ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Para marcar Gerar Ocorrência os parâmetros Utiliza Abatimento de Título, Gerar Título Receber e Gerar Adiantamento precisam estar desmarcados! Verifique!</source>
+            <translation>¡Para marcar Generar Ocurrencia, los parámetros Utiliza Descuento de Título, Generar Título a Cobrar y Generar Anticipo deben estar desmarcados! ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>não é uma hora válida!</source>
+            <translation>¡No es una hora válida!</translation>
+        </message>
+        <message>
             <source>Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!</source>
             <translation>¡Al marcar la opción de envío de notificación, el texto automático es obligatorio!</translation>
         </message>

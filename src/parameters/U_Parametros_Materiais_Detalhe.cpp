@@ -298,6 +298,7 @@ QVariant TF_Parametros_Materiais_Detalhe::ChaveEmpresa() const
 void TF_Parametros_Materiais_Detalhe::FormShow()
 {
     LigaControles();
+    LigaRegras();
     Query* Parametros = DS_Parametros ? DS_Parametros->dataSet() : MainTable.data();
 
     // 1. Pages (without running the page-change handler).
@@ -334,7 +335,7 @@ void TF_Parametros_Materiais_Detalhe::FormShow()
 
     // 5.
     DBCheckBox3Click();
-    Requisicoes->DBEdit20->setEnabled(Requisicoes->DBCheckBox10->isChecked());
+    AplicaEstadoAbertura();
 
     // 6.
     reabre(Q_Participantes, "ID_PARAMETRO_MATERIAIS", campo("ID_PARAMETRO_MATERIAIS"));

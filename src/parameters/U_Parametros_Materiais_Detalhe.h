@@ -118,27 +118,49 @@ public:
     // Rules of the opening sequence that belong to the dependent controls, the financial-return
     // options and the coded-field lookups; each is filled where its rule is written. Until then
     // the controls they govern stay as declared.
-    void DBCheckBox3Click() {}
     void DBCheckBox6Click() {}
-    void chbUtilizaNotifyFollowUPClick() {}
-    void chbUtilizaProcessoWEBClick() {}
-    void dbcMonitorarProcessoCompraClick() {}
-    void rdgPercentualClick() {}
-    void HabilitaAdiantamento(bool) {}
-    void HabilitaTituloReceber(bool) {}
-    void HabilitaTipoBaixa(bool) {}
-    void HabilitaOcorrencia(bool) {}
-    void AtualizaDevolucaoFinanceiraDefault(const QVariant&, const QVariant&) {}
-    void ckbGerarReservaMateriaisExecucaoPreventivasClick() {}
-    void chkUtilizaBRCClick() {}
-    void ckbEnviaItensRecepcionadosControleQualidadeClick() {}
-    void HabilitaTituloPagarDifal(bool) {}
-    void RdG_BuscaTipoImpostoDifalClick() {}
-    void HabilitaLeituraCodBarras(bool) {}
     void Q_CONFIG_QUAROBeforePost(quaro::db::Query&) {}
     void Q_CONFIG_QUAROAfterPost(quaro::db::Query& DataSet);
 
     void Grava() override;
+
+    // Dependent controls and financial-return options (U_Parametros_Materiais_Detalhe_Dependentes.cpp).
+    // Each switch has one rule; its click handler, the change of its column (another row shown)
+    // and the opening sequence all run that rule.
+    void DBCheckBox3Click();
+    void DBCheckBox10Click();
+    void ckbUtilizaWorkflowProdutoClick();
+    void ckbGerarReservaMateriaisExecucaoPreventivasClick();
+    void HabilitaLeituraCodBarras(bool on);
+    void chkUtilizaBRCClick();
+    void ckbEnviaItensRecepcionadosControleQualidadeClick();
+    void chbUnicaSolicitacaoClick();
+    void cxSCompraReprovadaClick();
+    void cxOrdemCompraRClick();
+    void chbUtilizaNotifyFollowUPClick();
+    void DBCheckBoxnotfcClick();
+    void chbUtilizaProcessoWEBClick();
+    void dbcMonitorarProcessoCompraClick();
+    void dbcReenviarMonitorarProcessoCompraClick();
+    void rdgPercentualClick();
+    void RdG_BuscaTipoImpostoDifalClick();
+    void HabilitaTituloPagarDifal(bool on);
+    void HabilitaTipoBaixa(bool on);
+    void HabilitaTituloReceber(bool on);
+    void HabilitaAdiantamento(bool on);
+    void HabilitaOcorrencia(bool on);
+    void AtualizaDevolucaoFinanceiraDefault(const QVariant& Default, const QVariant& DefaultMP);
+    void AplicaPermiteAlterarDevFinanceira();
+    void ckbPermiteAlterarDevFinanceiraClick();
+    void ckUtilizaAbatimentotTituloClick();
+    void chkGerarTituloReceberClick();
+    void ckbGerarAdiantamentoDevolucaoClick();
+    void ckbGeraOcorrenciaClick();
+    void edtHoraPrazoExit();
+    void edtHoraExecucaoJobReservaExit();
+    // "HH:MM" -> fraction of a day (hours in characters 1-2, minutes in 4-5); 0 when either is
+    // not a number.
+    static double HoraParaFracaoDia(const QString& hora);
 
 protected:
     void FormShow() override;
@@ -175,6 +197,15 @@ private:
     qint64 EmpresaDoRegistro() const;
     std::unique_ptr<quaro::db::Query> LeContaDevolucao(const QVariant& conta, bool adiantamento);
     QString RestricaoObjetoCustoDifal();
+
+    // Dependent controls: the table of rules and the hooks on the switches.
+    struct Regras;
+    std::shared_ptr<Regras> m_regras;
+    void LigaRegras();
+    void AplicaRegra(const QString& chave, bool on, bool limpa = true);
+    void AplicaRegra(const QString& chave);
+    void OpcaoDevolucaoClick(const QString& codigo);
+    void AplicaEstadoAbertura();
 };
 
 // The editor while its list screen exists.
