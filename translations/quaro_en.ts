@@ -1266,6 +1266,110 @@
     <context>
         <name>TF_Parametros_Materiais_Detalhe</name>
         <message>
+            <source>Atenção! para ativar o controle de faixas numéricas é necessario que esteja ativa a utilização da versão mais recente do cadastro de Produtos, Suprimentos e Serviços.</source>
+            <translation>Attention! To activate the numeric range control, the latest version of the Products, Supplies and Services register must be in use.</translation>
+        </message>
+        <message>
+            <source>Atenção! A Faixa numérica de Suprimentos %1 a %2 conflita com a Faixa de Produtos.</source>
+            <translation>Attention! The Supplies numeric range %1 to %2 conflicts with the Products range.</translation>
+        </message>
+        <message>
+            <source>Atenção! A Faixa numérica de Suprimentos %1 a %2 conflita com a Faixa de Serviços.</source>
+            <translation>Attention! The Supplies numeric range %1 to %2 conflicts with the Services range.</translation>
+        </message>
+        <message>
+            <source>Atenção! A Faixa numérica de Serviços %1 a %2 conflita com a Faixa de Produtos.</source>
+            <translation>Attention! The Services numeric range %1 to %2 conflicts with the Products range.</translation>
+        </message>
+        <message>
+            <source>Atenção! A Faixa numérica de Serviços %1 a %2 conflita com a Faixa de Suprimentos.</source>
+            <translation>Attention! The Services numeric range %1 to %2 conflicts with the Supplies range.</translation>
+        </message>
+        <message>
+            <source>Atenção! A Faixa numérica de Produtos %1 a %2 conflita com a Faixa de Suprimentos.</source>
+            <translation>Attention! The Products numeric range %1 to %2 conflicts with the Supplies range.</translation>
+        </message>
+        <message>
+            <source>Atenção! A Faixa numérica de Produtos %1 a %2 conflita com a Faixa de Serviços.</source>
+            <translation>Attention! The Products numeric range %1 to %2 conflicts with the Services range.</translation>
+        </message>
+        <message>
+            <source>Atenção! Informe as Faixas Numéricas para Suprimentos, Produtos e Serviços!</source>
+            <translation>Attention! Enter the numeric ranges for Supplies, Products and Services!</translation>
+        </message>
+        <message>
+            <source>.:: Adivertência ::.</source>
+            <translation>.:: Warning ::.</translation>
+        </message>
+        <message>
+            <source>Valor inicial deve ser informado.</source>
+            <translation>The initial value must be entered.</translation>
+        </message>
+        <message>
+            <source>Valor final deve ser informado.</source>
+            <translation>The final value must be entered.</translation>
+        </message>
+        <message>
+            <source>Quantidade participantes deve ser informado.</source>
+            <translation>The number of participants must be entered.</translation>
+        </message>
+        <message>
+            <source>Valor final deve ser maior que o valor inicial.</source>
+            <translation>The final value must be greater than the initial value.</translation>
+        </message>
+        <message>
+            <source>Operação não realizada! Dados conflitante com registros já cadastrados.</source>
+            <translation>Operation not performed! The data conflicts with records already entered.</translation>
+        </message>
+        <message>
+            <source>VALOR INICIAL %1  -  VALOR FINAL %2  -  PARTICIPANTES %3</source>
+            <translation>INITIAL VALUE %1  -  FINAL VALUE %2  -  PARTICIPANTS %3</translation>
+        </message>
+        <message>
+            <source>Deseja excluir registro?</source>
+            <translation>Do you want to delete the record?</translation>
+        </message>
+        <message>
+            <source>Valor Inicial</source>
+            <translation>Initial Value</translation>
+        </message>
+        <message>
+            <source>Valor Final</source>
+            <translation>Final Value</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Quantity</translation>
+        </message>
+        <message>
+            <source>Quantidade Participantes</source>
+            <translation>Number of Participants</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>User</translation>
+        </message>
+        <message>
+            <source>&amp;Adiciona</source>
+            <translation>&amp;Add</translation>
+        </message>
+        <message>
+            <source>&amp;Modifica</source>
+            <translation>&amp;Modify</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <translation>&amp;Delete</translation>
+        </message>
+        <message>
+            <source>&apos;%1&apos; não é um valor válido.</source>
+            <translation>&apos;%1&apos; is not a valid value.</translation>
+        </message>
+        <message>
+            <source>O valor %1 está fora da faixa permitida para &quot;%2&quot;: de %3 a %4.</source>
+            <translation>The value %1 is outside the allowed range for &quot;%2&quot;: %3 to %4.</translation>
+        </message>
+        <message>
             <source>Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!</source>
             <translation>When the notification option is ticked, the auto text is required!</translation>
         </message>

@@ -1266,6 +1266,110 @@
     <context>
         <name>TF_Parametros_Materiais_Detalhe</name>
         <message>
+            <source>Atenção! para ativar o controle de faixas numéricas é necessario que esteja ativa a utilização da versão mais recente do cadastro de Produtos, Suprimentos e Serviços.</source>
+            <translation>¡Atención! Para activar el control de rangos numéricos es necesario que esté activo el uso de la versión más reciente del registro de Productos, Suministros y Servicios.</translation>
+        </message>
+        <message>
+            <source>Atenção! A Faixa numérica de Suprimentos %1 a %2 conflita com a Faixa de Produtos.</source>
+            <translation>¡Atención! El rango numérico de Suministros %1 a %2 entra en conflicto con el rango de Productos.</translation>
+        </message>
+        <message>
+            <source>Atenção! A Faixa numérica de Suprimentos %1 a %2 conflita com a Faixa de Serviços.</source>
+            <translation>¡Atención! El rango numérico de Suministros %1 a %2 entra en conflicto con el rango de Servicios.</translation>
+        </message>
+        <message>
+            <source>Atenção! A Faixa numérica de Serviços %1 a %2 conflita com a Faixa de Produtos.</source>
+            <translation>¡Atención! El rango numérico de Servicios %1 a %2 entra en conflicto con el rango de Productos.</translation>
+        </message>
+        <message>
+            <source>Atenção! A Faixa numérica de Serviços %1 a %2 conflita com a Faixa de Suprimentos.</source>
+            <translation>¡Atención! El rango numérico de Servicios %1 a %2 entra en conflicto con el rango de Suministros.</translation>
+        </message>
+        <message>
+            <source>Atenção! A Faixa numérica de Produtos %1 a %2 conflita com a Faixa de Suprimentos.</source>
+            <translation>¡Atención! El rango numérico de Productos %1 a %2 entra en conflicto con el rango de Suministros.</translation>
+        </message>
+        <message>
+            <source>Atenção! A Faixa numérica de Produtos %1 a %2 conflita com a Faixa de Serviços.</source>
+            <translation>¡Atención! El rango numérico de Productos %1 a %2 entra en conflicto con el rango de Servicios.</translation>
+        </message>
+        <message>
+            <source>Atenção! Informe as Faixas Numéricas para Suprimentos, Produtos e Serviços!</source>
+            <translation>¡Atención! ¡Informe los rangos numéricos de Suministros, Productos y Servicios!</translation>
+        </message>
+        <message>
+            <source>.:: Adivertência ::.</source>
+            <translation>.:: Advertencia ::.</translation>
+        </message>
+        <message>
+            <source>Valor inicial deve ser informado.</source>
+            <translation>Debe informar el valor inicial.</translation>
+        </message>
+        <message>
+            <source>Valor final deve ser informado.</source>
+            <translation>Debe informar el valor final.</translation>
+        </message>
+        <message>
+            <source>Quantidade participantes deve ser informado.</source>
+            <translation>Debe informar la cantidad de participantes.</translation>
+        </message>
+        <message>
+            <source>Valor final deve ser maior que o valor inicial.</source>
+            <translation>El valor final debe ser mayor que el valor inicial.</translation>
+        </message>
+        <message>
+            <source>Operação não realizada! Dados conflitante com registros já cadastrados.</source>
+            <translation>¡Operación no realizada! Los datos entran en conflicto con registros ya existentes.</translation>
+        </message>
+        <message>
+            <source>VALOR INICIAL %1  -  VALOR FINAL %2  -  PARTICIPANTES %3</source>
+            <translation>VALOR INICIAL %1  -  VALOR FINAL %2  -  PARTICIPANTES %3</translation>
+        </message>
+        <message>
+            <source>Deseja excluir registro?</source>
+            <translation>¿Desea borrar el registro?</translation>
+        </message>
+        <message>
+            <source>Valor Inicial</source>
+            <translation>Valor Inicial</translation>
+        </message>
+        <message>
+            <source>Valor Final</source>
+            <translation>Valor Final</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Cantidad</translation>
+        </message>
+        <message>
+            <source>Quantidade Participantes</source>
+            <translation>Cantidad de Participantes</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>Usuario</translation>
+        </message>
+        <message>
+            <source>&amp;Adiciona</source>
+            <translation>&amp;Añade</translation>
+        </message>
+        <message>
+            <source>&amp;Modifica</source>
+            <translation>&amp;Modifica</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <translation>&amp;Borra</translation>
+        </message>
+        <message>
+            <source>&apos;%1&apos; não é um valor válido.</source>
+            <translation>&apos;%1&apos; no es un valor válido.</translation>
+        </message>
+        <message>
+            <source>O valor %1 está fora da faixa permitida para &quot;%2&quot;: de %3 a %4.</source>
+            <translation>El valor %1 está fuera del rango permitido para &quot;%2&quot;: de %3 a %4.</translation>
+        </message>
+        <message>
             <source>Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!</source>
             <translation>¡Al marcar la opción de envío de notificación, el texto automático es obligatorio!</translation>
         </message>

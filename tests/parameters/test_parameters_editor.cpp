@@ -311,10 +311,12 @@ private slots:
         QCOMPARE(dlg->texts(), QStringList{"Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!"});
     }
 
-    // Ranges typed in the configuration row are written by the save, "&Novo" included.
+    // Ranges typed in the configuration row are written by the save, "&Novo" included (the range
+    // edits are locked while the control is not active).
     void faixasGravadasPeloNovo()
     {
         Ambiente a;
+        a.executa("update quaro.config_quaro set faixa_numerica_ativar = 1");
         ScopedDialogs dlg;
         TF_Parametros_Materiais tela;
         mostra(tela);
