@@ -15,6 +15,7 @@
 #include "session/U_Rotinas_Sessao.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QStyledItemDelegate>
@@ -93,6 +94,29 @@ private:
     quaro::ui::DBGrid* m_grade;
 };
 
+// Down on the last row posts the row being typed (the grid's other rows post it by moving there).
+class PostaNaUltimaLinha : public QObject {
+public:
+    PostaNaUltimaLinha(quaro::ui::DBGrid* grade) : QObject(grade), m_grade(grade) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_grade || event->type() != QEvent::KeyPress
+            || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Down)
+            return false;
+        Query* q = m_grade->dataSet();
+        if (!q || (q->state() != Query::State::Insert && q->state() != Query::State::Edit)
+            || q->recNo() != q->fetchedCount() - 1)
+            return false;
+        quaro::ui::guard(m_grade, [q] { q->post(); });
+        return true;
+    }
+
+private:
+    quaro::ui::DBGrid* m_grade;
+};
+
 } // namespace
 
 void TF_Parametros_Materiais_Detalhe::CriaParticipantes()
@@ -143,6 +167,7 @@ void TF_Parametros_Materiais_Detalhe::CriaParticipantes()
     grade->setReadOnly(false);
     grade->setFocusPolicy(Qt::ClickFocus);   // not a tab stop
     grade->setItemDelegate(new DelegadoParticipantes(grade));
+    grade->installEventFilter(new PostaNaUltimaLinha(grade));
 
     PopupParticipantes = CriaMenuDaLista(grade, QStringLiteral("PopupParticipantes"), Compras->B_Adiciona, Compras->B_Exclui);
 

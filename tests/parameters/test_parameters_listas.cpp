@@ -403,6 +403,42 @@ private slots:
         }
     }
 
+    // In a new record the first range stores the record first (the ranges hang off it); Down on
+    // the last row posts the range.
+    void participanteEmRegistroNovo()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        comEditor(tela, [&] { QTest::mouseClick(tela.B_Novo, Qt::LeftButton); }, [&](TF_Parametros_Materiais_Detalhe& ed) {
+            Query& q = *tela.Q_Parametros;
+            q.fieldByName("CODIGO_EMPRESA").setAsFloat(2);
+            q.fieldByName("PORTA_IMPRESSAO_ETIQUETAS").setAsString("LPT1");
+            q.fieldByName("DIAS_FUTUROS_ESTOQUE").setAsFloat(30);
+            q.fieldByName("TIPO_MOV_DEVOLUCAO_ENTRADA").setAsFloat(20);
+            q.fieldByName("TIPO_MOV_CANCEL_DEVOL_ENTRADA").setAsFloat(21);
+            q.fieldByName("TIPO_MOV_CANCEL_DEVOL_SAIDA").setAsFloat(22);
+            q.fieldByName("GERAR_OCORRENCIA").setAsFloat(1);
+            q.fieldByName("ID_OCORRENCIA_DEVOLUCAO").setAsFloat(1);
+            clica(ed, "B_Adiciona");
+            QCOMPARE(a.valor("select id_parametro_materiais from quaro_mat.parametro_materiais where codigo_empresa = 2").toInt(), 1000);
+            QCOMPARE(q.state(), Query::State::Edit);
+            QCOMPARE(ed.Q_Participantes->state(), Query::State::Insert);
+            QCOMPARE(ed.Q_Participantes->fieldByName("ID_PARAMETRO_MATERIAIS").asInteger(), 1000);
+            ed.Q_Participantes->fieldByName("VALOR_INICIAL").setAsFloat(1);
+            ed.Q_Participantes->fieldByName("VALOR_FINAL").setAsFloat(50000);
+            ed.Q_Participantes->fieldByName("QUANTIDADE_PARTICIPANTE").setAsFloat(2);
+            auto* grade = controle<quaro::ui::DBGrid>(ed, "dbgParticipantes");
+            QTest::keyClick(grade, Qt::Key_Down);
+            QCOMPARE(ed.Q_Participantes->state(), Query::State::Browse);
+        });
+        QVERIFY(dlg->asked.isEmpty());
+        QCOMPARE(a.valor("select concat_ws('|', valor_inicial, valor_final, quantidade_participante) "
+                         "from quaro_mat.parametro_cotacao_participante where id_parametro_materiais = 1000").toString(),
+                 QStringLiteral("1.00|50000.00|2"));
+    }
+
     // Values are checked against their limits as they are typed into the grid.
     void limitesDosCampos()
     {
