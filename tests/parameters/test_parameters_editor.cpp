@@ -39,30 +39,6 @@ using quaro::ui::DataAwareControl;
 
 namespace {
 
-void altera(TF_Parametros_Materiais& tela, int empresa, const std::function<void(TF_Parametros_Materiais_Detalhe&)>& drive)
-{
-    QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {empresa}));
-    comEditor(tela, [&] { QTest::mouseClick(tela.B_Altera, Qt::LeftButton); }, drive);
-}
-
-template <class T = QWidget>
-T* controle(QWidget& editor, const char* nome)
-{
-    T* w = editor.findChild<T*>(QString::fromLatin1(nome));
-    if (!w) qWarning("no control %s", nome);
-    return w;
-}
-
-// The page (inside its scroll area) that holds w, made current in every page control above it.
-void mostraPagina(QWidget* w)
-{
-    QList<QPair<QTabWidget*, QWidget*>> caminho;
-    for (QWidget* a = w; a && a->parentWidget(); a = a->parentWidget())
-        if (a->parentWidget()->parentWidget())
-            if (auto* tabs = qobject_cast<QTabWidget*>(a->parentWidget()->parentWidget())) caminho.prepend({tabs, a});
-    for (const auto& [tabs, pagina] : caminho) tabs->setCurrentWidget(pagina);
-}
-
 QString pastaArtefatos()
 {
     const QString pasta = QStringLiteral(QUARO_ARTIFACTS_DIR);

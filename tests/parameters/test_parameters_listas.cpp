@@ -31,30 +31,6 @@ using quaro::ui::MsgKind;
 
 namespace {
 
-void altera(TF_Parametros_Materiais& tela, int empresa, const std::function<void(TF_Parametros_Materiais_Detalhe&)>& drive)
-{
-    QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {empresa}));
-    comEditor(tela, [&] { QTest::mouseClick(tela.B_Altera, Qt::LeftButton); }, drive);
-}
-
-template <class T = QWidget>
-T* controle(QWidget& editor, const char* nome)
-{
-    T* w = editor.findChild<T*>(QString::fromLatin1(nome));
-    if (!w) qWarning("no control %s", nome);
-    return w;
-}
-
-// The page (inside its scroll area) that holds w, made current in every page control above it.
-void mostraPagina(QWidget* w)
-{
-    QList<QPair<QTabWidget*, QWidget*>> caminho;
-    for (QWidget* a = w; a && a->parentWidget(); a = a->parentWidget())
-        if (a->parentWidget()->parentWidget())
-            if (auto* tabs = qobject_cast<QTabWidget*>(a->parentWidget()->parentWidget())) caminho.prepend({tabs, a});
-    for (const auto& [tabs, pagina] : caminho) tabs->setCurrentWidget(pagina);
-}
-
 // Clicks a list button on its page, as the user sees it.
 void clica(QWidget& editor, const char* botao)
 {
@@ -414,13 +390,7 @@ private slots:
         comEditor(tela, [&] { QTest::mouseClick(tela.B_Novo, Qt::LeftButton); }, [&](TF_Parametros_Materiais_Detalhe& ed) {
             Query& q = *tela.Q_Parametros;
             q.fieldByName("CODIGO_EMPRESA").setAsFloat(2);
-            q.fieldByName("PORTA_IMPRESSAO_ETIQUETAS").setAsString("LPT1");
-            q.fieldByName("DIAS_FUTUROS_ESTOQUE").setAsFloat(30);
-            q.fieldByName("TIPO_MOV_DEVOLUCAO_ENTRADA").setAsFloat(20);
-            q.fieldByName("TIPO_MOV_CANCEL_DEVOL_ENTRADA").setAsFloat(21);
-            q.fieldByName("TIPO_MOV_CANCEL_DEVOL_SAIDA").setAsFloat(22);
-            q.fieldByName("GERAR_OCORRENCIA").setAsFloat(1);
-            q.fieldByName("ID_OCORRENCIA_DEVOLUCAO").setAsFloat(1);
+            exigidosDeUmRegistroNovo(q);
             clica(ed, "B_Adiciona");
             QCOMPARE(a.valor("select id_parametro_materiais from quaro_mat.parametro_materiais where codigo_empresa = 2").toInt(), 1000);
             QCOMPARE(q.state(), Query::State::Edit);
