@@ -514,6 +514,37 @@ private slots:
         QCOMPARE(participantes(a), 1);
     }
 
+    // Without the right to change the record the lists are only shown: their buttons, popup items
+    // and the participants' cells are locked, so nothing is written behind the missing right.
+    void listasTravadasSemDireitoDeAlterar()
+    {
+        Ambiente a;
+        a.executa("insert into quaro.permissao_usuario values ('*', '*', 0, 1, 0)");
+        a.executa("update quaro_mat.parametro_materiais set permite_baixar_divergencia_ne = 1 where codigo_empresa = 1");
+        ScopedDialogs dlg;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        altera(tela, 1, [&](TF_Parametros_Materiais_Detalhe& ed) {
+            QCOMPARE(ed.modo(), TF_DetailGrid2::Modo::Visualizacao);
+            for (const char* b : {"B_Adiciona", "B_Exclui", "b_adiciona_usuario", "b_exclui_usuario"})
+                QVERIFY2(!controle(ed, b)->isEnabled(), b);
+            for (QMenu* m : {ed.PopupParticipantes, ed.PopupUsuarios})
+                for (QAction* item : m->actions()) QVERIFY(!item->isEnabled());
+            QVERIFY(controle<quaro::ui::DBGrid>(ed, "dbgParticipantes")->readOnly());
+        });
+        // With the right, the same lists are usable.
+        a.executa("delete from quaro.permissao_usuario");
+        TF_Parametros_Materiais outra;
+        mostra(outra);
+        altera(outra, 1, [&](TF_Parametros_Materiais_Detalhe& ed) {
+            QCOMPARE(ed.modo(), TF_DetailGrid2::Modo::Edicao);
+            for (const char* b : {"B_Adiciona", "B_Exclui", "b_adiciona_usuario", "b_exclui_usuario"})
+                QVERIFY2(controle(ed, b)->isEnabled(), b);
+            QVERIFY(!controle<quaro::ui::DBGrid>(ed, "dbgParticipantes")->readOnly());
+        });
+        QVERIFY(dlg->asked.isEmpty());
+    }
+
     // ---- divergence users --------------------------------------------------------------------
 
     void chaveHabilitaUsuarios()
