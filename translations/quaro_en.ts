@@ -1266,80 +1266,128 @@
     <context>
         <name>TF_Parametros_Materiais_Detalhe</name>
         <message>
-            <source>As requisições não atendidas serão canceladas automaticamente a partir do próximo dia. Confirma a operação ?</source>
-            <translation>Unfulfilled requisitions will be cancelled automatically from the next day on. Do you confirm?</translation>
+            <source>&amp;Adiciona</source>
+            <translation>&amp;Add</translation>
         </message>
         <message>
-            <source>Para marcar Utiliza Abatimento de Título o parâmetro Gerar Título Receber precisa estar desmarcado! Verifique!</source>
-            <translation>To tick Use Title Abatement, the Create Receivable Title parameter must be unticked! Please check!</translation>
+            <source>&amp;Exclui</source>
+            <translation>&amp;Delete</translation>
         </message>
         <message>
-            <source>Para marcar Gerar Título Receber o parâmetro Utiliza Abatimento de Título precisa estar desmarcado! Verifique!</source>
-            <translation>To tick Create Receivable Title, the Use Title Abatement parameter must be unticked! Please check!</translation>
+            <source>&amp;Modifica</source>
+            <translation>&amp;Modify</translation>
         </message>
         <message>
-            <source>Para marcar Gerar Adiantamento os parâmetros Utiliza Abatimento de Título, Gerar Título Receber e Gerar Ocorrência precisam estar desmarcados! Verifique!</source>
-            <translation>To tick Create Advance, the Use Title Abatement, Create Receivable Title and Create Occurrence parameters must be unticked! Please check!</translation>
+            <source>'%1' não é um valor válido.</source>
+            <translation>'%1' is not a valid value.</translation>
         </message>
         <message>
-            <source>Para marcar Gerar Ocorrência os parâmetros Utiliza Abatimento de Título, Gerar Título Receber e Gerar Adiantamento precisam estar desmarcados! Verifique!</source>
-            <translation>To tick Create Occurrence, the Use Title Abatement, Create Receivable Title and Create Advance parameters must be unticked! Please check!</translation>
-        </message>
-        <message>
-            <source>não é uma hora válida!</source>
-            <translation>Not a valid time!</translation>
-        </message>
-        <message>
-            <source>Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!</source>
-            <translation>When the notification option is ticked, the auto text is required!</translation>
-        </message>
-        <message>
-            <source>Detalhes de Parâmetros do Módulo Suprimentos</source>
-            <translation>Supplies Module Parameter Details</translation>
-        </message>
-        <message>
-            <source>Já existe cadastro de Parâmetros Materiais para esta empresa !</source>
-            <translation>Materials Parameters already exist for this company!</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! Auto Texto não localizado. Por favor verifique.</source>
-            <translation>ATTENTION! Auto text not found. Please check.</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! Empresa Local não encontrada. Por favor verifique.</source>
-            <translation>ATTENTION! Local company not found. Please check.</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! Espécie Título não encontrada. Por favor verifique.</source>
-            <translation>ATTENTION! Document type not found. Please check.</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! Conta Contabil não encontrada. Por favor verifique.</source>
-            <translation>ATTENTION! Ledger account not found. Please check.</translation>
+            <source>.:: Adivertência ::.</source>
+            <translation>.:: Warning ::.</translation>
         </message>
         <message>
             <source>ATENÇÃO! Agente não encontrado. Por favor verifique.</source>
             <translation>ATTENTION! Agent not found. Please check.</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação!</source>
-            <translation>A stock movement type is required!</translation>
+            <source>ATENÇÃO! Auto Texto não localizado. Por favor verifique.</source>
+            <translation>ATTENTION! Auto text not found. Please check.</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que a &quot;Classificação&quot; seja &quot;Devolução&quot; e a &quot;Operação&quot; de &quot;Saída&quot; !</source>
-            <translation>Enter a movement type whose &quot;Classification&quot; is &quot;Return&quot; and whose &quot;Operation&quot; is &quot;Issue&quot;!</translation>
+            <source>ATENÇÃO! Categoria Saída não encontrada. Por favor verifique.</source>
+            <translation>ATTENTION! Outbound category not found. Please check.</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que a &quot;Classificação&quot; seja &quot;Devolução&quot; e a &quot;Operação&quot; de &quot;Entrada&quot; !</source>
-            <translation>Enter a movement type whose &quot;Classification&quot; is &quot;Return&quot; and whose &quot;Operation&quot; is &quot;Receipt&quot;!</translation>
+            <source>ATENÇÃO! Condição Pagamento não encontrado. Por favor verifique.</source>
+            <translation>ATTENTION! Payment terms not found. Please check.</translation>
         </message>
         <message>
-            <source>Atenção! Motivo Bloqueio Inclusão não localizado. Por favor verifique!</source>
-            <translation>Attention! Blocking reason for new items not found. Please check!</translation>
+            <source>ATENÇÃO! Conta Contabil não encontrada!</source>
+            <translation>ATTENTION! Ledger account not found!</translation>
         </message>
         <message>
-            <source>Atenção! Motivo Bloqueio Alteração não localizado. Por favor verifique!</source>
-            <translation>Attention! Blocking reason for changes not found. Please check!</translation>
+            <source>ATENÇÃO! Conta Contabil não encontrada. Por favor verifique.</source>
+            <translation>ATTENTION! Ledger account not found. Please check.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Conta Contábil Desativada!</source>
+            <translation>ATTENTION! Ledger account deactivated!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Empresa Local não encontrada. Por favor verifique.</source>
+            <translation>ATTENTION! Local company not found. Please check.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Espécie Cobrança não encontrada. Por favor verifique.</source>
+            <translation>ATTENTION! Collection type not found. Please check.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Espécie Cobrança não encontrado. Por favor verifique.</source>
+            <translation>ATTENTION! Collection type not found. Please check.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Espécie Título não encontrada. Por favor verifique.</source>
+            <translation>ATTENTION! Document type not found. Please check.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Fornecedor não encontrado.</source>
+            <translation>ATTENTION! Supplier not found.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Moeda não encontrada. Por favor verifique.</source>
+            <translation>ATTENTION! Currency not found. Please check.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Objeto Custo não encontrado. Por favor verifique.</source>
+            <translation>ATTENTION! Cost object not found. Please check.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Objeto de Custo não encontrado.</source>
+            <translation>ATTENTION! Cost object not found.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Ocorrência não encontrada. Por favor verifique.</source>
+            <translation>ATTENTION! Occurrence not found. Please check.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Tabela Preço não encontrado. Por favor verifique.</source>
+            <translation>ATTENTION! Price list not found. Please check.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Tipo Baixa não encontrada. Por favor verifique.</source>
+            <translation>ATTENTION! Settlement type not found. Please check.</translation>
+        </message>
+        <message>
+            <source>Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!</source>
+            <translation>When the notification option is ticked, the auto text is required!</translation>
+        </message>
+        <message>
+            <source>As requisições não atendidas serão canceladas automaticamente a partir do próximo dia. Confirma a operação ?</source>
+            <translation>Unfulfilled requisitions will be cancelled automatically from the next day on. Do you confirm?</translation>
+        </message>
+        <message>
+            <source>Atenção! A Faixa numérica de Produtos %1 a %2 conflita com a Faixa de Serviços.</source>
+            <translation>Attention! The Products numeric range %1 to %2 conflicts with the Services range.</translation>
+        </message>
+        <message>
+            <source>Atenção! A Faixa numérica de Produtos %1 a %2 conflita com a Faixa de Suprimentos.</source>
+            <translation>Attention! The Products numeric range %1 to %2 conflicts with the Supplies range.</translation>
+        </message>
+        <message>
+            <source>Atenção! A Faixa numérica de Serviços %1 a %2 conflita com a Faixa de Produtos.</source>
+            <translation>Attention! The Services numeric range %1 to %2 conflicts with the Products range.</translation>
+        </message>
+        <message>
+            <source>Atenção! A Faixa numérica de Serviços %1 a %2 conflita com a Faixa de Suprimentos.</source>
+            <translation>Attention! The Services numeric range %1 to %2 conflicts with the Supplies range.</translation>
+        </message>
+        <message>
+            <source>Atenção! A Faixa numérica de Suprimentos %1 a %2 conflita com a Faixa de Produtos.</source>
+            <translation>Attention! The Supplies numeric range %1 to %2 conflicts with the Products range.</translation>
+        </message>
+        <message>
+            <source>Atenção! A Faixa numérica de Suprimentos %1 a %2 conflita com a Faixa de Serviços.</source>
+            <translation>Attention! The Supplies numeric range %1 to %2 conflicts with the Services range.</translation>
         </message>
         <message>
             <source>Atenção! Almoxarifado não localizado. Por favor verifique!</source>
@@ -1350,76 +1398,48 @@
             <translation>Attention! This agent is inactive in the system. Check the entity register! </translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo, atribua valor zero e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
-            <translation>Enter a movement type whose kind affects the cost, assigns a zero value and whose &quot;Operation&quot; is &quot;Receipt&quot;!</translation>
+            <source>Atenção! Esse Funcionário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>Attention! This employee is inactive in the system. Check the entity register! </translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que na Espécie não incida valor no custo e a &quot;Operação&quot; seja de &quot;Saída&quot; !</source>
-            <translation>Enter a movement type whose kind does not affect the cost and whose &quot;Operation&quot; is &quot;Issue&quot;!</translation>
+            <source>Atenção! Informe as Faixas Numéricas para Suprimentos, Produtos e Serviços!</source>
+            <translation>Attention! Enter the numeric ranges for Supplies, Products and Services!</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação para Notas Referenciadas!</source>
-            <translation>A movement type for referenced invoices is required!</translation>
+            <source>Atenção! Motivo Bloqueio Alteração não localizado. Por favor verifique!</source>
+            <translation>Attention! Blocking reason for changes not found. Please check!</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
-            <translation>Enter a movement type whose kind affects the cost and whose &quot;Operation&quot; is &quot;Receipt&quot;!</translation>
-        </message>
-        <message>
-            <source>Tipo de movimentação informado para o Retorno dos materiais da requisição inválido! Por favor verifique se o Tipo de Movimentação Informado é de Entrada!</source>
-            <translation>The movement type entered for returning requisition materials is invalid! Please check that it is a receipt type!</translation>
-        </message>
-        <message>
-            <source>Tipo de movimentação informado para a entrada dos materiais da requisição no almoxarifado de destino inválido! Por favor verifique se o Tipo de Movimentação Informado é de Entrada!</source>
-            <translation>The movement type entered for receiving requisition materials at the destination warehouse is invalid! Please check that it is a receipt type!</translation>
-        </message>
-        <message>
-            <source>É Necessário Informar um Tipo de Movimentação que esteja marcado: &quot;Saída&quot;, &quot;Manutenção Industrial&quot; e &quot;Informar Ordem de Serviço&quot;!</source>
-            <translation>Enter a movement type marked &quot;Issue&quot;, &quot;Industrial Maintenance&quot; and &quot;Enter Work Order&quot;!</translation>
-        </message>
-        <message>
-            <source>Atenção! Setor Responsável não localizado. Por favor verifique!</source>
-            <translation>Attention! Responsible department not found. Please check!</translation>
+            <source>Atenção! Motivo Bloqueio Inclusão não localizado. Por favor verifique!</source>
+            <translation>Attention! Blocking reason for new items not found. Please check!</translation>
         </message>
         <message>
             <source>Atenção! Motivo Bloqueio não localizado. Por favor verifique!</source>
             <translation>Attention! Blocking reason not found. Please check!</translation>
         </message>
         <message>
-            <source>ATENÇÃO! Categoria Saída não encontrada. Por favor verifique.</source>
-            <translation>ATTENTION! Outbound category not found. Please check.</translation>
+            <source>Atenção! Setor Responsável não localizado. Por favor verifique!</source>
+            <translation>Attention! Responsible department not found. Please check!</translation>
         </message>
         <message>
-            <source>ATENÇÃO! Tabela Preço não encontrado. Por favor verifique.</source>
-            <translation>ATTENTION! Price list not found. Please check.</translation>
+            <source>Atenção! para ativar o controle de faixas numéricas é necessario que esteja ativa a utilização da versão mais recente do cadastro de Produtos, Suprimentos e Serviços.</source>
+            <translation>Attention! To activate the numeric range control, the latest version of the Products, Supplies and Services register must be in use.</translation>
         </message>
         <message>
-            <source>ATENÇÃO! Condição Pagamento não encontrado. Por favor verifique.</source>
-            <translation>ATTENTION! Payment terms not found. Please check.</translation>
+            <source>Deseja excluir registro?</source>
+            <translation>Do you want to delete the record?</translation>
         </message>
         <message>
-            <source>ATENÇÃO! Espécie Cobrança não encontrado. Por favor verifique.</source>
-            <translation>ATTENTION! Collection type not found. Please check.</translation>
+            <source>Detalhes de Parâmetros do Módulo Suprimentos</source>
+            <translation>Supplies Module Parameter Details</translation>
         </message>
         <message>
-            <source>ATENÇÃO! Moeda não encontrada. Por favor verifique.</source>
-            <translation>ATTENTION! Currency not found. Please check.</translation>
+            <source>Funcionário Inexistente !</source>
+            <translation>Employee does not exist!</translation>
         </message>
         <message>
-            <source>ATENÇÃO! Espécie Cobrança não encontrada. Por favor verifique.</source>
-            <translation>ATTENTION! Collection type not found. Please check.</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! Tipo Baixa não encontrada. Por favor verifique.</source>
-            <translation>ATTENTION! Settlement type not found. Please check.</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! Objeto Custo não encontrado. Por favor verifique.</source>
-            <translation>ATTENTION! Cost object not found. Please check.</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! Ocorrência não encontrada. Por favor verifique.</source>
-            <translation>ATTENTION! Occurrence not found. Please check.</translation>
+            <source>Já existe cadastro de Parâmetros Materiais para esta empresa !</source>
+            <translation>Materials Parameters already exist for this company!</translation>
         </message>
         <message>
             <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
@@ -1430,32 +1450,116 @@
             <translation>The code entered is not a valid whole number: %1</translation>
         </message>
         <message>
-            <source>Funcionário Inexistente !</source>
-            <translation>Employee does not exist!</translation>
-        </message>
-        <message>
-            <source>Atenção! Esse Funcionário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-            <translation>Attention! This employee is inactive in the system. Check the entity register! </translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! Fornecedor não encontrado.</source>
-            <translation>ATTENTION! Supplier not found.</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! Conta Contabil não encontrada!</source>
-            <translation>ATTENTION! Ledger account not found!</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! Conta Contábil Desativada!</source>
-            <translation>ATTENTION! Ledger account deactivated!</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! Objeto de Custo não encontrado.</source>
-            <translation>ATTENTION! Cost object not found.</translation>
+            <source>O valor %1 está fora da faixa permitida para "%2": de %3 a %4.</source>
+            <translation>The value %1 is outside the allowed range for "%2": %3 to %4.</translation>
         </message>
         <message>
             <source>Objeto de Custo não esta Ativo!!</source>
             <translation>Cost object is not active!!</translation>
+        </message>
+        <message>
+            <source>Operação não realizada! Dados conflitante com registros já cadastrados.</source>
+            <translation>Operation not performed! The data conflicts with records already entered.</translation>
+        </message>
+        <message>
+            <source>Para marcar Gerar Adiantamento os parâmetros Utiliza Abatimento de Título, Gerar Título Receber e Gerar Ocorrência precisam estar desmarcados! Verifique!</source>
+            <translation>To tick Create Advance, the Use Title Abatement, Create Receivable Title and Create Occurrence parameters must be unticked! Please check!</translation>
+        </message>
+        <message>
+            <source>Para marcar Gerar Ocorrência os parâmetros Utiliza Abatimento de Título, Gerar Título Receber e Gerar Adiantamento precisam estar desmarcados! Verifique!</source>
+            <translation>To tick Create Occurrence, the Use Title Abatement, Create Receivable Title and Create Advance parameters must be unticked! Please check!</translation>
+        </message>
+        <message>
+            <source>Para marcar Gerar Título Receber o parâmetro Utiliza Abatimento de Título precisa estar desmarcado! Verifique!</source>
+            <translation>To tick Create Receivable Title, the Use Title Abatement parameter must be unticked! Please check!</translation>
+        </message>
+        <message>
+            <source>Para marcar Utiliza Abatimento de Título o parâmetro Gerar Título Receber precisa estar desmarcado! Verifique!</source>
+            <translation>To tick Use Title Abatement, the Create Receivable Title parameter must be unticked! Please check!</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Quantity</translation>
+        </message>
+        <message>
+            <source>Quantidade Participantes</source>
+            <translation>Number of Participants</translation>
+        </message>
+        <message>
+            <source>Quantidade participantes deve ser informado.</source>
+            <translation>The number of participants must be entered.</translation>
+        </message>
+        <message>
+            <source>Tipo de movimentação informado para a entrada dos materiais da requisição no almoxarifado de destino inválido! Por favor verifique se o Tipo de Movimentação Informado é de Entrada!</source>
+            <translation>The movement type entered for receiving requisition materials at the destination warehouse is invalid! Please check that it is a receipt type!</translation>
+        </message>
+        <message>
+            <source>Tipo de movimentação informado para o Retorno dos materiais da requisição inválido! Por favor verifique se o Tipo de Movimentação Informado é de Entrada!</source>
+            <translation>The movement type entered for returning requisition materials is invalid! Please check that it is a receipt type!</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>User</translation>
+        </message>
+        <message>
+            <source>VALOR INICIAL %1  -  VALOR FINAL %2  -  PARTICIPANTES %3</source>
+            <translation>INITIAL VALUE %1  -  FINAL VALUE %2  -  PARTICIPANTS %3</translation>
+        </message>
+        <message>
+            <source>Valor Final</source>
+            <translation>Final Value</translation>
+        </message>
+        <message>
+            <source>Valor Inicial</source>
+            <translation>Initial Value</translation>
+        </message>
+        <message>
+            <source>Valor final deve ser informado.</source>
+            <translation>The final value must be entered.</translation>
+        </message>
+        <message>
+            <source>Valor final deve ser maior que o valor inicial.</source>
+            <translation>The final value must be greater than the initial value.</translation>
+        </message>
+        <message>
+            <source>Valor inicial deve ser informado.</source>
+            <translation>The initial value must be entered.</translation>
+        </message>
+        <message>
+            <source>não é uma hora válida!</source>
+            <translation>Not a valid time!</translation>
+        </message>
+        <message>
+            <source>É Necessário Informar um Tipo de Movimentação que esteja marcado: "Saída", "Manutenção Industrial" e "Informar Ordem de Serviço"!</source>
+            <translation>Enter a movement type marked "Issue", "Industrial Maintenance" and "Enter Work Order"!</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação para Notas Referenciadas!</source>
+            <translation>A movement type for referenced invoices is required!</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação que a "Classificação" seja "Devolução" e a "Operação" de "Entrada" !</source>
+            <translation>Enter a movement type whose "Classification" is "Return" and whose "Operation" is "Receipt"!</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação que a "Classificação" seja "Devolução" e a "Operação" de "Saída" !</source>
+            <translation>Enter a movement type whose "Classification" is "Return" and whose "Operation" is "Issue"!</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a "Operação" seja de "Entrada" !</source>
+            <translation>Enter a movement type whose kind affects the cost and whose "Operation" is "Receipt"!</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo, atribua valor zero e a "Operação" seja de "Entrada" !</source>
+            <translation>Enter a movement type whose kind affects the cost, assigns a zero value and whose "Operation" is "Receipt"!</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação que na Espécie não incida valor no custo e a "Operação" seja de "Saída" !</source>
+            <translation>Enter a movement type whose kind does not affect the cost and whose "Operation" is "Issue"!</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação!</source>
+            <translation>A stock movement type is required!</translation>
         </message>
     </context>
     <context>

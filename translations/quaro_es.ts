@@ -1266,80 +1266,128 @@
     <context>
         <name>TF_Parametros_Materiais_Detalhe</name>
         <message>
-            <source>As requisições não atendidas serão canceladas automaticamente a partir do próximo dia. Confirma a operação ?</source>
-            <translation>Las requisiciones no atendidas se cancelarán automáticamente a partir del día siguiente. ¿Confirma la operación?</translation>
+            <source>&amp;Adiciona</source>
+            <translation>&amp;Añade</translation>
         </message>
         <message>
-            <source>Para marcar Utiliza Abatimento de Título o parâmetro Gerar Título Receber precisa estar desmarcado! Verifique!</source>
-            <translation>¡Para marcar Utiliza Descuento de Título, el parámetro Generar Título a Cobrar debe estar desmarcado! ¡Verifique!</translation>
+            <source>&amp;Exclui</source>
+            <translation>&amp;Borra</translation>
         </message>
         <message>
-            <source>Para marcar Gerar Título Receber o parâmetro Utiliza Abatimento de Título precisa estar desmarcado! Verifique!</source>
-            <translation>¡Para marcar Generar Título a Cobrar, el parámetro Utiliza Descuento de Título debe estar desmarcado! ¡Verifique!</translation>
+            <source>&amp;Modifica</source>
+            <translation>&amp;Modifica</translation>
         </message>
         <message>
-            <source>Para marcar Gerar Adiantamento os parâmetros Utiliza Abatimento de Título, Gerar Título Receber e Gerar Ocorrência precisam estar desmarcados! Verifique!</source>
-            <translation>¡Para marcar Generar Anticipo, los parámetros Utiliza Descuento de Título, Generar Título a Cobrar y Generar Ocurrencia deben estar desmarcados! ¡Verifique!</translation>
+            <source>'%1' não é um valor válido.</source>
+            <translation>'%1' no es un valor válido.</translation>
         </message>
         <message>
-            <source>Para marcar Gerar Ocorrência os parâmetros Utiliza Abatimento de Título, Gerar Título Receber e Gerar Adiantamento precisam estar desmarcados! Verifique!</source>
-            <translation>¡Para marcar Generar Ocurrencia, los parámetros Utiliza Descuento de Título, Generar Título a Cobrar y Generar Anticipo deben estar desmarcados! ¡Verifique!</translation>
-        </message>
-        <message>
-            <source>não é uma hora válida!</source>
-            <translation>¡No es una hora válida!</translation>
-        </message>
-        <message>
-            <source>Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!</source>
-            <translation>¡Al marcar la opción de envío de notificación, el texto automático es obligatorio!</translation>
-        </message>
-        <message>
-            <source>Detalhes de Parâmetros do Módulo Suprimentos</source>
-            <translation>Detalles de Parámetros del Módulo Suministros</translation>
-        </message>
-        <message>
-            <source>Já existe cadastro de Parâmetros Materiais para esta empresa !</source>
-            <translation>¡Ya existe un registro de Parámetros de Materiales para esta empresa!</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! Auto Texto não localizado. Por favor verifique.</source>
-            <translation>¡ATENCIÓN! Texto automático no encontrado. Por favor, verifique.</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! Empresa Local não encontrada. Por favor verifique.</source>
-            <translation>¡ATENCIÓN! Empresa local no encontrada. Por favor, verifique.</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! Espécie Título não encontrada. Por favor verifique.</source>
-            <translation>¡ATENCIÓN! Tipo de título no encontrado. Por favor, verifique.</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! Conta Contabil não encontrada. Por favor verifique.</source>
-            <translation>¡ATENCIÓN! Cuenta contable no encontrada. Por favor, verifique.</translation>
+            <source>.:: Adivertência ::.</source>
+            <translation>.:: Advertencia ::.</translation>
         </message>
         <message>
             <source>ATENÇÃO! Agente não encontrado. Por favor verifique.</source>
             <translation>¡ATENCIÓN! Agente no encontrado. Por favor, verifique.</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação!</source>
-            <translation>¡Es necesario informar un tipo de movimiento!</translation>
+            <source>ATENÇÃO! Auto Texto não localizado. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Texto automático no encontrado. Por favor, verifique.</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que a &quot;Classificação&quot; seja &quot;Devolução&quot; e a &quot;Operação&quot; de &quot;Saída&quot; !</source>
-            <translation>¡Es necesario informar un tipo de movimiento cuya &quot;Clasificación&quot; sea &quot;Devolución&quot; y cuya &quot;Operación&quot; sea de &quot;Salida&quot;!</translation>
+            <source>ATENÇÃO! Categoria Saída não encontrada. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Categoría de salida no encontrada. Por favor, verifique.</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que a &quot;Classificação&quot; seja &quot;Devolução&quot; e a &quot;Operação&quot; de &quot;Entrada&quot; !</source>
-            <translation>¡Es necesario informar un tipo de movimiento cuya &quot;Clasificación&quot; sea &quot;Devolución&quot; y cuya &quot;Operación&quot; sea de &quot;Entrada&quot;!</translation>
+            <source>ATENÇÃO! Condição Pagamento não encontrado. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Condición de pago no encontrada. Por favor, verifique.</translation>
         </message>
         <message>
-            <source>Atenção! Motivo Bloqueio Inclusão não localizado. Por favor verifique!</source>
-            <translation>¡Atención! Motivo de bloqueo de inclusión no encontrado. ¡Por favor, verifique!</translation>
+            <source>ATENÇÃO! Conta Contabil não encontrada!</source>
+            <translation>¡ATENCIÓN! ¡Cuenta contable no encontrada!</translation>
         </message>
         <message>
-            <source>Atenção! Motivo Bloqueio Alteração não localizado. Por favor verifique!</source>
-            <translation>¡Atención! Motivo de bloqueo de modificación no encontrado. ¡Por favor, verifique!</translation>
+            <source>ATENÇÃO! Conta Contabil não encontrada. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Cuenta contable no encontrada. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Conta Contábil Desativada!</source>
+            <translation>¡ATENCIÓN! ¡Cuenta contable desactivada!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Empresa Local não encontrada. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Empresa local no encontrada. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Espécie Cobrança não encontrada. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Tipo de cobro no encontrado. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Espécie Cobrança não encontrado. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Tipo de cobro no encontrado. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Espécie Título não encontrada. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Tipo de título no encontrado. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Fornecedor não encontrado.</source>
+            <translation>¡ATENCIÓN! Proveedor no encontrado.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Moeda não encontrada. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Moneda no encontrada. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Objeto Custo não encontrado. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Objeto de costo no encontrado. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Objeto de Custo não encontrado.</source>
+            <translation>¡ATENCIÓN! Objeto de costo no encontrado.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Ocorrência não encontrada. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Ocurrencia no encontrada. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Tabela Preço não encontrado. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Lista de precios no encontrada. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Tipo Baixa não encontrada. Por favor verifique.</source>
+            <translation>¡ATENCIÓN! Tipo de baja no encontrado. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!</source>
+            <translation>¡Al marcar la opción de envío de notificación, el texto automático es obligatorio!</translation>
+        </message>
+        <message>
+            <source>As requisições não atendidas serão canceladas automaticamente a partir do próximo dia. Confirma a operação ?</source>
+            <translation>Las requisiciones no atendidas se cancelarán automáticamente a partir del día siguiente. ¿Confirma la operación?</translation>
+        </message>
+        <message>
+            <source>Atenção! A Faixa numérica de Produtos %1 a %2 conflita com a Faixa de Serviços.</source>
+            <translation>¡Atención! El rango numérico de Productos %1 a %2 entra en conflicto con el rango de Servicios.</translation>
+        </message>
+        <message>
+            <source>Atenção! A Faixa numérica de Produtos %1 a %2 conflita com a Faixa de Suprimentos.</source>
+            <translation>¡Atención! El rango numérico de Productos %1 a %2 entra en conflicto con el rango de Suministros.</translation>
+        </message>
+        <message>
+            <source>Atenção! A Faixa numérica de Serviços %1 a %2 conflita com a Faixa de Produtos.</source>
+            <translation>¡Atención! El rango numérico de Servicios %1 a %2 entra en conflicto con el rango de Productos.</translation>
+        </message>
+        <message>
+            <source>Atenção! A Faixa numérica de Serviços %1 a %2 conflita com a Faixa de Suprimentos.</source>
+            <translation>¡Atención! El rango numérico de Servicios %1 a %2 entra en conflicto con el rango de Suministros.</translation>
+        </message>
+        <message>
+            <source>Atenção! A Faixa numérica de Suprimentos %1 a %2 conflita com a Faixa de Produtos.</source>
+            <translation>¡Atención! El rango numérico de Suministros %1 a %2 entra en conflicto con el rango de Productos.</translation>
+        </message>
+        <message>
+            <source>Atenção! A Faixa numérica de Suprimentos %1 a %2 conflita com a Faixa de Serviços.</source>
+            <translation>¡Atención! El rango numérico de Suministros %1 a %2 entra en conflicto con el rango de Servicios.</translation>
         </message>
         <message>
             <source>Atenção! Almoxarifado não localizado. Por favor verifique!</source>
@@ -1350,76 +1398,48 @@
             <translation>¡Atención! Este agente está inactivo en el sistema. ¡Verifique el registro de entidades! </translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo, atribua valor zero e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
-            <translation>¡Es necesario informar un tipo de movimiento cuya especie incida en el costo, asigne valor cero y cuya &quot;Operación&quot; sea de &quot;Entrada&quot;!</translation>
+            <source>Atenção! Esse Funcionário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>¡Atención! Este empleado está inactivo en el sistema. ¡Verifique el registro de entidades! </translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que na Espécie não incida valor no custo e a &quot;Operação&quot; seja de &quot;Saída&quot; !</source>
-            <translation>¡Es necesario informar un tipo de movimiento cuya especie no incida en el costo y cuya &quot;Operación&quot; sea de &quot;Salida&quot;!</translation>
+            <source>Atenção! Informe as Faixas Numéricas para Suprimentos, Produtos e Serviços!</source>
+            <translation>¡Atención! ¡Informe los rangos numéricos de Suministros, Productos y Servicios!</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação para Notas Referenciadas!</source>
-            <translation>¡Es necesario informar un tipo de movimiento para las facturas referenciadas!</translation>
+            <source>Atenção! Motivo Bloqueio Alteração não localizado. Por favor verifique!</source>
+            <translation>¡Atención! Motivo de bloqueo de modificación no encontrado. ¡Por favor, verifique!</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
-            <translation>¡Es necesario informar un tipo de movimiento cuya especie incida en el costo y cuya &quot;Operación&quot; sea de &quot;Entrada&quot;!</translation>
-        </message>
-        <message>
-            <source>Tipo de movimentação informado para o Retorno dos materiais da requisição inválido! Por favor verifique se o Tipo de Movimentação Informado é de Entrada!</source>
-            <translation>¡El tipo de movimiento informado para la devolución de los materiales de la requisición no es válido! ¡Por favor, verifique que el tipo de movimiento informado sea de entrada!</translation>
-        </message>
-        <message>
-            <source>Tipo de movimentação informado para a entrada dos materiais da requisição no almoxarifado de destino inválido! Por favor verifique se o Tipo de Movimentação Informado é de Entrada!</source>
-            <translation>¡El tipo de movimiento informado para la entrada de los materiales de la requisición en el almacén de destino no es válido! ¡Por favor, verifique que el tipo de movimiento informado sea de entrada!</translation>
-        </message>
-        <message>
-            <source>É Necessário Informar um Tipo de Movimentação que esteja marcado: &quot;Saída&quot;, &quot;Manutenção Industrial&quot; e &quot;Informar Ordem de Serviço&quot;!</source>
-            <translation>¡Es necesario informar un tipo de movimiento marcado como &quot;Salida&quot;, &quot;Mantenimiento industrial&quot; e &quot;Informar orden de servicio&quot;!</translation>
-        </message>
-        <message>
-            <source>Atenção! Setor Responsável não localizado. Por favor verifique!</source>
-            <translation>¡Atención! Sector responsable no encontrado. ¡Por favor, verifique!</translation>
+            <source>Atenção! Motivo Bloqueio Inclusão não localizado. Por favor verifique!</source>
+            <translation>¡Atención! Motivo de bloqueo de inclusión no encontrado. ¡Por favor, verifique!</translation>
         </message>
         <message>
             <source>Atenção! Motivo Bloqueio não localizado. Por favor verifique!</source>
             <translation>¡Atención! Motivo de bloqueo no encontrado. ¡Por favor, verifique!</translation>
         </message>
         <message>
-            <source>ATENÇÃO! Categoria Saída não encontrada. Por favor verifique.</source>
-            <translation>¡ATENCIÓN! Categoría de salida no encontrada. Por favor, verifique.</translation>
+            <source>Atenção! Setor Responsável não localizado. Por favor verifique!</source>
+            <translation>¡Atención! Sector responsable no encontrado. ¡Por favor, verifique!</translation>
         </message>
         <message>
-            <source>ATENÇÃO! Tabela Preço não encontrado. Por favor verifique.</source>
-            <translation>¡ATENCIÓN! Lista de precios no encontrada. Por favor, verifique.</translation>
+            <source>Atenção! para ativar o controle de faixas numéricas é necessario que esteja ativa a utilização da versão mais recente do cadastro de Produtos, Suprimentos e Serviços.</source>
+            <translation>¡Atención! Para activar el control de rangos numéricos es necesario que esté activo el uso de la versión más reciente del registro de Productos, Suministros y Servicios.</translation>
         </message>
         <message>
-            <source>ATENÇÃO! Condição Pagamento não encontrado. Por favor verifique.</source>
-            <translation>¡ATENCIÓN! Condición de pago no encontrada. Por favor, verifique.</translation>
+            <source>Deseja excluir registro?</source>
+            <translation>¿Desea borrar el registro?</translation>
         </message>
         <message>
-            <source>ATENÇÃO! Espécie Cobrança não encontrado. Por favor verifique.</source>
-            <translation>¡ATENCIÓN! Tipo de cobro no encontrado. Por favor, verifique.</translation>
+            <source>Detalhes de Parâmetros do Módulo Suprimentos</source>
+            <translation>Detalles de Parámetros del Módulo Suministros</translation>
         </message>
         <message>
-            <source>ATENÇÃO! Moeda não encontrada. Por favor verifique.</source>
-            <translation>¡ATENCIÓN! Moneda no encontrada. Por favor, verifique.</translation>
+            <source>Funcionário Inexistente !</source>
+            <translation>¡Empleado inexistente!</translation>
         </message>
         <message>
-            <source>ATENÇÃO! Espécie Cobrança não encontrada. Por favor verifique.</source>
-            <translation>¡ATENCIÓN! Tipo de cobro no encontrado. Por favor, verifique.</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! Tipo Baixa não encontrada. Por favor verifique.</source>
-            <translation>¡ATENCIÓN! Tipo de baja no encontrado. Por favor, verifique.</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! Objeto Custo não encontrado. Por favor verifique.</source>
-            <translation>¡ATENCIÓN! Objeto de costo no encontrado. Por favor, verifique.</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! Ocorrência não encontrada. Por favor verifique.</source>
-            <translation>¡ATENCIÓN! Ocurrencia no encontrada. Por favor, verifique.</translation>
+            <source>Já existe cadastro de Parâmetros Materiais para esta empresa !</source>
+            <translation>¡Ya existe un registro de Parámetros de Materiales para esta empresa!</translation>
         </message>
         <message>
             <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
@@ -1430,32 +1450,116 @@
             <translation>El código informado no es un número entero válido: %1</translation>
         </message>
         <message>
-            <source>Funcionário Inexistente !</source>
-            <translation>¡Empleado inexistente!</translation>
-        </message>
-        <message>
-            <source>Atenção! Esse Funcionário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-            <translation>¡Atención! Este empleado está inactivo en el sistema. ¡Verifique el registro de entidades! </translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! Fornecedor não encontrado.</source>
-            <translation>¡ATENCIÓN! Proveedor no encontrado.</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! Conta Contabil não encontrada!</source>
-            <translation>¡ATENCIÓN! ¡Cuenta contable no encontrada!</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! Conta Contábil Desativada!</source>
-            <translation>¡ATENCIÓN! ¡Cuenta contable desactivada!</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! Objeto de Custo não encontrado.</source>
-            <translation>¡ATENCIÓN! Objeto de costo no encontrado.</translation>
+            <source>O valor %1 está fora da faixa permitida para "%2": de %3 a %4.</source>
+            <translation>El valor %1 está fuera del rango permitido para "%2": de %3 a %4.</translation>
         </message>
         <message>
             <source>Objeto de Custo não esta Ativo!!</source>
             <translation>¡¡El objeto de costo no está activo!!</translation>
+        </message>
+        <message>
+            <source>Operação não realizada! Dados conflitante com registros já cadastrados.</source>
+            <translation>¡Operación no realizada! Los datos entran en conflicto con registros ya existentes.</translation>
+        </message>
+        <message>
+            <source>Para marcar Gerar Adiantamento os parâmetros Utiliza Abatimento de Título, Gerar Título Receber e Gerar Ocorrência precisam estar desmarcados! Verifique!</source>
+            <translation>¡Para marcar Generar Anticipo, los parámetros Utiliza Descuento de Título, Generar Título a Cobrar y Generar Ocurrencia deben estar desmarcados! ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Para marcar Gerar Ocorrência os parâmetros Utiliza Abatimento de Título, Gerar Título Receber e Gerar Adiantamento precisam estar desmarcados! Verifique!</source>
+            <translation>¡Para marcar Generar Ocurrencia, los parámetros Utiliza Descuento de Título, Generar Título a Cobrar y Generar Anticipo deben estar desmarcados! ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Para marcar Gerar Título Receber o parâmetro Utiliza Abatimento de Título precisa estar desmarcado! Verifique!</source>
+            <translation>¡Para marcar Generar Título a Cobrar, el parámetro Utiliza Descuento de Título debe estar desmarcado! ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Para marcar Utiliza Abatimento de Título o parâmetro Gerar Título Receber precisa estar desmarcado! Verifique!</source>
+            <translation>¡Para marcar Utiliza Descuento de Título, el parámetro Generar Título a Cobrar debe estar desmarcado! ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Cantidad</translation>
+        </message>
+        <message>
+            <source>Quantidade Participantes</source>
+            <translation>Cantidad de Participantes</translation>
+        </message>
+        <message>
+            <source>Quantidade participantes deve ser informado.</source>
+            <translation>Debe informar la cantidad de participantes.</translation>
+        </message>
+        <message>
+            <source>Tipo de movimentação informado para a entrada dos materiais da requisição no almoxarifado de destino inválido! Por favor verifique se o Tipo de Movimentação Informado é de Entrada!</source>
+            <translation>¡El tipo de movimiento informado para la entrada de los materiales de la requisición en el almacén de destino no es válido! ¡Por favor, verifique que el tipo de movimiento informado sea de entrada!</translation>
+        </message>
+        <message>
+            <source>Tipo de movimentação informado para o Retorno dos materiais da requisição inválido! Por favor verifique se o Tipo de Movimentação Informado é de Entrada!</source>
+            <translation>¡El tipo de movimiento informado para la devolución de los materiales de la requisición no es válido! ¡Por favor, verifique que el tipo de movimiento informado sea de entrada!</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>Usuario</translation>
+        </message>
+        <message>
+            <source>VALOR INICIAL %1  -  VALOR FINAL %2  -  PARTICIPANTES %3</source>
+            <translation>VALOR INICIAL %1  -  VALOR FINAL %2  -  PARTICIPANTES %3</translation>
+        </message>
+        <message>
+            <source>Valor Final</source>
+            <translation>Valor Final</translation>
+        </message>
+        <message>
+            <source>Valor Inicial</source>
+            <translation>Valor Inicial</translation>
+        </message>
+        <message>
+            <source>Valor final deve ser informado.</source>
+            <translation>Debe informar el valor final.</translation>
+        </message>
+        <message>
+            <source>Valor final deve ser maior que o valor inicial.</source>
+            <translation>El valor final debe ser mayor que el valor inicial.</translation>
+        </message>
+        <message>
+            <source>Valor inicial deve ser informado.</source>
+            <translation>Debe informar el valor inicial.</translation>
+        </message>
+        <message>
+            <source>não é uma hora válida!</source>
+            <translation>¡No es una hora válida!</translation>
+        </message>
+        <message>
+            <source>É Necessário Informar um Tipo de Movimentação que esteja marcado: "Saída", "Manutenção Industrial" e "Informar Ordem de Serviço"!</source>
+            <translation>¡Es necesario informar un tipo de movimiento marcado como "Salida", "Mantenimiento industrial" e "Informar orden de servicio"!</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação para Notas Referenciadas!</source>
+            <translation>¡Es necesario informar un tipo de movimiento para las facturas referenciadas!</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação que a "Classificação" seja "Devolução" e a "Operação" de "Entrada" !</source>
+            <translation>¡Es necesario informar un tipo de movimiento cuya "Clasificación" sea "Devolución" y cuya "Operación" sea de "Entrada"!</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação que a "Classificação" seja "Devolução" e a "Operação" de "Saída" !</source>
+            <translation>¡Es necesario informar un tipo de movimiento cuya "Clasificación" sea "Devolución" y cuya "Operación" sea de "Salida"!</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a "Operação" seja de "Entrada" !</source>
+            <translation>¡Es necesario informar un tipo de movimiento cuya especie incida en el costo y cuya "Operación" sea de "Entrada"!</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo, atribua valor zero e a "Operação" seja de "Entrada" !</source>
+            <translation>¡Es necesario informar un tipo de movimiento cuya especie incida en el costo, asigne valor cero y cuya "Operación" sea de "Entrada"!</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação que na Espécie não incida valor no custo e a "Operação" seja de "Saída" !</source>
+            <translation>¡Es necesario informar un tipo de movimiento cuya especie no incida en el costo y cuya "Operación" sea de "Salida"!</translation>
+        </message>
+        <message>
+            <source>É necessário informar um tipo de movimentação!</source>
+            <translation>¡Es necesario informar un tipo de movimiento!</translation>
         </message>
     </context>
     <context>

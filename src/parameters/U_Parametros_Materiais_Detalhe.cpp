@@ -69,6 +69,7 @@ QWidget* rolavel(QWidget* pagina)
     area->setObjectName(pagina->objectName() + QStringLiteral("_Rolagem"));
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);   // a click on a page's free space leaves the focus where it is
     area->setWidget(pagina);
     return area;
 }
@@ -82,6 +83,9 @@ TF_Parametros_Materiais_Detalhe::TF_Parametros_Materiais_Detalhe(QWidget* parent
     CriaDatasets();
     CriaPaginas();
     LigaPesquisas();
+    CriaFaixasNumericas();
+    CriaParticipantes();
+    CriaUsuarios();
     quaro::i18n::registerForm(this);
     retranslate_TF_Parametros_Materiais_Detalhe();
 }
@@ -268,6 +272,7 @@ void TF_Parametros_Materiais_Detalhe::changeEvent(QEvent* event)
         Devolucao->retranslateUi(tabDevolucao);
         DIFAL->retranslateUi(TbS_DIFAL);
         Corpo->retranslateUi(Corpo->PageControl1->parentWidget());
+        retranslateListas();
         for (int i = 0; i < PageControl1->count(); ++i) {
             auto* area = static_cast<QScrollArea*>(PageControl1->widget(i));
             PageControl1->setTabText(i, area->widget()->windowTitle());
@@ -451,30 +456,17 @@ void TF_Parametros_Materiais_Detalhe::VerificaAutoTextoReprovada()
 }
 
 // Every save of the editor ("Grava", "&Novo", the question on closing) runs the editor's checks
-// and writes the configuration row before the base save.
+// and writes the configuration row together with the record.
 void TF_Parametros_Materiais_Detalhe::Grava()
 {
     VerificaAutoTextoReprovada();
-    if (Q_CONFIG_QUARO->state() == Query::State::Edit) {
-        dsCONFIG_QUARO->updateRecord();
-        Q_CONFIG_QUARO->post();
-    }
-    TF_DetailGrid2::Grava();
+    GravaComConfiguracao([this] { TF_DetailGrid2::Grava(); });
 }
 
 void TF_Parametros_Materiais_Detalhe::B_GravaClick()
 {
     Grava();
     close();
-}
-
-// The configuration row is written and committed at once, apart from the record's transaction.
-void TF_Parametros_Materiais_Detalhe::Q_CONFIG_QUAROAfterPost(Query& DataSet)
-{
-    DataSet.applyUpdates();
-    DataSet.commitUpdates();
-    DataSet.close();
-    DataSet.open();
 }
 
 // --- other handlers ------------------------------------------------------------------------------

@@ -14,11 +14,14 @@
 #include <QHash>
 #include <QPointer>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
+class QMenu;
+class QToolButton;
 class QTabWidget;
 namespace quaro::db { class Query; class UpdateSQL; }
-namespace quaro::ui { class DataSource; class DBLookupComboBox; }
+namespace quaro::ui { class DataSource; class DBGrid; class DBLookupComboBox; }
 namespace quaro::lookup { class TCampoCodificado; }
 
 namespace Ui {
@@ -115,12 +118,25 @@ public:
     void Label26Click();
     void sbPesquisaUserNameClick();
 
-    // Rules of the opening sequence that belong to the dependent controls, the financial-return
-    // options and the coded-field lookups; each is filled where its rule is written. Until then
-    // the controls they govern stay as declared.
-    void DBCheckBox6Click() {}
-    void Q_CONFIG_QUAROBeforePost(quaro::db::Query&) {}
+    // Numeric code ranges of the configuration row, quotation participant ranges and the users
+    // allowed to release invoice divergences (U_Parametros_Materiais_Detalhe_Faixas.cpp,
+    // _Participantes.cpp, _Usuarios.cpp).
+    quaro::db::UpdateSQL* updParticipantes = nullptr;
+    QMenu* PopupParticipantes = nullptr;   // "&Adiciona", "&Modifica" (hidden), "&Exclui" of the grid
+    QMenu* PopupUsuarios = nullptr;
+    void cbControleFaixaNumAtivaClick();
+    void Q_CONFIG_QUAROBeforePost(quaro::db::Query& DataSet);
     void Q_CONFIG_QUAROAfterPost(quaro::db::Query& DataSet);
+    // The configuration row, when changed, and the record are written in one transaction.
+    void GravaComConfiguracao(const std::function<void()>& gravaRegistro);
+    void Q_ParticipantesNewRecord(quaro::db::Query& DataSet);
+    void Q_ParticipantesBeforePost(quaro::db::Query& DataSet);
+    void Q_ParticipantesAfterPost(quaro::db::Query& DataSet);
+    void B_AdicionaClick();
+    void btnExcluirClick();
+    void DBCheckBox6Click();
+    void b_adiciona_usuarioClick();
+    void b_exclui_usuarioClick();
 
     void Grava() override;
 
@@ -174,6 +190,18 @@ private:
     void LigaControles();
     void VerificaAutoTextoReprovada();
     void retranslate_TF_Parametros_Materiais_Detalhe();
+    void CriaFaixasNumericas();
+    void CriaParticipantes();
+    void CriaUsuarios();
+    void retranslateListas();
+    // The popup of a companion list's grid: "&Adiciona" (Insert) and "&Exclui" (Ctrl+Delete) click
+    // the list's buttons; "&Modifica" is hidden.
+    QMenu* CriaMenuDaLista(quaro::ui::DBGrid* grade, const QString& nome, QToolButton* adiciona, QToolButton* exclui);
+    // Shows the pages that lead to w and gives it the focus.
+    void MostraEFoca(QWidget* w);
+    // A pending change of the record is saved (then edited again) before a list attaches rows to it.
+    void GravaRegistroAntesDaLista();
+    bool m_gravandoConfiguracao = false;
     bool m_ligado = false;
 
     // Coded-field lookups (U_Parametros_Materiais_Pesquisas.cpp): one coded field per edit of the

@@ -5,6 +5,7 @@
 
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 #include <functional>
 
@@ -45,14 +46,32 @@ inline void comEditor(TF_Parametros_Materiais& tela, const std::function<void()>
     QVERIFY(dirigiu);
 }
 
-// The page (inside its scroll area) that holds w, made current in every page control above it.
-inline void mostraPagina(QWidget* w)
+// Opens the editor on the company's record with "Altera" of the list.
+inline void altera(TF_Parametros_Materiais& tela, int empresa,
+                   const std::function<void(TF_Parametros_Materiais_Detalhe&)>& drive)
 {
-    QList<QPair<QTabWidget*, QWidget*>> caminho;
-    for (QWidget* a = w; a && a->parentWidget(); a = a->parentWidget())
-        if (a->parentWidget()->parentWidget())
-            if (auto* tabs = qobject_cast<QTabWidget*>(a->parentWidget()->parentWidget())) caminho.prepend({tabs, a});
-    for (const auto& [tabs, pagina] : caminho) tabs->setCurrentWidget(pagina);
+    QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {empresa}));
+    comEditor(tela, [&] { QTest::mouseClick(tela.B_Altera, Qt::LeftButton); }, drive);
+}
+
+template <class T = QWidget>
+T* controle(QWidget& editor, const char* nome)
+{
+    T* w = editor.findChild<T*>(QString::fromLatin1(nome));
+    if (!w) qWarning("no control %s", nome);
+    return w;
+}
+
+// What the save rules require of a new record (its company aside).
+inline void exigidosDeUmRegistroNovo(quaro::db::Query& q)
+{
+    q.fieldByName("PORTA_IMPRESSAO_ETIQUETAS").setAsString("LPT1");
+    q.fieldByName("DIAS_FUTUROS_ESTOQUE").setAsFloat(30);
+    q.fieldByName("TIPO_MOV_DEVOLUCAO_ENTRADA").setAsFloat(20);
+    q.fieldByName("TIPO_MOV_CANCEL_DEVOL_ENTRADA").setAsFloat(21);
+    q.fieldByName("TIPO_MOV_CANCEL_DEVOL_SAIDA").setAsFloat(22);
+    q.fieldByName("GERAR_OCORRENCIA").setAsFloat(1);
+    q.fieldByName("ID_OCORRENCIA_DEVOLUCAO").setAsFloat(1);
 }
 
 } // namespace quaro::test::parametros

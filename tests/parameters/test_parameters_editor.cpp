@@ -39,20 +39,6 @@ using quaro::ui::DataAwareControl;
 
 namespace {
 
-void altera(TF_Parametros_Materiais& tela, int empresa, const std::function<void(TF_Parametros_Materiais_Detalhe&)>& drive)
-{
-    QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {empresa}));
-    comEditor(tela, [&] { QTest::mouseClick(tela.B_Altera, Qt::LeftButton); }, drive);
-}
-
-template <class T = QWidget>
-T* controle(QWidget& editor, const char* nome)
-{
-    T* w = editor.findChild<T*>(QString::fromLatin1(nome));
-    if (!w) qWarning("no control %s", nome);
-    return w;
-}
-
 QString pastaArtefatos()
 {
     const QString pasta = QStringLiteral(QUARO_ARTIFACTS_DIR);
@@ -301,10 +287,12 @@ private slots:
         QCOMPARE(dlg->texts(), QStringList{"Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!"});
     }
 
-    // Ranges typed in the configuration row are written by the save, "&Novo" included.
+    // Ranges typed in the configuration row are written by the save, "&Novo" included (the range
+    // edits are locked while the control is not active).
     void faixasGravadasPeloNovo()
     {
         Ambiente a;
+        a.executa("update quaro.config_quaro set faixa_numerica_ativar = 1");
         ScopedDialogs dlg;
         TF_Parametros_Materiais tela;
         mostra(tela);

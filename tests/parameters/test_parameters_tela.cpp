@@ -224,14 +224,7 @@ private slots:
                       QCOMPARE(q.fieldByName("ID_PARAMETRO_MATERIAIS").asInteger(), 1000);
                       QCOMPARE(q.fieldByName("TAMANHO_MAXIMO_ANEXO").asFloat(), 5.0);
                       q.fieldByName("CODIGO_EMPRESA").setAsFloat(2);
-                      // What the save rules require of a new record.
-                      q.fieldByName("PORTA_IMPRESSAO_ETIQUETAS").setAsString("LPT1");
-                      q.fieldByName("DIAS_FUTUROS_ESTOQUE").setAsFloat(30);
-                      q.fieldByName("TIPO_MOV_DEVOLUCAO_ENTRADA").setAsFloat(20);
-                      q.fieldByName("TIPO_MOV_CANCEL_DEVOL_ENTRADA").setAsFloat(21);
-                      q.fieldByName("TIPO_MOV_CANCEL_DEVOL_SAIDA").setAsFloat(22);
-                      q.fieldByName("GERAR_OCORRENCIA").setAsFloat(1);
-                      q.fieldByName("ID_OCORRENCIA_DEVOLUCAO").setAsFloat(1);
+                      exigidosDeUmRegistroNovo(q);
                       QTest::mouseClick(ed.B_Grava, Qt::LeftButton);
                       QVERIFY(!ed.isVisible());
                   });
