@@ -67,6 +67,23 @@ TF_PesquisaMaterialFamiliaGrupo::TF_PesquisaMaterialFamiliaGrupo(QWidget* parent
     Tela->setupUi(this);
     setObjectName(QStringLiteral("F_PesquisaMaterialFamiliaGrupo"));
     grd_Materiais = Tela->grd_Materiais;
+    B_OK = Tela->B_OK;
+    B_Cancela = Tela->B_Cancela;
+    B_Localiza = Tela->B_Localiza;
+    Edit1 = Tela->Edit1;
+    Edit2 = Tela->Edit2;
+    Edit3 = Tela->Edit3;
+    SpeedButton1 = Tela->SpeedButton1;
+    SpeedButton2 = Tela->SpeedButton2;
+    SpeedButton3 = Tela->SpeedButton3;
+    Label11 = Tela->Label11;
+    Label12 = Tela->Label12;
+    Label15 = Tela->Label15;
+    b_SelecionarTodos = Tela->b_SelecionarTodos;
+    b_DesmarcarTodos = Tela->b_DesmarcarTodos;
+    b_InverterSelecao = Tela->b_InverterSelecao;
+    b_Expandir = Tela->b_Expandir;
+    b_Retrair = Tela->b_Retrair;
 
     Q_Material = new Query(this);
     Q_Material->setObjectName(QStringLiteral("Q_Material"));
@@ -104,30 +121,30 @@ TF_PesquisaMaterialFamiliaGrupo::TF_PesquisaMaterialFamiliaGrupo(QWidget* parent
     grd_Materiais->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     grd_Materiais->setStyleSheet(QStringLiteral("QTreeView { alternate-background-color: #F1EDED; }"));
 
-    Tela->B_OK->setIcon(quaro::ui::icone(quaro::ui::Icone::OK));
-    Tela->B_Cancela->setIcon(quaro::ui::icone(quaro::ui::Icone::Cancela));
-    Tela->B_Localiza->setIcon(quaro::ui::icone(quaro::ui::Icone::Pesquisa));
-    for (QToolButton* b : {Tela->SpeedButton1, Tela->SpeedButton2, Tela->SpeedButton3})
+    B_OK->setIcon(quaro::ui::icone(quaro::ui::Icone::OK));
+    B_Cancela->setIcon(quaro::ui::icone(quaro::ui::Icone::Cancela));
+    B_Localiza->setIcon(quaro::ui::icone(quaro::ui::Icone::Pesquisa));
+    for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton3})
         b->setIcon(quaro::ui::icone(quaro::ui::Icone::Pesquisa));
     const auto* numeros = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,15}")), this);
-    for (QLineEdit* e : {Tela->Edit1, Tela->Edit2, Tela->Edit3}) {
+    for (QLineEdit* e : {Edit1, Edit2, Edit3}) {
         e->setValidator(numeros);
         e->installEventFilter(this);
         // The list belongs to the codes it was searched with.
         connect(e, &QLineEdit::textChanged, this, [this] { Q_Material->close(); });
     }
 
-    connectGuarded(Tela->B_OK, &QToolButton::clicked, this, [this](bool) { B_OKClick(); });
-    connectGuarded(Tela->B_Cancela, &QToolButton::clicked, this, [this](bool) { B_CancelaClick(); });
-    connectGuarded(Tela->B_Localiza, &QToolButton::clicked, this, [this](bool) { B_LocalizaClick(); });
-    connectGuarded(Tela->b_SelecionarTodos, &QToolButton::clicked, this, [this](bool) { b_SelecionarTodosClick(); });
-    connectGuarded(Tela->b_DesmarcarTodos, &QToolButton::clicked, this, [this](bool) { b_DesmarcarTodosClick(); });
-    connectGuarded(Tela->b_InverterSelecao, &QToolButton::clicked, this, [this](bool) { b_InverterSelecaoClick(); });
-    connectGuarded(Tela->b_Expandir, &QToolButton::clicked, this, [this](bool) { b_ExpandirClick(); });
-    connectGuarded(Tela->b_Retrair, &QToolButton::clicked, this, [this](bool) { b_RetrairClick(); });
-    connectGuarded(Tela->SpeedButton1, &QToolButton::clicked, this, [this](bool) { SpeedButton1Click(); });
-    connectGuarded(Tela->SpeedButton2, &QToolButton::clicked, this, [this](bool) { SpeedButton2Click(); });
-    connectGuarded(Tela->SpeedButton3, &QToolButton::clicked, this, [this](bool) { SpeedButton3Click(); });
+    connectGuarded(B_OK, &QToolButton::clicked, this, [this](bool) { B_OKClick(); });
+    connectGuarded(B_Cancela, &QToolButton::clicked, this, [this](bool) { B_CancelaClick(); });
+    connectGuarded(B_Localiza, &QToolButton::clicked, this, [this](bool) { B_LocalizaClick(); });
+    connectGuarded(b_SelecionarTodos, &QToolButton::clicked, this, [this](bool) { b_SelecionarTodosClick(); });
+    connectGuarded(b_DesmarcarTodos, &QToolButton::clicked, this, [this](bool) { b_DesmarcarTodosClick(); });
+    connectGuarded(b_InverterSelecao, &QToolButton::clicked, this, [this](bool) { b_InverterSelecaoClick(); });
+    connectGuarded(b_Expandir, &QToolButton::clicked, this, [this](bool) { b_ExpandirClick(); });
+    connectGuarded(b_Retrair, &QToolButton::clicked, this, [this](bool) { b_RetrairClick(); });
+    connectGuarded(SpeedButton1, &QToolButton::clicked, this, [this](bool) { SpeedButton1Click(); });
+    connectGuarded(SpeedButton2, &QToolButton::clicked, this, [this](bool) { SpeedButton2Click(); });
+    connectGuarded(SpeedButton3, &QToolButton::clicked, this, [this](bool) { SpeedButton3Click(); });
 
     quaro::i18n::registerForm(this);
     retranslate_TF_PesquisaMaterialFamiliaGrupo();
@@ -150,12 +167,12 @@ void TF_PesquisaMaterialFamiliaGrupo::retranslate_TF_PesquisaMaterialFamiliaGrup
 void TF_PesquisaMaterialFamiliaGrupo::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange && Tela) {
-        const QString familia = Tela->Label11->text(), grupo = Tela->Label12->text(), material = Tela->Label15->text();
+        const QString familia = Label11->text(), grupo = Label12->text(), material = Label15->text();
         Tela->retranslateUi(this);
         // Descriptions found in the database stay; the "all" texts follow the language.
-        if (NumeroDoTexto(Tela->Edit2->text()) != 0) Tela->Label11->setText(familia);
-        if (NumeroDoTexto(Tela->Edit3->text()) != 0) Tela->Label12->setText(grupo);
-        if (NumeroDoTexto(Tela->Edit1->text()) != 0) Tela->Label15->setText(material);
+        if (NumeroDoTexto(Edit2->text()) != 0) Label11->setText(familia);
+        if (NumeroDoTexto(Edit3->text()) != 0) Label12->setText(grupo);
+        if (NumeroDoTexto(Edit1->text()) != 0) Label15->setText(material);
         retranslate_TF_PesquisaMaterialFamiliaGrupo();
     }
     QDialog::changeEvent(event);
@@ -178,8 +195,8 @@ bool TF_PesquisaMaterialFamiliaGrupo::eventFilter(QObject* watched, QEvent* even
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_F3) {
-            QToolButton* botao = edit == Tela->Edit2 ? Tela->SpeedButton2
-                               : edit == Tela->Edit3 ? Tela->SpeedButton3 : Tela->SpeedButton1;
+            QToolButton* botao = edit == Edit2 ? SpeedButton2
+                               : edit == Edit3 ? SpeedButton3 : SpeedButton1;
             if (botao->isEnabled()) botao->click();
             return true;
         }
@@ -199,57 +216,57 @@ bool TF_PesquisaMaterialFamiliaGrupo::eventFilter(QObject* watched, QEvent* even
 void TF_PesquisaMaterialFamiliaGrupo::saidaDe(QLineEdit* edit)
 {
     quaro::ui::guard(this, [&] {
-        if (edit == Tela->Edit2) Edit2Exit();
-        else if (edit == Tela->Edit3) Edit3Exit();
+        if (edit == Edit2) Edit2Exit();
+        else if (edit == Edit3) Edit3Exit();
         else Edit1Exit();
     });
 }
 
 void TF_PesquisaMaterialFamiliaGrupo::Edit2Exit()
 {
-    const qint64 familia = NumeroDoTexto(Tela->Edit2->text());
+    const qint64 familia = NumeroDoTexto(Edit2->text());
     if (familia != 0) {
-        Tela->Label11->setText(BuscaCampo(QStringLiteral("QUARO_MAT.Familia"), QStringLiteral("Nome"),
+        Label11->setText(BuscaCampo(QStringLiteral("QUARO_MAT.Familia"), QStringLiteral("Nome"),
                                           QStringLiteral("Codigo_Familia"), familia).toString());
-        Tela->Edit3->setEnabled(true);
-        Tela->SpeedButton3->setEnabled(true);
-        Tela->Label12->clear();
+        Edit3->setEnabled(true);
+        SpeedButton3->setEnabled(true);
+        Label12->clear();
         // Not from inside the focus change that ran this step.
-        QTimer::singleShot(0, Tela->Edit3, [e = Tela->Edit3] { if (e->isEnabled() && e->isVisible()) e->setFocus(Qt::OtherFocusReason); });
+        QTimer::singleShot(0, Edit3, [e = Edit3] { if (e->isEnabled() && e->isVisible()) e->setFocus(Qt::OtherFocusReason); });
     } else {
-        Tela->Label11->setText(tr("< Todas >"));
-        Tela->Edit3->setEnabled(false);
-        Tela->SpeedButton3->setEnabled(false);
-        Tela->Label12->setText(tr("< Todos >"));
+        Label11->setText(tr("< Todas >"));
+        Edit3->setEnabled(false);
+        SpeedButton3->setEnabled(false);
+        Label12->setText(tr("< Todos >"));
     }
 }
 
 void TF_PesquisaMaterialFamiliaGrupo::Edit3Exit()
 {
-    const qint64 grupo = NumeroDoTexto(Tela->Edit3->text());
+    const qint64 grupo = NumeroDoTexto(Edit3->text());
     if (grupo != 0)
-        Tela->Label12->setText(BuscaCampo(QStringLiteral("QUARO_MAT.Grupo"), QStringLiteral("Nome"),
+        Label12->setText(BuscaCampo(QStringLiteral("QUARO_MAT.Grupo"), QStringLiteral("Nome"),
                                           QStringLiteral("Codigo_Grupo"), grupo,
-                                          QStringLiteral("codigo_familia = %1").arg(NumeroDoTexto(Tela->Edit2->text())))
+                                          QStringLiteral("codigo_familia = %1").arg(NumeroDoTexto(Edit2->text())))
                                    .toString());
     else
-        Tela->Label12->setText(tr("< Todos >"));
+        Label12->setText(tr("< Todos >"));
 }
 
 void TF_PesquisaMaterialFamiliaGrupo::Edit1Exit()
 {
-    const qint64 material = NumeroDoTexto(Tela->Edit1->text());
+    const qint64 material = NumeroDoTexto(Edit1->text());
     if (material == 0) {
-        Tela->Label15->setText(tr("< Todos >"));
+        Label15->setText(tr("< Todos >"));
         return;
     }
-    const qint64 familia = NumeroDoTexto(Tela->Edit2->text()), grupo = NumeroDoTexto(Tela->Edit3->text());
+    const qint64 familia = NumeroDoTexto(Edit2->text()), grupo = NumeroDoTexto(Edit3->text());
     QString condicao;
     if (familia != 0) {
         condicao = QStringLiteral(" CODIGO_FAMILIA = %1").arg(familia);
         if (grupo != 0) condicao += QStringLiteral(" AND CODIGO_GRUPO = %1").arg(grupo);
     }
-    Tela->Label15->setText(BuscaCampo(QStringLiteral("QUARO_MAT.Material"), QStringLiteral("Nome"),
+    Label15->setText(BuscaCampo(QStringLiteral("QUARO_MAT.Material"), QStringLiteral("Nome"),
                                       QStringLiteral("Codigo_Material"), material, condicao)
                                .toString());
 }
@@ -258,7 +275,7 @@ void TF_PesquisaMaterialFamiliaGrupo::Edit1Exit()
 
 void TF_PesquisaMaterialFamiliaGrupo::SpeedButton2Click()
 {
-    Tela->Edit2->setFocus(Qt::OtherFocusReason);
+    Edit2->setFocus(Qt::OtherFocusReason);
     F_PesquisaGlobal->Query->setSql({QStringLiteral("select Nome \"Descrição\", CODIGO_Familia \"Código\""),
                                      QStringLiteral("  FROM QUARO_MAT.Familia"),
                                      QStringLiteral(" WHERE nome like :wordsearch ")});
@@ -266,37 +283,37 @@ void TF_PesquisaMaterialFamiliaGrupo::SpeedButton2Click()
     F_PesquisaGlobal->WordSearch = true;
     const QVariant codigo = F_PesquisaGlobal->Open();
     if (codigo.isNull()) return;
-    Tela->Edit2->setText(textoCodigo(codigo));
+    Edit2->setText(textoCodigo(codigo));
     Edit2Exit();
 }
 
 void TF_PesquisaMaterialFamiliaGrupo::SpeedButton3Click()
 {
-    Tela->Edit3->setFocus(Qt::OtherFocusReason);
+    Edit3->setFocus(Qt::OtherFocusReason);
     F_PesquisaGlobal->Query->setSql({QStringLiteral("select Nome \"Descrição\", CODIGO_grupo \"Código\""),
                                      QStringLiteral("  FROM QUARO_MAT.grupo"),
                                      QStringLiteral(" WHERE nome like :wordsearch "),
-                                     QStringLiteral(" and codigo_familia = %1").arg(NumeroDoTexto(Tela->Edit2->text()))});
+                                     QStringLiteral(" and codigo_familia = %1").arg(NumeroDoTexto(Edit2->text()))});
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = true;
     const QVariant codigo = F_PesquisaGlobal->Open();
     if (codigo.isNull()) return;
-    Tela->Edit3->setText(textoCodigo(codigo));
+    Edit3->setText(textoCodigo(codigo));
     Edit3Exit();
 }
 
 void TF_PesquisaMaterialFamiliaGrupo::SpeedButton1Click()
 {
-    Tela->Edit1->setFocus(Qt::OtherFocusReason);
+    Edit1->setFocus(Qt::OtherFocusReason);
     QString sql = QStringLiteral("select CODIGO_MATERIAL \"Código\", NOME \"Material\" from QUARO_MAT.MATERIAL");
-    const qint64 familia = NumeroDoTexto(Tela->Edit2->text()), grupo = NumeroDoTexto(Tela->Edit3->text());
+    const qint64 familia = NumeroDoTexto(Edit2->text()), grupo = NumeroDoTexto(Edit3->text());
     if (familia != 0) {
         sql += QStringLiteral(" WHERE CODIGO_FAMILIA = %1").arg(familia);
         if (grupo != 0) sql += QStringLiteral(" AND CODIGO_GRUPO = %1").arg(grupo);
     }
     const QVariant codigo = F_PesquisaGlobal2->Open(sql, 1, 2, 1, pgWordSearch);
     if (codigo.isNull()) return;
-    Tela->Edit1->setText(textoCodigo(codigo));
+    Edit1->setText(textoCodigo(codigo));
     Edit1Exit();
 }
 
@@ -306,9 +323,9 @@ void TF_PesquisaMaterialFamiliaGrupo::B_LocalizaClick()
 {
     ExcluiClausulaIn(ChaveEscolha);
     Q_Material->close();
-    Q_Material->paramByName(QStringLiteral("codigo_familia")).setAsFloat(NumeroDoTexto(Tela->Edit2->text()));
-    Q_Material->paramByName(QStringLiteral("codigo_grupo")).setAsFloat(NumeroDoTexto(Tela->Edit3->text()));
-    Q_Material->paramByName(QStringLiteral("codigo_material")).setAsFloat(NumeroDoTexto(Tela->Edit1->text()));
+    Q_Material->paramByName(QStringLiteral("codigo_familia")).setAsFloat(NumeroDoTexto(Edit2->text()));
+    Q_Material->paramByName(QStringLiteral("codigo_grupo")).setAsFloat(NumeroDoTexto(Edit3->text()));
+    Q_Material->paramByName(QStringLiteral("codigo_material")).setAsFloat(NumeroDoTexto(Edit1->text()));
     {
         quaro::ui::WaitCursor espera;
         Q_Material->open();

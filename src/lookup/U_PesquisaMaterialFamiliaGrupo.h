@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <memory>
 
+class QLabel;
 class QLineEdit;
 class QToolButton;
 namespace quaro::db { class Query; }
@@ -31,6 +32,13 @@ public:
     std::unique_ptr<Ui::F_PesquisaMaterialFamiliaGrupo> Tela;
     quaro::db::Query* Q_Material = nullptr;
     quaro::ui::GroupedView* grd_Materiais = nullptr;
+    // The declared components, by their names.
+    QToolButton *B_OK = nullptr, *B_Cancela = nullptr, *B_Localiza = nullptr;
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;
+    QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr;
+    QLabel *Label11 = nullptr, *Label12 = nullptr, *Label15 = nullptr;
+    QToolButton *b_SelecionarTodos = nullptr, *b_DesmarcarTodos = nullptr, *b_InverterSelecao = nullptr,
+                *b_Expandir = nullptr, *b_Retrair = nullptr;
     // Columns of grd_Materiais.
     enum Coluna { view_MateriaisSELECIONA, view_MateriaisCODIGO_MATERIAL, view_MateriaisNOME };
 
