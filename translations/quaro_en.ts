@@ -1277,6 +1277,54 @@
             <source>Já existe cadastro de Parâmetros Materiais para esta empresa !</source>
             <translation>Materials Parameters already exist for this company!</translation>
         </message>
+        <message>
+            <source>Família</source>
+            <translation>Family</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Grupo</source>
+            <translation>Group</translation>
+        </message>
+        <message>
+            <source>Linha Produto</source>
+            <translation>Product Line</translation>
+        </message>
+        <message>
+            <source>Atenção! Linha de Produto não Encontrada no Sistema! </source>
+            <translation>Attention! Product Line not Found in the System! </translation>
+        </message>
+        <message>
+            <source>Simples</source>
+            <translation>Simple</translation>
+        </message>
+        <message>
+            <source>Prefixo 2</source>
+            <translation>Prefix 2</translation>
+        </message>
+        <message>
+            <source>Tipo Código Barras</source>
+            <translation>Barcode Type</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Escolha a empresa antes de incluir materiais.</source>
+            <translation>Choose the company before adding materials.</translation>
+        </message>
+        <message>
+            <source>Deseja excluir o registro?</source>
+            <translation>Do you want to delete the record?</translation>
+        </message>
     </context>
     <context>
         <name>TF_PesquisaGlobal</name>
@@ -1505,6 +1553,104 @@ Please check the Purchasing tab, Users sub-tab.</translation>
         <message>
             <source>Tipo de dado inválido!</source>
             <translation>Invalid data type!</translation>
+        </message>
+    </context>
+    <context>
+        <name>F_PesquisaMaterialFamiliaGrupo</name>
+        <message>
+            <source>Pesquisa Material</source>
+            <translation>Material Search</translation>
+        </message>
+        <message>
+            <source>&amp;Ok</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;Cancelar</source>
+            <translation>&amp;Cancel</translation>
+        </message>
+        <message>
+            <source>&amp;Localiza</source>
+            <translation>&amp;Find</translation>
+        </message>
+        <message>
+            <source>Família</source>
+            <translation>Family</translation>
+        </message>
+        <message>
+            <source>Pesquisa Família (F3)</source>
+            <translation>Search Family (F3)</translation>
+        </message>
+        <message>
+            <source>&lt; Todas &gt;</source>
+            <translation>&lt; All &gt;</translation>
+        </message>
+        <message>
+            <source>Grupo</source>
+            <translation>Group</translation>
+        </message>
+        <message>
+            <source>Pesquisa Grupo (F3)</source>
+            <translation>Search Group (F3)</translation>
+        </message>
+        <message>
+            <source>&lt; Todos &gt;</source>
+            <translation>&lt; All &gt;</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Pesquisa Material (F3)</source>
+            <translation>Search Material (F3)</translation>
+        </message>
+        <message>
+            <source>Selecionar Todos</source>
+            <translation>Select All</translation>
+        </message>
+        <message>
+            <source>Desmarcar Todos</source>
+            <translation>Clear All</translation>
+        </message>
+        <message>
+            <source>Inverter Seleção</source>
+            <translation>Invert Selection</translation>
+        </message>
+        <message>
+            <source>Expandir Ítens</source>
+            <translation>Expand Items</translation>
+        </message>
+        <message>
+            <source>Retrair Ítens</source>
+            <translation>Collapse Items</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_PesquisaMaterialFamiliaGrupo</name>
+        <message>
+            <source>Família</source>
+            <translation>Family</translation>
+        </message>
+        <message>
+            <source>Grupo</source>
+            <translation>Group</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>&lt; Todas &gt;</source>
+            <translation>&lt; All &gt;</translation>
+        </message>
+        <message>
+            <source>&lt; Todos &gt;</source>
+            <translation>&lt; All &gt;</translation>
         </message>
     </context>
 </TS>

@@ -1277,6 +1277,54 @@
             <source>Já existe cadastro de Parâmetros Materiais para esta empresa !</source>
             <translation>¡Ya existe un registro de Parámetros de Materiales para esta empresa!</translation>
         </message>
+        <message>
+            <source>Família</source>
+            <translation>Familia</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>Grupo</source>
+            <translation>Grupo</translation>
+        </message>
+        <message>
+            <source>Linha Produto</source>
+            <translation>Línea de Producto</translation>
+        </message>
+        <message>
+            <source>Atenção! Linha de Produto não Encontrada no Sistema! </source>
+            <translation>¡Atención! ¡Línea de Producto no Encontrada en el Sistema! </translation>
+        </message>
+        <message>
+            <source>Simples</source>
+            <translation>Simple</translation>
+        </message>
+        <message>
+            <source>Prefixo 2</source>
+            <translation>Prefijo 2</translation>
+        </message>
+        <message>
+            <source>Tipo Código Barras</source>
+            <translation>Tipo Código de Barras</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Escolha a empresa antes de incluir materiais.</source>
+            <translation>Elija la empresa antes de incluir materiales.</translation>
+        </message>
+        <message>
+            <source>Deseja excluir o registro?</source>
+            <translation>¿Desea eliminar el registro?</translation>
+        </message>
     </context>
     <context>
         <name>TF_PesquisaGlobal</name>
@@ -1505,6 +1553,104 @@ Por favor, verifique en la pestaña Compras, subpestaña Usuarios.</translation>
         <message>
             <source>Tipo de dado inválido!</source>
             <translation>¡Tipo de dato inválido!</translation>
+        </message>
+    </context>
+    <context>
+        <name>F_PesquisaMaterialFamiliaGrupo</name>
+        <message>
+            <source>Pesquisa Material</source>
+            <translation>Búsqueda de Material</translation>
+        </message>
+        <message>
+            <source>&amp;Ok</source>
+            <translation>&amp;Aceptar</translation>
+        </message>
+        <message>
+            <source>&amp;Cancelar</source>
+            <translation>&amp;Cancelar</translation>
+        </message>
+        <message>
+            <source>&amp;Localiza</source>
+            <translation>&amp;Buscar</translation>
+        </message>
+        <message>
+            <source>Família</source>
+            <translation>Familia</translation>
+        </message>
+        <message>
+            <source>Pesquisa Família (F3)</source>
+            <translation>Buscar Familia (F3)</translation>
+        </message>
+        <message>
+            <source>&lt; Todas &gt;</source>
+            <translation>&lt; Todas &gt;</translation>
+        </message>
+        <message>
+            <source>Grupo</source>
+            <translation>Grupo</translation>
+        </message>
+        <message>
+            <source>Pesquisa Grupo (F3)</source>
+            <translation>Buscar Grupo (F3)</translation>
+        </message>
+        <message>
+            <source>&lt; Todos &gt;</source>
+            <translation>&lt; Todos &gt;</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Pesquisa Material (F3)</source>
+            <translation>Buscar Material (F3)</translation>
+        </message>
+        <message>
+            <source>Selecionar Todos</source>
+            <translation>Seleccionar Todos</translation>
+        </message>
+        <message>
+            <source>Desmarcar Todos</source>
+            <translation>Desmarcar Todos</translation>
+        </message>
+        <message>
+            <source>Inverter Seleção</source>
+            <translation>Invertir Selección</translation>
+        </message>
+        <message>
+            <source>Expandir Ítens</source>
+            <translation>Expandir Ítems</translation>
+        </message>
+        <message>
+            <source>Retrair Ítens</source>
+            <translation>Contraer Ítems</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_PesquisaMaterialFamiliaGrupo</name>
+        <message>
+            <source>Família</source>
+            <translation>Familia</translation>
+        </message>
+        <message>
+            <source>Grupo</source>
+            <translation>Grupo</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>&lt; Todas &gt;</source>
+            <translation>&lt; Todas &gt;</translation>
+        </message>
+        <message>
+            <source>&lt; Todos &gt;</source>
+            <translation>&lt; Todos &gt;</translation>
         </message>
     </context>
 </TS>

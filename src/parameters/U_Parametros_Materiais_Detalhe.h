@@ -147,6 +147,9 @@ public:
     void PreparaMateriaisLeituraCodBarras();
     void btnIncluiMaterialLeituraCodBarrasObrigatorioClick();
     void btnExcluiMaterialLeituraCodBarrasObrigatorioClick();
+    // The include's one statement: every material under key 1 of the IN-list table joins the
+    // company's list as "Simples" (those it lists already are left alone).
+    static void InsereMateriaisEscolhidos(const QVariant& codigo_empresa);
     void Q_MaterialSaidaCodBarrasAfterPost(quaro::db::Query& DataSet);
     void Q_MaterialSaidaCodBarrasAfterDelete(quaro::db::Query& DataSet);
     void ExpandeMateriaisLeituraCodBarras();

@@ -139,6 +139,18 @@ void TF_Parametros_Materiais_Detalhe::btnIncluiMaterialLeituraCodBarrasObrigator
         Q_MaterialSaidaCodBarras->paramByName(QStringLiteral("codigo_empresa")).setDataType(DataType::Float);
         Q_MaterialSaidaCodBarras->open();
     };
+    quaro::ui::WaitCursor espera;
+    try {
+        InsereMateriaisEscolhidos(empresa);
+    } catch (...) {
+        releitura();
+        throw;
+    }
+    releitura();
+}
+
+void TF_Parametros_Materiais_Detalhe::InsereMateriaisEscolhidos(const QVariant& codigo_empresa)
+{
     // One statement for the whole choice. A material the company already lists is left as it is,
     // so choosing it again neither duplicates it nor refuses the others.
     Query insere;
@@ -151,16 +163,9 @@ void TF_Parametros_Materiais_Detalhe::btnIncluiMaterialLeituraCodBarrasObrigator
         "where exists (select 1 from quaro.clausula_in where chave = 1 and numero = m.codigo_material) "
         "and not exists (select 1 from quaro_mat.material_saida_codbarras s "
         "where s.codigo_empresa = :codigo_empresa::numeric and s.codigo_material = m.codigo_material) ) tmp")});
-    insere.paramByName(QStringLiteral("codigo_empresa")).setValue(empresa);
+    insere.paramByName(QStringLiteral("codigo_empresa")).setValue(codigo_empresa);
     insere.paramByName(QStringLiteral("codigo_empresa")).setDataType(DataType::Float);
-    quaro::ui::WaitCursor espera;
-    try {
-        insere.execSQL();
-    } catch (...) {
-        releitura();
-        throw;
-    }
-    releitura();
+    insere.execSQL();
 }
 
 void TF_Parametros_Materiais_Detalhe::btnExcluiMaterialLeituraCodBarrasObrigatorioClick()
