@@ -128,6 +128,7 @@ int main(int argc, char** argv)
     // Company 2 lists nothing in the sample; the picker offers what no company lists.
     const QVariant empresa = 2;
     executa(QStringLiteral("delete from quaro_mat.material_saida_codbarras where codigo_empresa = 2"));
+    executa(QStringLiteral("analyze quaro_mat.material_saida_codbarras"));
 
     TF_PesquisaMaterialFamiliaGrupo p;
     p.resize(697, 578);
@@ -175,9 +176,11 @@ int main(int argc, char** argv)
     QString listaLenta, listaRapida;
     for (int i = 0; i < vezes; ++i) {
         executa(limpa);
+        executa(QStringLiteral("analyze quaro_mat.material_saida_codbarras"));
         incLento.push_back(mede([&] { incluiLinhaALinha(empresa); }));
         listaLenta = consulta(resumoLista);
         executa(limpa);
+        executa(QStringLiteral("analyze quaro_mat.material_saida_codbarras"));
         incRapido.push_back(mede([&] { TF_Parametros_Materiais_Detalhe::InsereMateriaisEscolhidos(empresa); }));
         listaRapida = consulta(resumoLista);
         if (listaLenta != listaRapida) {
@@ -190,6 +193,7 @@ int main(int argc, char** argv)
                 "(goal >= 10x, well under 1 s); rows count/distinct/sum/kinds %s on both\n",
                 linhas, vezes, il, ir, il / ir, qPrintable(listaRapida));
     executa(limpa);
+    executa(QStringLiteral("analyze quaro_mat.material_saida_codbarras"));
     delete F_PesquisaGlobal;
     delete F_PesquisaGlobal2;
     return 0;

@@ -157,7 +157,10 @@ int TF_PesquisaMaterialFamiliaGrupo::ShowModal() { return quaro::lookup::runModa
 void TF_PesquisaMaterialFamiliaGrupo::retranslate_TF_PesquisaMaterialFamiliaGrupo()
 {
     grd_Materiais->setColumns({
-        {QStringLiteral("SELECIONA"), QString(), false, quaro::ui::GroupedColumn::Kind::Check, 20},
+        // The group rows' decoration and the two grouping levels indent the first column: the
+        // tick box keeps its 20 pixels beside them.
+        {QStringLiteral("SELECIONA"), QString(), false, quaro::ui::GroupedColumn::Kind::Check,
+         24 + 3 * grd_Materiais->indentation()},
         {QStringLiteral("CODIGO_MATERIAL"), tr("Código"), true, quaro::ui::GroupedColumn::Kind::Text, 77},
         {QStringLiteral("NOME"), tr("Material"), true, quaro::ui::GroupedColumn::Kind::Text, 454},
     });

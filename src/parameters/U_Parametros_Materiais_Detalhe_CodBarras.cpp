@@ -98,7 +98,9 @@ void TF_Parametros_Materiais_Detalhe::PreparaMateriaisLeituraCodBarras()
         const bool tipoSomenteLeitura = atuais.size() > 1 && atuais[1].readOnly;
         GroupedColumn tipo{QStringLiteral("TIPO_CODIGO_BARRA"), tr("Tipo Código Barras"), tipoSomenteLeitura,
                            GroupedColumn::Kind::Choice, 140, textos, valores};
-        grade->setColumns({{QStringLiteral("CODIGO_MATERIAL"), tr("Código"), true, GroupedColumn::Kind::Text, 80},
+        // The code sits after the group rows' decoration and the two grouping levels.
+        grade->setColumns({{QStringLiteral("CODIGO_MATERIAL"), tr("Código"), true, GroupedColumn::Kind::Text,
+                            70 + 3 * grade->indentation()},
                            tipo,
                            {QStringLiteral("NOME"), tr("Material"), true, GroupedColumn::Kind::Text, 0}});
     };
