@@ -117,6 +117,7 @@ void incluiLinhaALinha(const QVariant& empresa)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IONBF, 0);   // figures as they come, also into a file
     const QString banco = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("quaro_bench");
     const int vezes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     quaro::db::Connection conexao;
@@ -157,6 +158,7 @@ int main(int argc, char** argv)
         rapido.push_back(mede([&] { p.b_SelecionarTodosClick(); }));
         chaveRapida = consulta(resumoChave);
         if (ticks() != linhas) { std::fprintf(stderr, "set-based left %lld ticks\n", ticks()); return 1; }
+        std::printf("  run %d: select all row by row %.0f ms, set-based %.0f ms\n", i + 1, lento.back(), rapido.back());
         if (chaveLenta != chaveRapida) {
             std::fprintf(stderr, "key 1 differs: %s vs %s\n", qPrintable(chaveLenta), qPrintable(chaveRapida));
             return 1;
@@ -183,6 +185,7 @@ int main(int argc, char** argv)
         executa(QStringLiteral("analyze quaro_mat.material_saida_codbarras"));
         incRapido.push_back(mede([&] { TF_Parametros_Materiais_Detalhe::InsereMateriaisEscolhidos(empresa); }));
         listaRapida = consulta(resumoLista);
+        std::printf("  run %d: include row by row %.0f ms, one statement %.0f ms\n", i + 1, incLento.back(), incRapido.back());
         if (listaLenta != listaRapida) {
             std::fprintf(stderr, "barcode rows differ: %s vs %s\n", qPrintable(listaLenta), qPrintable(listaRapida));
             return 1;
