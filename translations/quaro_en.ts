@@ -13,6 +13,77 @@
         </message>
     </context>
     <context>
+        <name>F_PesquisaMaterialFamiliaGrupo</name>
+        <message>
+            <source>&amp;Cancelar</source>
+            <translation>&amp;Cancel</translation>
+        </message>
+        <message>
+            <source>&amp;Localiza</source>
+            <translation>&amp;Find</translation>
+        </message>
+        <message>
+            <source>&amp;Ok</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&lt; Todas &gt;</source>
+            <translation>&lt; All &gt;</translation>
+        </message>
+        <message>
+            <source>&lt; Todos &gt;</source>
+            <translation>&lt; All &gt;</translation>
+        </message>
+        <message>
+            <source>Desmarcar Todos</source>
+            <translation>Clear All</translation>
+        </message>
+        <message>
+            <source>Expandir Ítens</source>
+            <translation>Expand Items</translation>
+        </message>
+        <message>
+            <source>Família</source>
+            <translation>Family</translation>
+        </message>
+        <message>
+            <source>Grupo</source>
+            <translation>Group</translation>
+        </message>
+        <message>
+            <source>Inverter Seleção</source>
+            <translation>Invert Selection</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Pesquisa Família (F3)</source>
+            <translation>Search Family (F3)</translation>
+        </message>
+        <message>
+            <source>Pesquisa Grupo (F3)</source>
+            <translation>Search Group (F3)</translation>
+        </message>
+        <message>
+            <source>Pesquisa Material</source>
+            <translation>Material Search</translation>
+        </message>
+        <message>
+            <source>Pesquisa Material (F3)</source>
+            <translation>Search Material (F3)</translation>
+        </message>
+        <message>
+            <source>Retrair Ítens</source>
+            <translation>Collapse Items</translation>
+        </message>
+        <message>
+            <source>Selecionar Todos</source>
+            <translation>Select All</translation>
+        </message>
+    </context>
+    <context>
         <name>ModuleFrame</name>
         <message>
             <source>Data/hora do servidor é muito diferente do computador local.</source>
@@ -1406,6 +1477,10 @@
             <translation>Attention! Enter the numeric ranges for Supplies, Products and Services!</translation>
         </message>
         <message>
+            <source>Atenção! Linha de Produto não Encontrada no Sistema! </source>
+            <translation>Attention! Product Line not Found in the System! </translation>
+        </message>
+        <message>
             <source>Atenção! Motivo Bloqueio Alteração não localizado. Por favor verifique!</source>
             <translation>Attention! Blocking reason for changes not found. Please check!</translation>
         </message>
@@ -1426,6 +1501,18 @@
             <translation>Attention! To activate the numeric range control, the latest version of the Products, Supplies and Services register must be in use.</translation>
         </message>
         <message>
+            <source>Código</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Deseja excluir o registro?</source>
+            <translation>Do you want to delete the record?</translation>
+        </message>
+        <message>
             <source>Deseja excluir registro?</source>
             <translation>Do you want to delete the record?</translation>
         </message>
@@ -1434,12 +1521,32 @@
             <translation>Supplies Module Parameter Details</translation>
         </message>
         <message>
+            <source>Escolha a empresa antes de incluir materiais.</source>
+            <translation>Choose the company before adding materials.</translation>
+        </message>
+        <message>
+            <source>Família</source>
+            <translation>Family</translation>
+        </message>
+        <message>
             <source>Funcionário Inexistente !</source>
             <translation>Employee does not exist!</translation>
         </message>
         <message>
+            <source>Grupo</source>
+            <translation>Group</translation>
+        </message>
+        <message>
             <source>Já existe cadastro de Parâmetros Materiais para esta empresa !</source>
             <translation>Materials Parameters already exist for this company!</translation>
+        </message>
+        <message>
+            <source>Linha Produto</source>
+            <translation>Product Line</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
         </message>
         <message>
             <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
@@ -1478,6 +1585,10 @@
             <translation>To tick Use Title Abatement, the Create Receivable Title parameter must be unticked! Please check!</translation>
         </message>
         <message>
+            <source>Prefixo 2</source>
+            <translation>Prefix 2</translation>
+        </message>
+        <message>
             <source>Quantidade</source>
             <translation>Quantity</translation>
         </message>
@@ -1488,6 +1599,14 @@
         <message>
             <source>Quantidade participantes deve ser informado.</source>
             <translation>The number of participants must be entered.</translation>
+        </message>
+        <message>
+            <source>Simples</source>
+            <translation>Simple</translation>
+        </message>
+        <message>
+            <source>Tipo Código Barras</source>
+            <translation>Barcode Type</translation>
         </message>
         <message>
             <source>Tipo de movimentação informado para a entrada dos materiais da requisição no almoxarifado de destino inválido! Por favor verifique se o Tipo de Movimentação Informado é de Entrada!</source>
@@ -1687,6 +1806,33 @@
         <message>
             <source>Mi&amp;núsculas</source>
             <translation>Lo&amp;wer case</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_PesquisaMaterialFamiliaGrupo</name>
+        <message>
+            <source>&lt; Todas &gt;</source>
+            <translation>&lt; All &gt;</translation>
+        </message>
+        <message>
+            <source>&lt; Todos &gt;</source>
+            <translation>&lt; All &gt;</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Família</source>
+            <translation>Family</translation>
+        </message>
+        <message>
+            <source>Grupo</source>
+            <translation>Group</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
         </message>
     </context>
     <context>

@@ -13,6 +13,77 @@
         </message>
     </context>
     <context>
+        <name>F_PesquisaMaterialFamiliaGrupo</name>
+        <message>
+            <source>&amp;Cancelar</source>
+            <translation>&amp;Cancelar</translation>
+        </message>
+        <message>
+            <source>&amp;Localiza</source>
+            <translation>&amp;Buscar</translation>
+        </message>
+        <message>
+            <source>&amp;Ok</source>
+            <translation>&amp;Aceptar</translation>
+        </message>
+        <message>
+            <source>&lt; Todas &gt;</source>
+            <translation>&lt; Todas &gt;</translation>
+        </message>
+        <message>
+            <source>&lt; Todos &gt;</source>
+            <translation>&lt; Todos &gt;</translation>
+        </message>
+        <message>
+            <source>Desmarcar Todos</source>
+            <translation>Desmarcar Todos</translation>
+        </message>
+        <message>
+            <source>Expandir Ítens</source>
+            <translation>Expandir Ítems</translation>
+        </message>
+        <message>
+            <source>Família</source>
+            <translation>Familia</translation>
+        </message>
+        <message>
+            <source>Grupo</source>
+            <translation>Grupo</translation>
+        </message>
+        <message>
+            <source>Inverter Seleção</source>
+            <translation>Invertir Selección</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Pesquisa Família (F3)</source>
+            <translation>Buscar Familia (F3)</translation>
+        </message>
+        <message>
+            <source>Pesquisa Grupo (F3)</source>
+            <translation>Buscar Grupo (F3)</translation>
+        </message>
+        <message>
+            <source>Pesquisa Material</source>
+            <translation>Búsqueda de Material</translation>
+        </message>
+        <message>
+            <source>Pesquisa Material (F3)</source>
+            <translation>Buscar Material (F3)</translation>
+        </message>
+        <message>
+            <source>Retrair Ítens</source>
+            <translation>Contraer Ítems</translation>
+        </message>
+        <message>
+            <source>Selecionar Todos</source>
+            <translation>Seleccionar Todos</translation>
+        </message>
+    </context>
+    <context>
         <name>ModuleFrame</name>
         <message>
             <source>Data/hora do servidor é muito diferente do computador local.</source>
@@ -1406,6 +1477,10 @@
             <translation>¡Atención! ¡Informe los rangos numéricos de Suministros, Productos y Servicios!</translation>
         </message>
         <message>
+            <source>Atenção! Linha de Produto não Encontrada no Sistema! </source>
+            <translation>¡Atención! ¡Línea de Producto no Encontrada en el Sistema! </translation>
+        </message>
+        <message>
             <source>Atenção! Motivo Bloqueio Alteração não localizado. Por favor verifique!</source>
             <translation>¡Atención! Motivo de bloqueo de modificación no encontrado. ¡Por favor, verifique!</translation>
         </message>
@@ -1426,6 +1501,18 @@
             <translation>¡Atención! Para activar el control de rangos numéricos es necesario que esté activo el uso de la versión más reciente del registro de Productos, Suministros y Servicios.</translation>
         </message>
         <message>
+            <source>Código</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>Deseja excluir o registro?</source>
+            <translation>¿Desea eliminar el registro?</translation>
+        </message>
+        <message>
             <source>Deseja excluir registro?</source>
             <translation>¿Desea borrar el registro?</translation>
         </message>
@@ -1434,12 +1521,32 @@
             <translation>Detalles de Parámetros del Módulo Suministros</translation>
         </message>
         <message>
+            <source>Escolha a empresa antes de incluir materiais.</source>
+            <translation>Elija la empresa antes de incluir materiales.</translation>
+        </message>
+        <message>
+            <source>Família</source>
+            <translation>Familia</translation>
+        </message>
+        <message>
             <source>Funcionário Inexistente !</source>
             <translation>¡Empleado inexistente!</translation>
         </message>
         <message>
+            <source>Grupo</source>
+            <translation>Grupo</translation>
+        </message>
+        <message>
             <source>Já existe cadastro de Parâmetros Materiais para esta empresa !</source>
             <translation>¡Ya existe un registro de Parámetros de Materiales para esta empresa!</translation>
+        </message>
+        <message>
+            <source>Linha Produto</source>
+            <translation>Línea de Producto</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
         </message>
         <message>
             <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
@@ -1478,6 +1585,10 @@
             <translation>¡Para marcar Utiliza Descuento de Título, el parámetro Generar Título a Cobrar debe estar desmarcado! ¡Verifique!</translation>
         </message>
         <message>
+            <source>Prefixo 2</source>
+            <translation>Prefijo 2</translation>
+        </message>
+        <message>
             <source>Quantidade</source>
             <translation>Cantidad</translation>
         </message>
@@ -1488,6 +1599,14 @@
         <message>
             <source>Quantidade participantes deve ser informado.</source>
             <translation>Debe informar la cantidad de participantes.</translation>
+        </message>
+        <message>
+            <source>Simples</source>
+            <translation>Simple</translation>
+        </message>
+        <message>
+            <source>Tipo Código Barras</source>
+            <translation>Tipo Código de Barras</translation>
         </message>
         <message>
             <source>Tipo de movimentação informado para a entrada dos materiais da requisição no almoxarifado de destino inválido! Por favor verifique se o Tipo de Movimentação Informado é de Entrada!</source>
@@ -1687,6 +1806,33 @@
         <message>
             <source>Mi&amp;núsculas</source>
             <translation>Mi&amp;núsculas</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_PesquisaMaterialFamiliaGrupo</name>
+        <message>
+            <source>&lt; Todas &gt;</source>
+            <translation>&lt; Todas &gt;</translation>
+        </message>
+        <message>
+            <source>&lt; Todos &gt;</source>
+            <translation>&lt; Todos &gt;</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Família</source>
+            <translation>Familia</translation>
+        </message>
+        <message>
+            <source>Grupo</source>
+            <translation>Grupo</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
         </message>
     </context>
     <context>

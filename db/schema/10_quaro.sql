@@ -64,7 +64,9 @@ CREATE TABLE quaro.config_quaro (
 
 -- IN-list work table. Rows belong to the session that wrote them; the view below is what the
 -- suite uses, so two sessions filling the same key never see or delete each other's values.
-CREATE TABLE quaro.clausula_in_sessao (
+-- Unlogged: the rows live only as long as the session that wrote them, and pickers fill it with
+-- whole lists at once.
+CREATE UNLOGGED TABLE quaro.clausula_in_sessao (
   sessao    text NOT NULL DEFAULT quaro.sessao_atual(),
   chave     numeric NOT NULL,
   numero    numeric,

@@ -282,4 +282,6 @@ CREATE TABLE quaro_mat.material_saida_codbarras (
   tipo_codigo_barra            numeric(1) NOT NULL DEFAULT 0 CHECK (tipo_codigo_barra IN (0, 1)),
   UNIQUE (codigo_empresa, codigo_material)
 );
+-- The material picker offers only materials no company lists.
+CREATE INDEX material_saida_codbarras_material_ix ON quaro_mat.material_saida_codbarras (codigo_material);
 CREATE SEQUENCE quaro_mat.sq_material_saida_codbarras START 1000;

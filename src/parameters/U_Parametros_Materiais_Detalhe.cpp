@@ -241,6 +241,8 @@ void TF_Parametros_Materiais_Detalhe::CriaPaginas()
     connectGuarded(Compras->sbPesquisaUserName, &QToolButton::clicked, this, [this](bool) { sbPesquisaUserNameClick(); });
     Compras->Label29->installEventFilter(this);
     Compras->Label29->setCursor(Qt::PointingHandCursor);
+    PreparaMateriaisLeituraCodBarras();
+    PreparaMateriaisBRC();
 }
 
 void TF_Parametros_Materiais_Detalhe::LigaControles()

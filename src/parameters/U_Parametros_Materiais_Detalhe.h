@@ -178,6 +178,28 @@ public:
     // not a number.
     static double HoraParaFracaoDia(const QString& hora);
 
+    // Materials with mandatory barcode reading (U_Parametros_Materiais_Detalhe_CodBarras.cpp) and
+    // the BRC product line of each material group (U_Parametros_Materiais_Detalhe_BRC.cpp).
+    // Columns of grd_MateriaisLeituraCodBarrasObrigatorio: 0 "Código", 1 "Tipo Código Barras"
+    // (the kind drop-down), 2 "Material".
+    quaro::db::UpdateSQL* UP_MaterialSaidaCodBarras = nullptr;
+    void PreparaMateriaisLeituraCodBarras();
+    void btnIncluiMaterialLeituraCodBarrasObrigatorioClick();
+    void btnExcluiMaterialLeituraCodBarrasObrigatorioClick();
+    // The include's one statement: every material under key 1 of the IN-list table joins the
+    // company's list as "Simples" (those it lists already are left alone).
+    static void InsereMateriaisEscolhidos(const QVariant& codigo_empresa);
+    void Q_MaterialSaidaCodBarrasAfterPost(quaro::db::Query& DataSet);
+    void Q_MaterialSaidaCodBarrasAfterDelete(quaro::db::Query& DataSet);
+    void ExpandeMateriaisLeituraCodBarras();
+    void PreparaMateriaisBRC();
+    // The line-code cell is editable (and its search runs) only while the BRC switch is ticked.
+    bool LinhaProdutoEditavel() const;
+    void grdMateriaisBRCCodigoLinhaPropertiesButtonClick();
+    void btnAlterarConfiguracoesClick();
+    void Q_MateriaisBRCBeforePost(quaro::db::Query& DataSet);
+    void Q_MateriaisBRCAfterPost(quaro::db::Query& DataSet);
+
 protected:
     void FormShow() override;
     void B_GravaClick() override;

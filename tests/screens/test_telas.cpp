@@ -6,6 +6,7 @@
 #include "lookup/C_PesquisaGlobal.h"
 #include "lookup/C_PesquisaGlobal2.h"
 #include "lookup/C_PesquisaGlobal5.h"
+#include "lookup/U_PesquisaMaterialFamiliaGrupo.h"
 #include "module/ModuleFrame.h"
 #include "module/U_Erro.h"
 #include "module/U_ProcessarContabilizacaoInconsistencia.h"
@@ -212,6 +213,14 @@ private slots:
             F_PesquisaGlobal->Query->setSql(kMateriais + QStringLiteral(" where upper(m.nome) like :WordSearch"));
             F_PesquisaGlobal->WordSearch = true;
             F_PesquisaGlobal->Open();
+        }
+        {   // The material picker with the whole list.
+            TF_PesquisaMaterialFamiliaGrupo escolha;
+            Roteiro r([&](QDialog& d) {
+                escolha.B_LocalizaClick();
+                confere(&d, d.objectName() + sufixo);
+            });
+            escolha.ShowModal();
         }
         idioma(1);
     }

@@ -329,8 +329,20 @@ GroupedView::GroupedView(QWidget* parent) : QTreeView(parent), m_model(new Group
         });
     });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        spanGroupRows({});
         if (Query* q = m_model->query()) followDataset(q->recNo());
     });
+}
+
+// A group row's caption runs over every column, whatever the width of the first one.
+void GroupedView::spanGroupRows(const QModelIndex& parent)
+{
+    for (int r = 0; r < m_model->rowCount(parent); ++r) {
+        const QModelIndex i = m_model->index(r, 0, parent);
+        if (!m_model->isGroup(i)) continue;
+        setFirstColumnSpanned(r, parent, true);
+        spanGroupRows(i);
+    }
 }
 
 void GroupedView::setColumns(const std::vector<GroupedColumn>& columns)

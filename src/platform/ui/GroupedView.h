@@ -94,6 +94,7 @@ public:
 
 private:
     void followDataset(int row);
+    void spanGroupRows(const QModelIndex& parent);
     GroupingModel* m_model;
     QMetaObject::Connection m_follow;
     bool m_syncing = false;

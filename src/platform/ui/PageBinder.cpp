@@ -7,6 +7,7 @@
 #include "platform/ui/DBRadioGroup.h"
 #include "platform/ui/DataAwareControl.h"
 #include "platform/ui/DataSource.h"
+#include "platform/ui/GroupedView.h"
 
 #include <QRadioButton>
 #include <QWidget>
@@ -63,6 +64,14 @@ QList<DataAwareControl*> PageBinder::bind(QWidget* root) const
         quaro::db::Query* q = dataSet(name);
         if (!q) pageError(grid, QStringLiteral("unknown dataset %1").arg(name));
         grid->setDataSet(q);
+    }
+    for (GroupedView* view : root->findChildren<GroupedView*>()) {
+        const QString name = textProperty(view, "dataSet");
+        if (name.isEmpty()) continue;
+        quaro::db::Query* q = dataSet(name);
+        if (!q) pageError(view, QStringLiteral("unknown dataset %1").arg(name));
+        view->setGroupFields(view->property("groupFields").toStringList());
+        view->setQuery(q);
     }
     const QList<DataAwareControl*> controls = boundControls(root);
     for (DataAwareControl* c : controls) {

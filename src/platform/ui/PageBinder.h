@@ -15,6 +15,7 @@
 //   decimals    numeric edits
 //   timeStorage time edits: "Text" (default) or "DayFraction"
 //   dataSet     grids and grouped views: the dataset they show (by name)
+//   groupFields grouped views: the grouping fields, outer level first
 //
 // bind() connects every such control under a root widget; the sources and lists are registered
 // by name once per form. applyTexts() puts the translated radio captions back after the page's
