@@ -131,6 +131,8 @@ void renderPage(QPainter& painter, const Layout& layout, int page, double scale)
     const Page& p = layout.pages.at(page);
     painter.save();
     painter.scale(scale, scale);
+    for (const FillItem& f : p.fills) painter.fillRect(f.rect, f.color);
+    for (const ImageItem& i : p.images) painter.drawImage(i.rect, i.image);
     painter.setPen(QPen(Qt::black, 0.5));
     for (const QLineF& l : p.lines) painter.drawLine(l);
     for (const TextItem& t : p.texts) {

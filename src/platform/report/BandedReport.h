@@ -4,7 +4,9 @@
 // every page (left text, emission date and time, page number). layoutReport() computes every
 // page as plain geometry (points, 1/72 inch, origin at the paper's top-left corner) so the
 // layout can be checked without a printer; render()/printReport() paint it.
+#include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QLineF>
 #include <QList>
 #include <QMarginsF>
@@ -49,7 +51,19 @@ struct TextItem {
     double size = 8;
 };
 
+struct FillItem {
+    QRectF rect;
+    QColor color;
+};
+
+struct ImageItem {
+    QRectF rect;                // the picture is stretched into it
+    QImage image;
+};
+
 struct Page {
+    QList<FillItem> fills;      // painted first: band backgrounds
+    QList<ImageItem> images;
     QList<TextItem> texts;
     QList<QLineF> lines;
     QList<int> rows;            // indices of the detail rows on this page
