@@ -201,6 +201,7 @@ TF_Relatorio_Default::TF_Relatorio_Default(QObject* parent) : TRelatorioPadrao(p
     QRBand4.elementos << rotulo(QStringLiteral("QRLabel5"), tr("Emissão:"), 425, 8);
     Elemento data = item(QStringLiteral("QRSysData1"), TipoElemento::DataHora, 484, 8, 120);
     data.autoAjuste = true;
+    data.fonte = 8;   // date and time fit between "Emissão:" and "Página:"
     QRBand4.elementos << data;
     QRBand4.elementos << rotulo(QStringLiteral("QRLabel6"), tr("Página:"), 632, 8);
     Elemento pagina = item(QStringLiteral("QRSysData2"), TipoElemento::NumeroPagina, 688, 8, 30);

@@ -48,7 +48,9 @@ TF_Relatorio_Default5::TF_Relatorio_Default5(QObject* parent) : TRelatorioPadrao
     Elemento emissao = novo(QStringLiteral("QRLabel5"), TipoElemento::Rotulo, 388, 8, 0);
     emissao.texto = tr("Emissão:");
     QRBand4.elementos << emissao;
-    QRBand4.elementos << novo(QStringLiteral("QRSysData1"), TipoElemento::DataHora, 446, 8, 68);
+    Elemento data = novo(QStringLiteral("QRSysData1"), TipoElemento::DataHora, 446, 8, 68);
+    data.fonte = 8;   // date and time fit between "Emissão:" and "Página:"
+    QRBand4.elementos << data;
     Elemento pagina = novo(QStringLiteral("QRLabel6"), TipoElemento::Rotulo, 624, 8, 0);
     pagina.texto = tr("Página:");
     QRBand4.elementos << pagina;

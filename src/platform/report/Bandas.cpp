@@ -9,9 +9,9 @@ namespace {
 constexpr double kUnidadesPorMm = 96.0 / 25.4;
 constexpr double kPontosPorMm = 72.0 / 25.4;
 
-double larguraTexto(const QString& texto, double fonte, bool negrito)
+double larguraTexto(const QString& texto, const Elemento& e)
 {
-    return QFontMetricsF(reportFont(fonte, negrito)).horizontalAdvance(texto) / kPontosPorUnidade + 2;
+    return QFontMetricsF(reportFont(e.fonte, e.negrito, e.familia)).horizontalAdvance(texto) / kPontosPorUnidade + 2;
 }
 } // namespace
 
@@ -117,7 +117,7 @@ Layout paginaRelatorio(const RelatorioBandas& r, const DadosRelatorio& dados)
                     page.images << ImageItem{QRectF(pt(e.left, y + e.top), pt(e.direita(), y + e.top + e.height)), dados.logo};
                 continue;
             }
-            double w = e.autoAjuste ? std::max(e.width, larguraTexto(texto, e.fonte, e.negrito)) : e.width;
+            double w = e.autoAjuste ? std::max(e.width, larguraTexto(texto, e)) : e.width;
             double x = e.left;
             if (e.alinhaNaBanda) {
                 if (e.alinhamento & Qt::AlignRight) x = largura - w;
@@ -126,7 +126,7 @@ Layout paginaRelatorio(const RelatorioBandas& r, const DadosRelatorio& dados)
             }
             const QRectF rect(pt(x, y + e.top), pt(x + w, y + e.top + e.height));
             page.texts << TextItem{rect, texto, int((e.alinhamento & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter),
-                                   e.negrito, e.fonte};
+                                   e.negrito, e.fonte, e.familia};
         }
     };
 

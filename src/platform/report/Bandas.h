@@ -18,6 +18,8 @@ namespace quaro::report {
 
 // Points per report unit.
 constexpr double kPontosPorUnidade = 72.0 / 96.0;
+// The listings were designed for Arial; Liberation Sans has its metrics.
+inline const QString kFamiliaListagens = QStringLiteral("Liberation Sans");
 
 enum class TipoBanda { CabecalhoPagina, CabecalhoColunas, Detalhe, RodapePagina };
 enum class TipoElemento { Rotulo, TextoDado, DataHora, NumeroPagina, Linha, Imagem };
@@ -32,6 +34,7 @@ struct Elemento {
     bool alinhaNaBanda = false;      // placed against the band's edge named by the alignment
     bool autoAjuste = false;         // the width follows the text
     double fonte = 10;               // points
+    QString familia = kFamiliaListagens;
     bool negrito = false;
     bool habilitado = true;
     int tag = 0;

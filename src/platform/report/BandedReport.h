@@ -49,6 +49,7 @@ struct TextItem {
     int flags = Qt::AlignLeft | Qt::AlignVCenter;
     bool bold = false;
     double size = 8;
+    QString family;             // empty: the reports' default face
 };
 
 struct FillItem {
@@ -82,7 +83,8 @@ void renderPage(QPainter& painter, const Layout& layout, int page, double scale)
 // Prints every page (the printer is set to the paper of the layout, full page).
 void printReport(const Layout& layout, QPrinter& printer);
 
-// Font used for a text item (pixel size in points, so measuring and painting agree).
-QFont reportFont(double size, bool bold);
+// Font used for a text item (pixel size in points, so measuring and painting agree); an empty
+// family is the reports' default face.
+QFont reportFont(double size, bool bold, const QString& family = {});
 
 } // namespace quaro::report
