@@ -67,6 +67,8 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent)
     m_ui->setupUi(pagina);
     clientLayout()->addWidget(pagina);
     Ui::Pagina_FiltroGlobal& u = *m_ui;
+    // The operator buttons fill their cells, so the wide ones line up under the small ones.
+    for (QToolButton* b : u.GroupBox1->findChildren<QToolButton*>()) b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     connectGuarded(B_OK, &QToolButton::clicked, this, [this](bool) { B_OKClick(); });
     connectGuarded(B_Cancela, &QToolButton::clicked, this, [this](bool) { B_CancelaClick(); });

@@ -3,6 +3,7 @@
 // formatting by field type, the ordering page and its comma text, Limpar / Restaurar, the test run
 // and its message, criteria that try a second statement, and the named filters of each login.
 #include "scripteddialogs.h"
+#include "telas.h"
 #include "testdb.h"
 #include "framework/C_EntryGrid2.h"
 #include "framework/C_FiltroGlobal.h"
@@ -11,6 +12,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/i18n/FormatSettings.h"
+#include "platform/i18n/LangDispatcher.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Guard.h"
 #include "ui_C_FiltroGlobal.h"
@@ -733,6 +735,39 @@ private slots:
             QCOMPARE(f.ui()->cbFiltrosSalvos->count(), 0);
         });
         QVERIFY(quaro::framework::NomesFiltrosSalvos(QStringLiteral("F_Tipos")).isEmpty());
+    }
+
+    void cadaIdiomaSemTextosCortados_data()
+    {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("aba");
+        QTest::newRow("Portuguese") << 1 << "Filtro" << "Classificação";
+        QTest::newRow("Spanish") << 2 << "Filtro" << "Clasificación";
+        QTest::newRow("English") << 3 << "Filter" << "Sort Order";
+    }
+    void cadaIdiomaSemTextosCortados()
+    {
+        QFETCH(int, lingua);
+        QFETCH(QString, titulo);
+        QFETCH(QString, aba);
+        Ambiente a;
+        ScopedDialogs dlg;
+        quaro::i18n::LangDispatcher idiomas;
+        idiomas.setActiveLanguage(lingua);
+        TF_Tipos lista;
+        mostra(lista);
+        comFiltroDaLista(lista, [&](TF_FiltroGlobal& f) {
+            QCOMPARE(f.windowTitle(), titulo);
+            QCOMPARE(f.ui()->PageControl1->tabText(1), aba);
+            for (int pagina : {0, 1}) {
+                f.ui()->PageControl1->setCurrentIndex(pagina);
+                QTest::qWait(20);
+                const QStringList cortados = quaro::test::textosCortados(&f);
+                QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
+                quaro::test::salvaTela(&f, QStringLiteral("filtro-%1-%2").arg(lingua).arg(pagina));
+            }
+        });
     }
 
     void semTelaNaoOfereceFiltrosSalvos()
