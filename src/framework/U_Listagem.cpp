@@ -28,18 +28,7 @@ TF_Listagem::TF_Listagem(QObject* parent) : TF_Relatorio_Default(parent)
     pagina.width = 42;
     pagina.alinhaNaBanda = false;
 
-    Banda colunas;
-    colunas.nome = QStringLiteral("ColumnHeaderBand1");
-    colunas.tipo = TipoBanda::CabecalhoColunas;
-    colunas.altura = 18;
-    colunas.cor = QColor(0xC0, 0xC0, 0xC0);
-    Banda detalhe;
-    detalhe.nome = QStringLiteral("DetailBand1");
-    detalhe.tipo = TipoBanda::Detalhe;
-    detalhe.altura = 14;
-    detalhe.cor = Qt::white;
-    Report.bandas.insert(1, colunas);
-    Report.bandas.insert(2, detalhe);
+    CriaBandasDeColunas(18, 14);
 }
 
 void TF_Listagem::CriaRelatorio(quaro::ui::DBGrid* Grid)

@@ -33,18 +33,7 @@ TF_Listagem5::TF_Listagem5(QObject* parent) : TF_Relatorio_Default5(parent)
     Report.elemento(QStringLiteral("QRSysData1"))->left = 451;
     Report.elemento(QStringLiteral("ShapeRodape"))->habilitado = false;
 
-    Banda colunas;
-    colunas.nome = QStringLiteral("ColumnHeaderBand1");
-    colunas.tipo = TipoBanda::CabecalhoColunas;
-    colunas.altura = 20;
-    colunas.cor = QColor(0xC0, 0xC0, 0xC0);
-    Banda detalhe;
-    detalhe.nome = QStringLiteral("DetailBand1");
-    detalhe.tipo = TipoBanda::Detalhe;
-    detalhe.altura = 17;
-    detalhe.cor = Qt::white;
-    Report.bandas.insert(1, colunas);
-    Report.bandas.insert(2, detalhe);
+    CriaBandasDeColunas(20, 17);
 }
 
 void TF_Listagem5::Cria(QAbstractItemView* grade, bool somenteVisiveis, bool regraDasVisoes)

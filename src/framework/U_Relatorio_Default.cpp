@@ -17,25 +17,9 @@ using quaro::framework::ColunaGrade;
 namespace {
 Elemento rotulo(const QString& nome, const QString& texto, double left, double top, double fonte = 10)
 {
-    Elemento e;
-    e.nome = nome;
+    Elemento e = novoElemento(nome, TipoElemento::Rotulo, left, top);
     e.texto = texto;
-    e.left = left;
-    e.top = top;
     e.fonte = fonte;
-    e.autoAjuste = true;
-    return e;
-}
-
-Elemento item(const QString& nome, TipoElemento tipo, double left, double top, double width, double height = 17)
-{
-    Elemento e;
-    e.nome = nome;
-    e.tipo = tipo;
-    e.left = left;
-    e.top = top;
-    e.width = width;
-    e.height = height;
     return e;
 }
 
@@ -106,6 +90,23 @@ void TRelatorioPadrao::Visualiza(QWidget* parent, const std::function<void(QPrin
                        preparada);
 }
 
+void TRelatorioPadrao::CriaBandasDeColunas(double alturaTitulos, double alturaDetalhe)
+{
+    Banda colunas;
+    colunas.nome = QStringLiteral("ColumnHeaderBand1");
+    colunas.tipo = TipoBanda::CabecalhoColunas;
+    colunas.altura = alturaTitulos;
+    colunas.cor = QColor(0xC0, 0xC0, 0xC0);
+    Banda detalhe;
+    detalhe.nome = QStringLiteral("DetailBand1");
+    detalhe.tipo = TipoBanda::Detalhe;
+    detalhe.altura = alturaDetalhe;
+    detalhe.cor = Qt::white;
+    // Between the page header and the page footer.
+    Report.bandas.insert(1, colunas);
+    Report.bandas.insert(2, detalhe);
+}
+
 bool TRelatorioPadrao::AdicionaColuna(const ColunaGrade& coluna, Qt::Alignment alinhamentoTitulo,
                                       Qt::Alignment alinhamento)
 {
@@ -114,13 +115,14 @@ bool TRelatorioPadrao::AdicionaColuna(const ColunaGrade& coluna, Qt::Alignment a
     Banda* detalhe = Report.banda(TipoBanda::Detalhe);
     const QString n = QString::number(++m_colunas);
 
-    Elemento titulo = item(QStringLiteral("QRLabel_Coluna") + n, TipoElemento::Rotulo, cabecalho->proximoLeft(), 1,
-                           coluna.largura, cabecalho->altura - 2);
+    Elemento titulo = novoElemento(QStringLiteral("QRLabel_Coluna") + n, TipoElemento::Rotulo, cabecalho->proximoLeft(), 1,
+                                   coluna.largura, cabecalho->altura - 2);
+    titulo.autoAjuste = false;
     titulo.texto = coluna.titulo;
     titulo.negrito = true;
     titulo.alinhamento = alinhamentoTitulo;
-    Elemento dado = item(QStringLiteral("QRDBText_Coluna") + n, TipoElemento::TextoDado, titulo.left, 0, titulo.width,
-                         detalhe->altura);
+    Elemento dado = novoElemento(QStringLiteral("QRDBText_Coluna") + n, TipoElemento::TextoDado, titulo.left, 0,
+                                 titulo.width, detalhe->altura);
     dado.campo = coluna.campo;
     dado.alinhamento = alinhamento;
     dado.fonte = FonteDetalhe;
@@ -180,13 +182,13 @@ TF_Relatorio_Default::TF_Relatorio_Default(QObject* parent) : TRelatorioPadrao(p
     QRBand2.nome = QStringLiteral("QRBand2");
     QRBand2.tipo = TipoBanda::CabecalhoPagina;
     QRBand2.altura = 56;
-    QRBand2.elementos << item(QStringLiteral("QRImage1"), TipoElemento::Imagem, 2, 2, 146, 47);
+    QRBand2.elementos << novoElemento(QStringLiteral("QRImage1"), TipoElemento::Imagem, 2, 2, 146, 47);
     Elemento titulo = rotulo(QStringLiteral("QRLabel1"), tr("Título do Relatório"), 0, 12, 14);
     titulo.alinhamento = Qt::AlignRight;
     titulo.alinhaNaBanda = true;
     titulo.height = 24;
     QRBand2.elementos << titulo;
-    Elemento linha = item(QStringLiteral("QRShape1"), TipoElemento::Linha, 0, 49, 0, 1);
+    Elemento linha = novoElemento(QStringLiteral("QRShape1"), TipoElemento::Linha, 0, 49, 0, 1);
     linha.alinhaNaBanda = true;
     QRBand2.elementos << linha;
 
@@ -194,17 +196,16 @@ TF_Relatorio_Default::TF_Relatorio_Default(QObject* parent) : TRelatorioPadrao(p
     QRBand4.nome = QStringLiteral("QRBand4");
     QRBand4.tipo = TipoBanda::RodapePagina;
     QRBand4.altura = 34;
-    Elemento topo = item(QStringLiteral("QRShape2"), TipoElemento::Linha, 0, 0, 0, 1);
+    Elemento topo = novoElemento(QStringLiteral("QRShape2"), TipoElemento::Linha, 0, 0, 0, 1);
     topo.alinhaNaBanda = true;
     QRBand4.elementos << topo;
     QRBand4.elementos << rotulo(QStringLiteral("QRLabel4"), QStringLiteral("QUARO - Sistemas Corporativos"), 0, 8);
     QRBand4.elementos << rotulo(QStringLiteral("QRLabel5"), tr("Emissão:"), 425, 8);
-    Elemento data = item(QStringLiteral("QRSysData1"), TipoElemento::DataHora, 484, 8, 120);
-    data.autoAjuste = true;
+    Elemento data = novoElemento(QStringLiteral("QRSysData1"), TipoElemento::DataHora, 484, 8, 120);
     data.fonte = 8;   // date and time fit between "Emissão:" and "Página:"
     QRBand4.elementos << data;
     QRBand4.elementos << rotulo(QStringLiteral("QRLabel6"), tr("Página:"), 632, 8);
-    Elemento pagina = item(QStringLiteral("QRSysData2"), TipoElemento::NumeroPagina, 688, 8, 30);
+    Elemento pagina = novoElemento(QStringLiteral("QRSysData2"), TipoElemento::NumeroPagina, 688, 8, 30);
     pagina.alinhamento = Qt::AlignRight;
     pagina.alinhaNaBanda = true;
     QRBand4.elementos << pagina;

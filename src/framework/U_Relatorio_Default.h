@@ -56,6 +56,8 @@ protected:
     // label 10 units right of the last one, a data text under it; a page too narrow turns to
     // landscape once (moving the footer's issue and page items by 328) and a column wider than
     // even that is left out.
+    // The listings' column header band (silver) and detail band (white), by their heights.
+    void CriaBandasDeColunas(double alturaTitulos, double alturaDetalhe);
     bool AdicionaColuna(const quaro::framework::ColunaGrade& coluna, Qt::Alignment alinhamentoTitulo,
                         Qt::Alignment alinhamento);
     double FonteDetalhe = 10;

@@ -83,6 +83,19 @@ std::unique_ptr<DBGrid> grade(Query* q, const QList<int>& larguras, const QList<
     return g;
 }
 
+// The listing of a generation built from a data grid.
+std::unique_ptr<TRelatorioPadrao> listagem(int geracao, DBGrid* g)
+{
+    if (geracao == 1) {
+        auto l = std::make_unique<TF_Listagem>();
+        l->CriaRelatorio(g);
+        return l;
+    }
+    auto l = std::make_unique<TF_Listagem5>();
+    l->CriaRelatorio(g);
+    return l;
+}
+
 QStringList titulos(const RelatorioBandas& r)
 {
     QStringList out;
@@ -201,16 +214,7 @@ private slots:
         auto q = consulta();
         auto g = grade(q.get(), larguras);
         for (int geracao : {1, 5}) {
-            std::unique_ptr<TRelatorioPadrao> r;
-            if (geracao == 1) {
-                auto l = std::make_unique<TF_Listagem>();
-                l->CriaRelatorio(g.get());
-                r = std::move(l);
-            } else {
-                auto l = std::make_unique<TF_Listagem5>();
-                l->CriaRelatorio(g.get());
-                r = std::move(l);
-            }
+            std::unique_ptr<TRelatorioPadrao> r = listagem(geracao, g.get());
             QCOMPARE(titulos(r->Report), titulosEsperados);
             QCOMPARE(lefts(r->Report), leftsEsperados);
             QCOMPARE(r->Report.paisagem, paisagem);
@@ -374,16 +378,7 @@ private slots:
         Ambiente a;
         auto q = consulta(QStringLiteral("true"));
         auto g = grade(q.get(), larguras);
-        std::unique_ptr<TRelatorioPadrao> r;
-        if (geracao == 1) {
-            auto l = std::make_unique<TF_Listagem>();
-            l->CriaRelatorio(g.get());
-            r = std::move(l);
-        } else {
-            auto l = std::make_unique<TF_Listagem5>();
-            l->CriaRelatorio(g.get());
-            r = std::move(l);
-        }
+        std::unique_ptr<TRelatorioPadrao> r = listagem(geracao, g.get());
         r->QRLabel1().texto = QStringLiteral("Listagem Itens");
         r->Emissao = QDateTime(QDate(2026, 12, 15), QTime(9, 5, 7));
         const Layout layout = r->Prepara();

@@ -15,6 +15,19 @@ double larguraTexto(const QString& texto, const Elemento& e)
 }
 } // namespace
 
+Elemento novoElemento(const QString& nome, TipoElemento tipo, double left, double top, double width, double height)
+{
+    Elemento e;
+    e.nome = nome;
+    e.tipo = tipo;
+    e.left = left;
+    e.top = top;
+    e.width = width;
+    e.height = height;
+    e.autoAjuste = tipo == TipoElemento::Rotulo || tipo == TipoElemento::DataHora;
+    return e;
+}
+
 Elemento* Banda::elemento(const QString& nome)
 {
     for (Elemento& e : elementos)

@@ -42,6 +42,10 @@ struct Elemento {
     double direita() const { return left + width; }
 };
 
+// An element at a place; labels and the date and time follow their text's width.
+Elemento novoElemento(const QString& nome, TipoElemento tipo, double left, double top, double width = 0,
+                      double height = 17);
+
 struct Banda {
     QString nome;
     TipoBanda tipo = TipoBanda::Detalhe;
