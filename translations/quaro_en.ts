@@ -1937,4 +1937,310 @@ Please check the Purchasing tab, Users sub-tab.</translation>
             <translation>Invalid data type!</translation>
         </message>
     </context>
+    <context>
+        <name>Pagina_FiltroGlobal</name>
+        <message>
+            <source>Critério de Seleção</source>
+            <translation>Selection Criteria</translation>
+        </message>
+        <message>
+            <source>Campos disponíveis</source>
+            <translation>Available fields</translation>
+        </message>
+        <message>
+            <source>Operadores</source>
+            <translation>Operators</translation>
+        </message>
+        <message>
+            <source>Igual</source>
+            <translation>Equal to</translation>
+        </message>
+        <message>
+            <source>Diferente</source>
+            <translation>Not equal to</translation>
+        </message>
+        <message>
+            <source>Abre Parênteses</source>
+            <translation>Open Parenthesis</translation>
+        </message>
+        <message>
+            <source>Menor</source>
+            <translation>Less than</translation>
+        </message>
+        <message>
+            <source>Maior</source>
+            <translation>Greater than</translation>
+        </message>
+        <message>
+            <source>Fecha Parênteses</source>
+            <translation>Close Parenthesis</translation>
+        </message>
+        <message>
+            <source>Menor ou Igual</source>
+            <translation>Less than or equal to</translation>
+        </message>
+        <message>
+            <source>Maior ou Igual</source>
+            <translation>Greater than or equal to</translation>
+        </message>
+        <message>
+            <source>E</source>
+            <translation>AND</translation>
+        </message>
+        <message>
+            <source>Iniciado por</source>
+            <translation>Starts with</translation>
+        </message>
+        <message>
+            <source>OU</source>
+            <translation>OR</translation>
+        </message>
+        <message>
+            <source>Contendo</source>
+            <translation>Contains</translation>
+        </message>
+        <message>
+            <source>Finalizado por</source>
+            <translation>Ends with</translation>
+        </message>
+        <message>
+            <source>Período</source>
+            <translation>Range</translation>
+        </message>
+        <message>
+            <source>Critério</source>
+            <translation>Criteria</translation>
+        </message>
+        <message>
+            <source>&amp;Limpar</source>
+            <translation>C&amp;lear</translation>
+        </message>
+        <message>
+            <source>&amp;Restaurar</source>
+            <translation>&amp;Restore</translation>
+        </message>
+        <message>
+            <source>Classificação</source>
+            <translation>Sort Order</translation>
+        </message>
+        <message>
+            <source>Classificar por</source>
+            <translation>Sort by</translation>
+        </message>
+        <message>
+            <source>&amp;Adiciona &gt;&gt;</source>
+            <translation>&amp;Add &gt;&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;&lt; &amp;Remove</source>
+            <translation>&lt;&lt; &amp;Remove</translation>
+        </message>
+        <message>
+            <source>Decrescente</source>
+            <translation>Descending</translation>
+        </message>
+        <message>
+            <source>Filtros &amp;salvos</source>
+            <translation>&amp;Saved filters</translation>
+        </message>
+        <message>
+            <source>Sal&amp;var...</source>
+            <translation>Sa&amp;ve...</translation>
+        </message>
+        <message>
+            <source>E&amp;xcluir</source>
+            <translation>&amp;Delete</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_FiltroGlobal</name>
+        <message>
+            <source>Valor igual a</source>
+            <translation>Value equal to</translation>
+        </message>
+        <message>
+            <source>Diferente de</source>
+            <translation>Not equal to</translation>
+        </message>
+        <message>
+            <source>Menor que</source>
+            <translation>Less than</translation>
+        </message>
+        <message>
+            <source>Maior que</source>
+            <translation>Greater than</translation>
+        </message>
+        <message>
+            <source>Menor ou igual a</source>
+            <translation>Less than or equal to</translation>
+        </message>
+        <message>
+            <source>Maior ou igual a</source>
+            <translation>Greater than or equal to</translation>
+        </message>
+        <message>
+            <source>Filtro</source>
+            <translation>Filter</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancel</translation>
+        </message>
+        <message>
+            <source>(nenhum)</source>
+            <translation>(none)</translation>
+        </message>
+        <message>
+            <source>Erro no filtro!</source>
+            <translation>Filter error!</translation>
+        </message>
+        <message>
+            <source>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.</source>
+            <translation>Check the SELECTION CRITERIA for errors.</translation>
+        </message>
+        <message>
+            <source>Data Inválida!</source>
+            <translation>Invalid date!</translation>
+        </message>
+        <message>
+            <source>Estilo válido : DD/MM/AAAA</source>
+            <translation>Valid format: DD/MM/YYYY</translation>
+        </message>
+        <message>
+            <source>Selecione um campo disponível!</source>
+            <translation>Select an available field!</translation>
+        </message>
+        <message>
+            <source>Nenhum campo foi selecionado !</source>
+            <translation>No field was selected!</translation>
+        </message>
+        <message>
+            <source>Iniciado por</source>
+            <translation>Starts with</translation>
+        </message>
+        <message>
+            <source>Contendo</source>
+            <translation>Contains</translation>
+        </message>
+        <message>
+            <source>Finalizado por</source>
+            <translation>Ends with</translation>
+        </message>
+        <message>
+            <source>Valor Inicial</source>
+            <translation>Initial Value</translation>
+        </message>
+        <message>
+            <source>Valor Final</source>
+            <translation>Final Value</translation>
+        </message>
+        <message>
+            <source>O filtro &quot;%1&quot; não existe mais.</source>
+            <translation>The filter &quot;%1&quot; no longer exists.</translation>
+        </message>
+        <message>
+            <source>O filtro salvo &quot;%1&quot; não pode mais ser aplicado.</source>
+            <translation>The saved filter &quot;%1&quot; can no longer be applied.</translation>
+        </message>
+        <message>
+            <source>Deseja abri-lo para correção?</source>
+            <translation>Do you want to open it and correct it?</translation>
+        </message>
+        <message>
+            <source>Salvar filtro</source>
+            <translation>Save filter</translation>
+        </message>
+        <message>
+            <source>Nome do filtro:</source>
+            <translation>Filter name:</translation>
+        </message>
+        <message>
+            <source>O nome do filtro pode ter no máximo 60 caracteres.</source>
+            <translation>The filter name can have at most 60 characters.</translation>
+        </message>
+        <message>
+            <source>Já existe um filtro salvo com o nome &quot;%1&quot;. Deseja substituí-lo?</source>
+            <translation>A saved filter named &quot;%1&quot; already exists. Do you want to replace it?</translation>
+        </message>
+        <message>
+            <source>Selecione o filtro salvo a excluir.</source>
+            <translation>Select the saved filter to delete.</translation>
+        </message>
+        <message>
+            <source>Excluir o filtro salvo &quot;%1&quot;?</source>
+            <translation>Delete the saved filter &quot;%1&quot;?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Relatorio_Default</name>
+        <message>
+            <source>Título do Relatório</source>
+            <translation>Report Title</translation>
+        </message>
+        <message>
+            <source>Emissão:</source>
+            <translation>Issued:</translation>
+        </message>
+        <message>
+            <source>Página:</source>
+            <translation>Page:</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Relatorio_Default5</name>
+        <message>
+            <source>Visualização</source>
+            <translation>Preview</translation>
+        </message>
+        <message>
+            <source>Título do Relatório</source>
+            <translation>Report Title</translation>
+        </message>
+        <message>
+            <source>Emissão:</source>
+            <translation>Issued:</translation>
+        </message>
+        <message>
+            <source>Página:</source>
+            <translation>Page:</translation>
+        </message>
+    </context>
+    <context>
+        <name>TRelatorioPadrao</name>
+        <message>
+            <source>Exportar para CSV...</source>
+            <translation>Export to CSV...</translation>
+        </message>
+        <message>
+            <source>Exportar para CSV</source>
+            <translation>Export to CSV</translation>
+        </message>
+        <message>
+            <source>Planilha CSV (*.csv)</source>
+            <translation>CSV spreadsheet (*.csv)</translation>
+        </message>
+        <message>
+            <source>Não foi possível gravar o arquivo %1.</source>
+            <translation>The file %1 could not be written.</translation>
+        </message>
+    </context>
+    <context>
+        <name>quaro::report</name>
+        <message>
+            <source>Salvar como PDF...</source>
+            <translation>Save as PDF...</translation>
+        </message>
+        <message>
+            <source>Salvar como PDF</source>
+            <translation>Save as PDF</translation>
+        </message>
+        <message>
+            <source>Documento PDF (*.pdf)</source>
+            <translation>PDF document (*.pdf)</translation>
+        </message>
+    </context>
 </TS>

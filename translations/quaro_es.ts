@@ -1937,4 +1937,310 @@ Por favor, verifique en la pestaña Compras, subpestaña Usuarios.</translation>
             <translation>¡Tipo de dato inválido!</translation>
         </message>
     </context>
+    <context>
+        <name>Pagina_FiltroGlobal</name>
+        <message>
+            <source>Critério de Seleção</source>
+            <translation>Criterio de Selección</translation>
+        </message>
+        <message>
+            <source>Campos disponíveis</source>
+            <translation>Campos disponibles</translation>
+        </message>
+        <message>
+            <source>Operadores</source>
+            <translation>Operadores</translation>
+        </message>
+        <message>
+            <source>Igual</source>
+            <translation>Igual</translation>
+        </message>
+        <message>
+            <source>Diferente</source>
+            <translation>Distinto</translation>
+        </message>
+        <message>
+            <source>Abre Parênteses</source>
+            <translation>Abre Paréntesis</translation>
+        </message>
+        <message>
+            <source>Menor</source>
+            <translation>Menor</translation>
+        </message>
+        <message>
+            <source>Maior</source>
+            <translation>Mayor</translation>
+        </message>
+        <message>
+            <source>Fecha Parênteses</source>
+            <translation>Cierra Paréntesis</translation>
+        </message>
+        <message>
+            <source>Menor ou Igual</source>
+            <translation>Menor o Igual</translation>
+        </message>
+        <message>
+            <source>Maior ou Igual</source>
+            <translation>Mayor o Igual</translation>
+        </message>
+        <message>
+            <source>E</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Iniciado por</source>
+            <translation>Empieza por</translation>
+        </message>
+        <message>
+            <source>OU</source>
+            <translation>O</translation>
+        </message>
+        <message>
+            <source>Contendo</source>
+            <translation>Contiene</translation>
+        </message>
+        <message>
+            <source>Finalizado por</source>
+            <translation>Termina en</translation>
+        </message>
+        <message>
+            <source>Período</source>
+            <translation>Período</translation>
+        </message>
+        <message>
+            <source>Critério</source>
+            <translation>Criterio</translation>
+        </message>
+        <message>
+            <source>&amp;Limpar</source>
+            <translation>&amp;Limpiar</translation>
+        </message>
+        <message>
+            <source>&amp;Restaurar</source>
+            <translation>&amp;Restaurar</translation>
+        </message>
+        <message>
+            <source>Classificação</source>
+            <translation>Clasificación</translation>
+        </message>
+        <message>
+            <source>Classificar por</source>
+            <translation>Ordenar por</translation>
+        </message>
+        <message>
+            <source>&amp;Adiciona &gt;&gt;</source>
+            <translation>&amp;Añade &gt;&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;&lt; &amp;Remove</source>
+            <translation>&lt;&lt; &amp;Quita</translation>
+        </message>
+        <message>
+            <source>Decrescente</source>
+            <translation>Descendente</translation>
+        </message>
+        <message>
+            <source>Filtros &amp;salvos</source>
+            <translation>Filtros guardado&amp;s</translation>
+        </message>
+        <message>
+            <source>Sal&amp;var...</source>
+            <translation>&amp;Guardar...</translation>
+        </message>
+        <message>
+            <source>E&amp;xcluir</source>
+            <translation>&amp;Borrar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_FiltroGlobal</name>
+        <message>
+            <source>Valor igual a</source>
+            <translation>Valor igual a</translation>
+        </message>
+        <message>
+            <source>Diferente de</source>
+            <translation>Distinto de</translation>
+        </message>
+        <message>
+            <source>Menor que</source>
+            <translation>Menor que</translation>
+        </message>
+        <message>
+            <source>Maior que</source>
+            <translation>Mayor que</translation>
+        </message>
+        <message>
+            <source>Menor ou igual a</source>
+            <translation>Menor o igual a</translation>
+        </message>
+        <message>
+            <source>Maior ou igual a</source>
+            <translation>Mayor o igual a</translation>
+        </message>
+        <message>
+            <source>Filtro</source>
+            <translation>Filtro</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;Aceptar</translation>
+        </message>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancelar</translation>
+        </message>
+        <message>
+            <source>(nenhum)</source>
+            <translation>(ninguno)</translation>
+        </message>
+        <message>
+            <source>Erro no filtro!</source>
+            <translation>¡Error en el filtro!</translation>
+        </message>
+        <message>
+            <source>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.</source>
+            <translation>Verifique que el CRITERIO DE SELECCIÓN no tenga errores.</translation>
+        </message>
+        <message>
+            <source>Data Inválida!</source>
+            <translation>¡Fecha inválida!</translation>
+        </message>
+        <message>
+            <source>Estilo válido : DD/MM/AAAA</source>
+            <translation>Formato válido: DD/MM/AAAA</translation>
+        </message>
+        <message>
+            <source>Selecione um campo disponível!</source>
+            <translation>¡Seleccione un campo disponible!</translation>
+        </message>
+        <message>
+            <source>Nenhum campo foi selecionado !</source>
+            <translation>¡Ningún campo fue seleccionado!</translation>
+        </message>
+        <message>
+            <source>Iniciado por</source>
+            <translation>Empieza por</translation>
+        </message>
+        <message>
+            <source>Contendo</source>
+            <translation>Contiene</translation>
+        </message>
+        <message>
+            <source>Finalizado por</source>
+            <translation>Termina en</translation>
+        </message>
+        <message>
+            <source>Valor Inicial</source>
+            <translation>Valor Inicial</translation>
+        </message>
+        <message>
+            <source>Valor Final</source>
+            <translation>Valor Final</translation>
+        </message>
+        <message>
+            <source>O filtro &quot;%1&quot; não existe mais.</source>
+            <translation>El filtro &quot;%1&quot; ya no existe.</translation>
+        </message>
+        <message>
+            <source>O filtro salvo &quot;%1&quot; não pode mais ser aplicado.</source>
+            <translation>El filtro guardado &quot;%1&quot; ya no puede aplicarse.</translation>
+        </message>
+        <message>
+            <source>Deseja abri-lo para correção?</source>
+            <translation>¿Desea abrirlo para corregirlo?</translation>
+        </message>
+        <message>
+            <source>Salvar filtro</source>
+            <translation>Guardar filtro</translation>
+        </message>
+        <message>
+            <source>Nome do filtro:</source>
+            <translation>Nombre del filtro:</translation>
+        </message>
+        <message>
+            <source>O nome do filtro pode ter no máximo 60 caracteres.</source>
+            <translation>El nombre del filtro puede tener como máximo 60 caracteres.</translation>
+        </message>
+        <message>
+            <source>Já existe um filtro salvo com o nome &quot;%1&quot;. Deseja substituí-lo?</source>
+            <translation>Ya existe un filtro guardado con el nombre &quot;%1&quot;. ¿Desea reemplazarlo?</translation>
+        </message>
+        <message>
+            <source>Selecione o filtro salvo a excluir.</source>
+            <translation>Seleccione el filtro guardado que desea borrar.</translation>
+        </message>
+        <message>
+            <source>Excluir o filtro salvo &quot;%1&quot;?</source>
+            <translation>¿Borrar el filtro guardado &quot;%1&quot;?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Relatorio_Default</name>
+        <message>
+            <source>Título do Relatório</source>
+            <translation>Título del Informe</translation>
+        </message>
+        <message>
+            <source>Emissão:</source>
+            <translation>Emisión:</translation>
+        </message>
+        <message>
+            <source>Página:</source>
+            <translation>Página:</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Relatorio_Default5</name>
+        <message>
+            <source>Visualização</source>
+            <translation>Vista previa</translation>
+        </message>
+        <message>
+            <source>Título do Relatório</source>
+            <translation>Título del Informe</translation>
+        </message>
+        <message>
+            <source>Emissão:</source>
+            <translation>Emisión:</translation>
+        </message>
+        <message>
+            <source>Página:</source>
+            <translation>Página:</translation>
+        </message>
+    </context>
+    <context>
+        <name>TRelatorioPadrao</name>
+        <message>
+            <source>Exportar para CSV...</source>
+            <translation>Exportar a CSV...</translation>
+        </message>
+        <message>
+            <source>Exportar para CSV</source>
+            <translation>Exportar a CSV</translation>
+        </message>
+        <message>
+            <source>Planilha CSV (*.csv)</source>
+            <translation>Planilla CSV (*.csv)</translation>
+        </message>
+        <message>
+            <source>Não foi possível gravar o arquivo %1.</source>
+            <translation>No fue posible grabar el archivo %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>quaro::report</name>
+        <message>
+            <source>Salvar como PDF...</source>
+            <translation>Guardar como PDF...</translation>
+        </message>
+        <message>
+            <source>Salvar como PDF</source>
+            <translation>Guardar como PDF</translation>
+        </message>
+        <message>
+            <source>Documento PDF (*.pdf)</source>
+            <translation>Documento PDF (*.pdf)</translation>
+        </message>
+    </context>
 </TS>

@@ -6,7 +6,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 PGBIN=/usr/lib/postgresql/15/bin
 PACKAGES=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools libpq-dev
           postgresql-15 postgresql-15-orafce postgresql-15-cron fonts-dejavu-core
-          qt6-translations-l10n)
+          qt6-translations-l10n poppler-utils fonts-liberation2)
 
 log() { printf '[quaro] %s\n' "$*" >&2; }
 

@@ -228,6 +228,7 @@ void TF_EntryGrid2::Filtra(bool Oculto, const QString* Condicao)
         filtro->setCriterio(ULTIMO_CRITERIO_Filtro);
         filtro->setCONDICAO_EXTRA(Condicao ? *Condicao : ULTIMA_CONDICAO_EXTRA);
         filtro->setOrdenacao(ULTIMO_ORDER_BY_Filtro);
+        filtro->setTela(objectName());
         R = filtro->Filtro(*q, Oculto);
         parametros = filtro->parametros();
         C = filtro->criterio();
@@ -240,7 +241,9 @@ void TF_EntryGrid2::Filtra(bool Oculto, const QString* Condicao)
 
     ULTIMO_CRITERIO_Filtro = C;
     ULTIMO_ORDER_BY_Filtro = O;
-    if (Condicao) ULTIMA_CONDICAO_EXTRA = E;
+    // The dialog hands back the condition it was given, or the one a named filter picked in it
+    // was saved with: the list keeps it with the criterion, so no later filter applies it in part.
+    ULTIMA_CONDICAO_EXTRA = E;
 
     quaro::ui::WaitCursor espera;
     q->setSql(QStringList{R});

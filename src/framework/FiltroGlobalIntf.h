@@ -28,6 +28,8 @@ public:
     virtual void setCriterio(const QString& text) = 0;        // criterion box (MemoWhere)
     virtual void setCONDICAO_EXTRA(const QString& text) = 0;
     virtual void setOrdenacao(const QString& commaText) = 0;  // items of ListFieldOrderSelect
+    // The screen whose named filters the dialog offers (the list form's object name).
+    virtual void setTela(const QString& tela) { (void)tela; }
 
     // Shows the dialog modally (or, with Oculto, composes at once) and returns the statement
     // to install, which never ends with a line break; a cancelled dialog returns
@@ -39,6 +41,8 @@ public:
     virtual quaro::db::Params parametros() const = 0;   // snapshot of MainTable's parameters
     virtual QString criterio() const = 0;
     virtual QString ordenacao() const = 0;               // comma text of the ordering list
+    // The extra condition of the statement returned: the one set, or the one of a named filter
+    // the user picked in the dialog.
     virtual QString CONDICAO_EXTRA() const = 0;
 };
 

@@ -2,6 +2,10 @@
 
 #include "platform/i18n/FormatSettings.h"
 #include "platform/i18n/LangDispatcher.h"
+#include "framework/C_FiltroGlobal.h"
+#include "framework/FiltroGlobalIntf.h"
+#include "framework/ListagemIntf.h"
+#include "framework/U_Listagem.h"
 #include "lookup/C_PesquisaGlobal.h"
 #include "lookup/C_PesquisaGlobal2.h"
 #include "lookup/C_PesquisaGlobal5.h"
@@ -122,6 +126,10 @@ void ModuleLoad()
 
     i18n::formatSettings() = i18n::FormatSettings{};
     i18n::formatSettings().shortDateFormat = QStringLiteral("dd/mm/yyyy");
+
+    // The list forms' filter dialog and listings.
+    framework::RegistraFiltroGlobal();
+    framework::RegistraListagens();
 }
 
 void ModuleUnload()
@@ -136,7 +144,10 @@ void ModuleUnload()
     F_Erro = nullptr;
     DataModule_Library = nullptr;
     F_Parametros_Materiais = nullptr;
-    // The handler's and the focus watcher's code go away with the module.
+    // The handler's and the focus watcher's code go away with the module, and so do the
+    // filter dialog's and the listings'.
+    framework::setFabricaFiltroGlobal({});
+    framework::setImprimeListagem({});
     ui::setExceptionHandler({});
     ui::DataAwareControl::releaseFocusWatcher();
 }

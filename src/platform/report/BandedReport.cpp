@@ -20,9 +20,9 @@ double textHeight(const QString& text, double width, double size)
 }
 } // namespace
 
-QFont reportFont(double size, bool bold)
+QFont reportFont(double size, bool bold, const QString& family)
 {
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(family.isEmpty() ? QStringLiteral("DejaVu Sans") : family);
     f.setPixelSize(std::max(1, int(std::lround(size))));
     f.setBold(bold);
     f.setHintingPreference(QFont::PreferNoHinting);
@@ -131,10 +131,12 @@ void renderPage(QPainter& painter, const Layout& layout, int page, double scale)
     const Page& p = layout.pages.at(page);
     painter.save();
     painter.scale(scale, scale);
+    for (const FillItem& f : p.fills) painter.fillRect(f.rect, f.color);
+    for (const ImageItem& i : p.images) painter.drawImage(i.rect, i.image);
     painter.setPen(QPen(Qt::black, 0.5));
     for (const QLineF& l : p.lines) painter.drawLine(l);
     for (const TextItem& t : p.texts) {
-        painter.setFont(reportFont(t.size, t.bold));
+        painter.setFont(reportFont(t.size, t.bold, t.family));
         painter.save();
         painter.setClipRect(t.rect.adjusted(-1, -1, 1, 1));
         painter.drawText(t.rect, t.flags, t.text);

@@ -4,7 +4,9 @@
 // every page (left text, emission date and time, page number). layoutReport() computes every
 // page as plain geometry (points, 1/72 inch, origin at the paper's top-left corner) so the
 // layout can be checked without a printer; render()/printReport() paint it.
+#include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QLineF>
 #include <QList>
 #include <QMarginsF>
@@ -47,9 +49,22 @@ struct TextItem {
     int flags = Qt::AlignLeft | Qt::AlignVCenter;
     bool bold = false;
     double size = 8;
+    QString family;             // empty: the reports' default face
+};
+
+struct FillItem {
+    QRectF rect;
+    QColor color;
+};
+
+struct ImageItem {
+    QRectF rect;                // the picture is stretched into it
+    QImage image;
 };
 
 struct Page {
+    QList<FillItem> fills;      // painted first: band backgrounds
+    QList<ImageItem> images;
     QList<TextItem> texts;
     QList<QLineF> lines;
     QList<int> rows;            // indices of the detail rows on this page
@@ -68,7 +83,8 @@ void renderPage(QPainter& painter, const Layout& layout, int page, double scale)
 // Prints every page (the printer is set to the paper of the layout, full page).
 void printReport(const Layout& layout, QPrinter& printer);
 
-// Font used for a text item (pixel size in points, so measuring and painting agree).
-QFont reportFont(double size, bool bold);
+// Font used for a text item (pixel size in points, so measuring and painting agree); an empty
+// family is the reports' default face.
+QFont reportFont(double size, bool bold, const QString& family = {});
 
 } // namespace quaro::report

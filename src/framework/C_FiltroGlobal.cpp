@@ -1,0 +1,466 @@
+#include "framework/C_FiltroGlobal.h"
+#include "ui_C_FiltroGlobal.h"
+
+#include "framework/FiltrosSalvos.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/db/SqlComposicao.h"
+#include "platform/i18n/FormatSettings.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Icones.h"
+
+#include <QEvent>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QToolButton>
+
+namespace sql = quaro::db::sql;
+using quaro::db::DatabaseError;
+using quaro::db::DataType;
+using quaro::ui::connectGuarded;
+
+namespace {
+// A comparison button: its prompt caption and operator.
+struct Comparacao {
+    QToolButton* Ui::Pagina_FiltroGlobal::*botao;
+    const char* titulo;
+    const char* operador;
+};
+const Comparacao kComparacoes[] = {
+    {&Ui::Pagina_FiltroGlobal::SpeedButton3, QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Valor igual a"), "="},
+    {&Ui::Pagina_FiltroGlobal::SpeedButton6, QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Diferente de"), "<>"},
+    {&Ui::Pagina_FiltroGlobal::SpeedButton14, QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Menor que"), "<"},
+    {&Ui::Pagina_FiltroGlobal::SpeedButton16, QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Maior que"), ">"},
+    {&Ui::Pagina_FiltroGlobal::SpeedButton13, QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Menor ou igual a"), "<="},
+    {&Ui::Pagina_FiltroGlobal::SpeedButton15, QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Maior ou igual a"), ">="},
+};
+
+bool precisaAspas(const QString& item)
+{
+    for (const QChar c : item)
+        if (c.unicode() <= 32 || c == QLatin1Char(',') || c == QLatin1Char('"')) return true;
+    return false;
+}
+
+// The typed value of a prompt; a cancelled prompt is an empty text.
+QString pergunta(const QString& titulo)
+{
+    return quaro::ui::dialogs().input(titulo, QString(), QString()).value_or(QString());
+}
+} // namespace
+
+TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent)
+    : TF_Global_Form5(parent), m_ui(std::make_unique<Ui::Pagina_FiltroGlobal>())
+{
+    setObjectName(QStringLiteral("F_FiltroGlobal"));
+    setWindowModality(Qt::ApplicationModal);
+    resize(477, 348);
+
+    B_OK = addToolButton(QStringLiteral("B_OK"), 67);
+    B_Cancela = addToolButton(QStringLiteral("B_Cancela"), 67);
+    B_OK->setIcon(quaro::ui::icone(quaro::ui::Icone::OK));
+    B_Cancela->setIcon(quaro::ui::icone(quaro::ui::Icone::Cancela));
+
+    auto* pagina = new QWidget(clientArea());
+    m_ui->setupUi(pagina);
+    clientLayout()->addWidget(pagina);
+    Ui::Pagina_FiltroGlobal& u = *m_ui;
+    // The operator buttons fill their cells, so the wide ones line up under the small ones.
+    for (QToolButton* b : u.GroupBox1->findChildren<QToolButton*>()) b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    connectGuarded(B_OK, &QToolButton::clicked, this, [this](bool) { B_OKClick(); });
+    connectGuarded(B_Cancela, &QToolButton::clicked, this, [this](bool) { B_CancelaClick(); });
+    for (const Comparacao& c : kComparacoes) {
+        connectGuarded(u.*c.botao, &QToolButton::clicked, this, [this, c](bool) {
+            Acrescenta(Expressao(tr(c.titulo), QString::fromLatin1(c.operador)));
+        });
+    }
+    connectGuarded(u.SpeedButton7, &QToolButton::clicked, this, [this](bool) { Acrescenta(ExpressaoLike(1)); });
+    connectGuarded(u.SpeedButton11, &QToolButton::clicked, this, [this](bool) { Acrescenta(ExpressaoLike(2)); });
+    connectGuarded(u.SpeedButton10, &QToolButton::clicked, this, [this](bool) { Acrescenta(ExpressaoLike(3)); });
+    connectGuarded(u.SpeedButton12, &QToolButton::clicked, this, [this](bool) { SpeedButton12Click(); });
+    connectGuarded(u.SpeedButton9, &QToolButton::clicked, this, [this](bool) { Acrescenta(QStringLiteral(" AND ")); });
+    connectGuarded(u.SpeedButton8, &QToolButton::clicked, this, [this](bool) { Acrescenta(QStringLiteral(" OR ")); });
+    connectGuarded(u.SpeedButton4, &QToolButton::clicked, this, [this](bool) { Acrescenta(QStringLiteral(" ( ")); });
+    connectGuarded(u.SpeedButton5, &QToolButton::clicked, this, [this](bool) { Acrescenta(QStringLiteral(" ) ")); });
+    connectGuarded(u.SpeedButton1, &QToolButton::clicked, this, [this](bool) { SpeedButton1Click(); });
+    connectGuarded(u.SpeedButton2, &QToolButton::clicked, this, [this](bool) { SpeedButton2Click(); });
+    connectGuarded(u.B_adiciona, &QPushButton::clicked, this, [this](bool) { B_adicionaClick(); });
+    connectGuarded(u.B_Remove, &QPushButton::clicked, this, [this](bool) { B_RemoveClick(); });
+    connectGuarded(u.ListFieldOrder, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { B_adicionaClick(); });
+    connectGuarded(u.ListFieldOrderSelect, &QListWidget::itemDoubleClicked, this,
+                   [this](QListWidgetItem*) { B_RemoveClick(); });
+    connectGuarded(u.cbFiltrosSalvos, &QComboBox::activated, this, [this](int i) { cbFiltrosSalvosActivated(i); });
+    connectGuarded(u.B_SalvaFiltro, &QPushButton::clicked, this, [this](bool) { B_SalvaFiltroClick(); });
+    connectGuarded(u.B_ExcluiFiltro, &QPushButton::clicked, this, [this](bool) { B_ExcluiFiltroClick(); });
+
+    setTela(QString());
+    retranslate_TF_FiltroGlobal();
+}
+
+TF_FiltroGlobal::~TF_FiltroGlobal() = default;
+
+void TF_FiltroGlobal::retranslate_TF_FiltroGlobal()
+{
+    setWindowTitle(tr("Filtro"));
+    B_OK->setText(tr("&OK"));
+    B_Cancela->setText(tr("&Cancela"));
+    m_ui->cbFiltrosSalvos->setPlaceholderText(tr("(nenhum)"));
+}
+
+void TF_FiltroGlobal::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(m_ui->PageControl1->parentWidget());
+        retranslate_TF_FiltroGlobal();
+    }
+    TF_Global_Form5::changeEvent(event);
+}
+
+// ---- inputs and results ------------------------------------------------------------------------
+
+void TF_FiltroGlobal::setCriterio(const QString& text) { m_ui->MemoWhere->setPlainText(text); }
+
+QString TF_FiltroGlobal::criterio() const { return m_ui->MemoWhere->toPlainText(); }
+
+void TF_FiltroGlobal::setOrdenacao(const QString& commaText)
+{
+    m_ui->ListFieldOrderSelect->clear();
+    m_ui->ListFieldOrderSelect->addItems(LeTextoVirgulas(commaText));
+}
+
+QString TF_FiltroGlobal::ordenacao() const
+{
+    QStringList itens;
+    for (int i = 0; i < m_ui->ListFieldOrderSelect->count(); ++i) itens << m_ui->ListFieldOrderSelect->item(i)->text();
+    return TextoVirgulas(itens);
+}
+
+void TF_FiltroGlobal::setTela(const QString& tela)
+{
+    m_tela = tela;
+    const bool visivel = !tela.isEmpty();
+    for (QWidget* w : {static_cast<QWidget*>(m_ui->Label5), static_cast<QWidget*>(m_ui->cbFiltrosSalvos),
+                       static_cast<QWidget*>(m_ui->B_SalvaFiltro), static_cast<QWidget*>(m_ui->B_ExcluiFiltro)})
+        w->setVisible(visivel);
+}
+
+// ---- comma text --------------------------------------------------------------------------------
+
+QString TF_FiltroGlobal::TextoVirgulas(const QStringList& itens)
+{
+    QStringList partes;
+    for (const QString& item : itens) {
+        if (!precisaAspas(item)) {
+            partes << item;
+            continue;
+        }
+        QString q = item;
+        q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        partes << QLatin1Char('"') + q + QLatin1Char('"');
+    }
+    return partes.join(QLatin1Char(','));
+}
+
+QStringList TF_FiltroGlobal::LeTextoVirgulas(const QString& texto)
+{
+    QStringList itens;
+    const qsizetype n = texto.size();
+    qsizetype i = 0;
+    auto separador = [](QChar c) { return c.unicode() <= 32 || c == QLatin1Char(','); };
+    while (i < n) {
+        while (i < n && separador(texto[i])) ++i;
+        if (i >= n) break;
+        QString item;
+        if (texto[i] == QLatin1Char('"')) {
+            ++i;
+            while (i < n) {
+                if (texto[i] == QLatin1Char('"')) {
+                    if (i + 1 < n && texto[i + 1] == QLatin1Char('"')) {
+                        item += QLatin1Char('"');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                item += texto[i++];
+            }
+        } else {
+            while (i < n && !separador(texto[i])) item += texto[i++];
+        }
+        itens << item;
+    }
+    return itens;
+}
+
+// ---- Filtro and the OK action --------------------------------------------------------------------
+
+QString TF_FiltroGlobal::Filtro(quaro::db::Query& MainTable, bool Oculto)
+{
+    MTable = &MainTable;
+    m_oculto = Oculto;
+    ParametersValues = MainTable.params();
+    ParametersCount = ParametersValues.count();
+
+    const QStringList campos = MainTable.active() ? MainTable.fieldNames() : QStringList{};
+    m_ui->ListFieldWhere->clear();
+    m_ui->ListFieldWhere->addItems(campos);
+    PreencheListFieldOrder();
+    StrWhere = m_ui->MemoWhere->toPlainText();
+
+    if (Oculto) {
+        B_OKClick();
+        return ResultCommand;
+    }
+    if (!m_tela.isEmpty()) CarregaFiltrosSalvos();
+    m_ui->PageControl1->setCurrentIndex(0);
+    m_ui->MemoWhere->setFocus();
+    if (exec() == QDialog::Accepted) return ResultCommand;
+    return quaro::framework::TextoSQL(MainTable.sql());
+}
+
+void TF_FiltroGlobal::PreencheListFieldOrder()
+{
+    QStringList escolhidos;
+    for (int i = 0; i < m_ui->ListFieldOrderSelect->count(); ++i) {
+        QString item = m_ui->ListFieldOrderSelect->item(i)->text();
+        if (item.endsWith(QLatin1String(" desc"))) item.chop(5);
+        escolhidos << item;
+    }
+    m_ui->ListFieldOrder->clear();
+    if (!MTable || !MTable->active()) return;
+    for (const QString& campo : MTable->fieldNames())
+        if (!escolhidos.contains(campo, Qt::CaseInsensitive)) m_ui->ListFieldOrder->addItem(campo);
+}
+
+QString TF_FiltroGlobal::Compoe(const QString& criterio, const QString& condicao, const QString& ordem,
+                                bool teste) const
+{
+    const QString o = ordem.trimmed().isEmpty() ? QString() : sql::ajustaOrdenacao(ordem.trimmed());
+    return sql::instrucaoFiltro(SQL_MAINTABLE, sql::condicaoFiltro(criterio, condicao), o, teste);
+}
+
+void TF_FiltroGlobal::TestaInstrucao(const QString& instrucao)
+{
+    quaro::db::Query Query1;
+    Query1.setObjectName(QStringLiteral("Query1"));
+    Query1.setDatabaseName(QStringLiteral("Data_Base"));
+    Query1.setSql(QStringList{instrucao});
+    for (const quaro::db::Param& p : ParametersValues)
+        if (quaro::db::Param* destino = Query1.params().findParam(p.name())) {
+            destino->setValue(p.value());
+            destino->setDataType(p.dataType());
+        }
+    quaro::ui::WaitCursor espera;
+    Query1.open();
+    Query1.close();
+}
+
+QString TF_FiltroGlobal::MensagemErroFiltro(const QString& erro)
+{
+    return tr("Erro no filtro!") + QLatin1Char('\n') + tr("Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.")
+           + QLatin1Char('\n') + erro;
+}
+
+void TF_FiltroGlobal::B_OKClick()
+{
+    const QString c = criterio(), o = ordenacao();
+    const QString teste = Compoe(c, m_CONDICAO_EXTRA, o, true);
+    ResultCommand = Compoe(c, m_CONDICAO_EXTRA, o, false);
+    try {
+        TestaInstrucao(teste);
+    } catch (const DatabaseError& e) {
+        quaro::ui::recusaErro(MensagemErroFiltro(e.message()));
+    }
+    if (!m_oculto) accept();
+}
+
+void TF_FiltroGlobal::B_CancelaClick() { reject(); }
+
+// ---- criterion page ------------------------------------------------------------------------------
+
+QString TF_FiltroGlobal::CampoSelecionado() const
+{
+    const QList<QListWidgetItem*> s = m_ui->ListFieldWhere->selectedItems();
+    return s.isEmpty() ? QString() : s.first()->text();
+}
+
+void TF_FiltroGlobal::Acrescenta(const QString& texto)
+{
+    if (texto.isEmpty()) return;
+    // Always at the end, wherever the caret is; the user's undo still works.
+    QTextCursor c(m_ui->MemoWhere->document());
+    c.movePosition(QTextCursor::End);
+    c.insertText(texto);
+}
+
+QString TF_FiltroGlobal::FormataValor(const QString& campo, const QString& valor) const
+{
+    const quaro::db::Field* f = MTable ? MTable->findField(campo) : nullptr;
+    const DataType tipo = f ? f->dataType() : DataType::Unknown;
+    if (tipo == DataType::String) return sql::literal(valor);
+    if (tipo == DataType::DateTime) {
+        const QDate d = quaro::i18n::parseDate(valor.trimmed());
+        if (!d.isValid())
+            quaro::ui::recusaErro(tr("Data Inválida!") + QLatin1Char('\n') + tr("Estilo válido : DD/MM/AAAA"));
+        return QStringLiteral("TO_DATE('") + quaro::i18n::formatDate(d) + QStringLiteral("', 'DD-MM-YYYY')");
+    }
+    return valor;
+}
+
+QString TF_FiltroGlobal::Expressao(const QString& titulo, const QString& operador)
+{
+    const QString v = pergunta(titulo);
+    const QString campo = CampoSelecionado();
+    if (campo.isEmpty()) {
+        quaro::ui::erro(tr("Selecione um campo disponível!"));
+        return {};
+    }
+    if (v.isEmpty()) return {};
+    return QLatin1Char(' ') + sql::identificador(campo) + QLatin1Char(' ') + operador + QLatin1Char(' ')
+           + FormataValor(campo, v);
+}
+
+QString TF_FiltroGlobal::ExpressaoLike(int opcao)
+{
+    const QString campo = CampoSelecionado();
+    if (campo.isEmpty()) quaro::ui::recusaErro(tr("Nenhum campo foi selecionado !"));
+    const char* titulos[] = {QT_TR_NOOP("Iniciado por"), QT_TR_NOOP("Contendo"), QT_TR_NOOP("Finalizado por")};
+    if (opcao < 1 || opcao > 3) return {};
+    const QString v = pergunta(tr(titulos[opcao - 1])).trimmed();
+    if (v.isEmpty()) return {};
+    const QString p = sql::padraoLike(v);
+    const QString padrao = opcao == 1 ? p + QLatin1Char('%')
+                         : opcao == 2 ? QLatin1Char('%') + p + QLatin1Char('%')
+                                      : QLatin1Char('%') + p;
+    return QLatin1Char(' ') + sql::identificador(campo) + QStringLiteral(" like ") + sql::literal(padrao);
+}
+
+void TF_FiltroGlobal::SpeedButton12Click()
+{
+    const QString campo = CampoSelecionado();
+    if (campo.isEmpty()) {
+        quaro::ui::erro(tr("Selecione um campo disponível!"));
+        return;
+    }
+    const QString inicial = pergunta(tr("Valor Inicial"));
+    const QString final_ = pergunta(tr("Valor Final"));
+    Acrescenta(QLatin1Char(' ') + sql::identificador(campo) + QStringLiteral(" BETWEEN ") + FormataValor(campo, inicial)
+               + QStringLiteral(" AND ") + FormataValor(campo, final_));
+}
+
+void TF_FiltroGlobal::SpeedButton1Click() { m_ui->MemoWhere->clear(); }
+
+void TF_FiltroGlobal::SpeedButton2Click() { m_ui->MemoWhere->setPlainText(StrWhere); }
+
+// ---- ordering page -------------------------------------------------------------------------------
+
+void TF_FiltroGlobal::B_adicionaClick()
+{
+    const QList<QListWidgetItem*> s = m_ui->ListFieldOrder->selectedItems();
+    if (s.isEmpty()) return;
+    QListWidgetItem* item = s.first();
+    m_ui->ListFieldOrderSelect->addItem(item->text() + (m_ui->ckDesc->isChecked() ? QStringLiteral(" desc") : QString()));
+    delete item;
+}
+
+void TF_FiltroGlobal::B_RemoveClick()
+{
+    const QList<QListWidgetItem*> s = m_ui->ListFieldOrderSelect->selectedItems();
+    if (s.isEmpty()) return;
+    QListWidgetItem* item = s.first();
+    QString nome = item->text();
+    if (nome.endsWith(QLatin1String(" desc"))) nome.chop(5);
+    m_ui->ListFieldOrder->addItem(nome);
+    delete item;
+}
+
+// ---- named filters ---------------------------------------------------------------------------------
+
+void TF_FiltroGlobal::CarregaFiltrosSalvos(const QString& selecionar)
+{
+    QComboBox* cb = m_ui->cbFiltrosSalvos;
+    cb->clear();
+    cb->addItems(quaro::framework::NomesFiltrosSalvos(m_tela));
+    cb->setCurrentIndex(selecionar.isEmpty() ? -1 : cb->findText(selecionar));
+    m_ui->B_ExcluiFiltro->setEnabled(cb->count() > 0);
+}
+
+void TF_FiltroGlobal::AplicaAosControles(const QString& criterioSalvo, const QString& ordenacaoSalva)
+{
+    setCriterio(criterioSalvo);
+    setOrdenacao(ordenacaoSalva);
+    PreencheListFieldOrder();
+}
+
+void TF_FiltroGlobal::cbFiltrosSalvosActivated(int index)
+{
+    if (index < 0) return;
+    const QString nome = m_ui->cbFiltrosSalvos->itemText(index);
+    const std::optional<quaro::framework::FiltroSalvo> f = quaro::framework::LeFiltroSalvo(m_tela, nome);
+    if (!f) {
+        CarregaFiltrosSalvos();
+        quaro::ui::recusaAvisa(tr("O filtro \"%1\" não existe mais.").arg(nome));
+    }
+    // Tried as a whole before any part of it reaches the dialog or the list.
+    try {
+        TestaInstrucao(Compoe(f->criterio, f->condicaoExtra, f->ordenacao, true));
+    } catch (const DatabaseError& e) {
+        m_ui->cbFiltrosSalvos->setCurrentIndex(-1);
+        const bool corrige = quaro::ui::pergunta(
+            tr("O filtro salvo \"%1\" não pode mais ser aplicado.").arg(nome) + QLatin1Char('\n') + e.message()
+            + QStringLiteral("\n\n") + tr("Deseja abri-lo para correção?"));
+        if (corrige) {
+            // What the user wrote comes back for editing; the screen's own condition stays.
+            AplicaAosControles(f->criterio, f->ordenacao);
+            m_ui->cbFiltrosSalvos->setCurrentIndex(index);
+            m_ui->PageControl1->setCurrentIndex(0);
+            m_ui->MemoWhere->setFocus();
+        }
+        quaro::ui::Abort();
+    }
+    AplicaAosControles(f->criterio, f->ordenacao);
+    m_CONDICAO_EXTRA = f->condicaoExtra;
+    B_OKClick();
+}
+
+void TF_FiltroGlobal::B_SalvaFiltroClick()
+{
+    const std::optional<QString> resposta = quaro::ui::dialogs().input(
+        tr("Salvar filtro"), tr("Nome do filtro:"), m_ui->cbFiltrosSalvos->currentText());
+    const QString nome = resposta.value_or(QString()).trimmed();
+    if (nome.isEmpty()) return;
+    if (nome.size() > 60) quaro::ui::recusaAvisa(tr("O nome do filtro pode ter no máximo 60 caracteres."));
+    // Only a filter that runs is kept.
+    try {
+        TestaInstrucao(Compoe(criterio(), m_CONDICAO_EXTRA, ordenacao(), true));
+    } catch (const DatabaseError& e) {
+        quaro::ui::recusaErro(MensagemErroFiltro(e.message()));
+    }
+    if (quaro::framework::ExisteFiltroSalvo(m_tela, nome)
+        && !quaro::ui::pergunta(tr("Já existe um filtro salvo com o nome \"%1\". Deseja substituí-lo?").arg(nome)))
+        return;
+    quaro::framework::GravaFiltroSalvo(m_tela, {nome, criterio(), m_CONDICAO_EXTRA, ordenacao()});
+    CarregaFiltrosSalvos(nome);
+}
+
+void TF_FiltroGlobal::B_ExcluiFiltroClick()
+{
+    const QString nome = m_ui->cbFiltrosSalvos->currentIndex() < 0 ? QString() : m_ui->cbFiltrosSalvos->currentText();
+    if (nome.isEmpty()) quaro::ui::recusaAvisa(tr("Selecione o filtro salvo a excluir."));
+    if (!quaro::ui::pergunta(tr("Excluir o filtro salvo \"%1\"?").arg(nome))) return;
+    quaro::framework::ExcluiFiltroSalvo(m_tela, nome);
+    CarregaFiltrosSalvos();
+}
+
+// ---- registration ----------------------------------------------------------------------------------
+
+namespace quaro::framework {
+void RegistraFiltroGlobal()
+{
+    setFabricaFiltroGlobal([] { return std::make_unique<TF_FiltroGlobal>(); });
+}
+} // namespace quaro::framework

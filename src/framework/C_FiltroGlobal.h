@@ -1,0 +1,114 @@
+#pragma once
+// TF_FiltroGlobal: the "Filtro" dialog of the record list screens. The user writes a criterion
+// (free SQL of his own, helped by the field list and the operator buttons) and picks an ordering;
+// OK wraps the list's base statement with them and the program's extra condition, test-runs it
+// with "1 = 0" (nothing is read, the server checks and plans it) and hands the text back.
+//
+// The criterion runs with the user's own rights inside the wrapping select and always through
+// the extended protocol, so it can never carry a second statement. Values typed in the prompts
+// are written as quoted literals (and LIKE patterns) by the statement composer.
+//
+// Named filters: a user keeps filters per screen (FiltrosSalvos.h) and picks them again here; a
+// saved filter is test-run before anything of it is used, and one that no longer runs is
+// reported with the server's message and offered for editing.
+#include "framework/C_Global_Form5.h"
+#include "framework/FiltroGlobalIntf.h"
+#include "platform/db/Params.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QToolButton;
+
+namespace Ui { class Pagina_FiltroGlobal; }
+namespace quaro::db { class Query; }
+
+class TF_FiltroGlobal : public TF_Global_Form5, public quaro::framework::TFiltroGlobalIntf {
+    Q_OBJECT
+public:
+    explicit TF_FiltroGlobal(QWidget* parent = nullptr);
+    ~TF_FiltroGlobal() override;
+
+    // ---- what the list form sets and reads (FiltroGlobalIntf.h) ----
+    void setSQL_MAINTABLE(const QString& sql) override { SQL_MAINTABLE = sql; }
+    void setCriterio(const QString& text) override;
+    void setCONDICAO_EXTRA(const QString& text) override { m_CONDICAO_EXTRA = text; }
+    void setOrdenacao(const QString& commaText) override;
+    void setTela(const QString& tela) override;
+    QString Filtro(quaro::db::Query& MainTable, bool Oculto) override;
+    quaro::db::Params parametros() const override { return ParametersValues; }
+    QString criterio() const override;
+    QString ordenacao() const override;
+    QString CONDICAO_EXTRA() const override { return m_CONDICAO_EXTRA; }
+
+    // Comparison text for the selected field (prompt caption `titulo`), or empty.
+    QString Expressao(const QString& titulo, const QString& operador);
+    // Pattern text: 1 "Iniciado por", 2 "Contendo", 3 "Finalizado por"; or empty.
+    QString ExpressaoLike(int opcao);
+    // The value as the comparison needs it, by the type of the field: a quoted literal for text,
+    // TO_DATE('dd/mm/yyyy', 'DD-MM-YYYY') for dates (an invalid date is refused), else as typed.
+    QString FormataValor(const QString& campo, const QString& valor) const;
+
+    // Comma text of a list: items with a blank, a control character, a comma or a double quote
+    // are written between double quotes (embedded quotes doubled); reading splits on commas and
+    // blanks outside quotes.
+    static QString TextoVirgulas(const QStringList& itens);
+    static QStringList LeTextoVirgulas(const QString& texto);
+
+    // Fields (as in the original unit; SQLCommand and Valor are kept for derived dialogs).
+    QPointer<quaro::db::Query> MTable;
+    QString StrWhere;
+    QString SQLCommand;
+    QString ResultCommand;
+    quaro::db::Params ParametersValues;
+    int ParametersCount = 0;
+    QString Valor;
+    QString SQL_MAINTABLE;
+
+    // Controls of the declared page (C_FiltroGlobal.ui) and of the toolbar.
+    QToolButton* B_OK = nullptr;
+    QToolButton* B_Cancela = nullptr;
+    Ui::Pagina_FiltroGlobal* ui() const { return m_ui.get(); }
+
+    // Handlers.
+    void B_OKClick();
+    void B_CancelaClick();
+    void B_adicionaClick();
+    void B_RemoveClick();
+    void SpeedButton1Click();   // Limpar
+    void SpeedButton2Click();   // Restaurar
+    void SpeedButton12Click();  // Período
+    void cbFiltrosSalvosActivated(int index);
+    void B_SalvaFiltroClick();
+    void B_ExcluiFiltroClick();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The statement for a criterion, an extra condition and an ordering comma text (test run or
+    // final); the parts are those the OK action uses.
+    QString Compoe(const QString& criterio, const QString& condicao, const QString& ordenacao, bool teste) const;
+    // Runs the test statement; throws the database's error.
+    void TestaInstrucao(const QString& instrucao);
+    // The OK action's error message with the database's own text.
+    static QString MensagemErroFiltro(const QString& erro);
+    void Acrescenta(const QString& texto);
+    QString CampoSelecionado() const;
+    void CarregaFiltrosSalvos(const QString& selecionar = {});
+    void AplicaAosControles(const QString& criterio, const QString& ordenacao);
+    void PreencheListFieldOrder();
+    void retranslate_TF_FiltroGlobal();
+
+    std::unique_ptr<Ui::Pagina_FiltroGlobal> m_ui;
+    QString m_CONDICAO_EXTRA;
+    QString m_tela;
+    bool m_oculto = false;
+};
+
+namespace quaro::framework {
+// Registers TF_FiltroGlobal as the list forms' filter dialog (module load).
+void RegistraFiltroGlobal();
+} // namespace quaro::framework

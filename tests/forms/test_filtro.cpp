@@ -1,0 +1,791 @@
+// The filter dialog TF_FiltroGlobal on real widgets over a table of the test database: the
+// statement it composes (shown and hidden), the operator buttons and their prompts, value
+// formatting by field type, the ordering page and its comma text, Limpar / Restaurar, the test run
+// and its message, criteria that try a second statement, and the named filters of each login.
+#include "scripteddialogs.h"
+#include "telas.h"
+#include "testdb.h"
+#include "framework/C_EntryGrid2.h"
+#include "framework/C_FiltroGlobal.h"
+#include "framework/FiltroGlobalIntf.h"
+#include "framework/FiltrosSalvos.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/i18n/FormatSettings.h"
+#include "platform/i18n/LangDispatcher.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Guard.h"
+#include "ui_C_FiltroGlobal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using namespace quaro::test;
+using quaro::db::Query;
+using quaro::ui::Answer;
+
+namespace {
+
+const char* kSetup = R"SQL(
+CREATE TABLE public.tipo (codigo integer PRIMARY KEY, nome varchar(40) NOT NULL, valor numeric(10,2), data date);
+INSERT INTO public.tipo VALUES (1, 'Alfa', 10, '2024-01-10'), (2, 'Beta', 20, '2024-03-15'),
+  (3, 'Gama', 30, '2024-03-20'), (4, 'D''Ávila', 40, '2024-06-01'), (5, 'Abc_x', 50, NULL);
+GRANT SELECT ON public.tipo TO PUBLIC;
+)SQL";
+
+const QString kBase = QStringLiteral("SELECT codigo, nome, valor, data\n  FROM tipo\n WHERE valor >= :minimo\n");
+
+struct Ambiente {
+    FreshDb db;
+    PgConnPtr outra;
+    std::unique_ptr<quaro::db::Connection> conn;
+
+    explicit Ambiente(const QString& usuario = {})
+    {
+        outra = db.connect();
+        exec(outra.get(), QString::fromUtf8(kSetup));
+        conecta(usuario);
+    }
+    void conecta(const QString& usuario)
+    {
+        conn.reset();
+        conn = std::make_unique<quaro::db::Connection>();
+        conn->setDatabaseName(QStringLiteral("Data_Base"));
+        QStringList p{QStringLiteral("DATABASE NAME=") + db.name()};
+        if (!usuario.isEmpty()) p << QStringLiteral("USER NAME=") + usuario;
+        conn->setParams(p);
+        conn->open();
+    }
+    int linhas() { return scalar(outra.get(), QStringLiteral("SELECT count(*) FROM tipo")).toInt(); }
+};
+
+// The list's query as a list screen holds it: the base statement with its parameter, open.
+std::unique_ptr<Query> consulta()
+{
+    auto q = std::make_unique<Query>();
+    q->setDatabaseName(QStringLiteral("Data_Base"));
+    q->setSql(kBase.trimmed().split(QLatin1Char('\n')));
+    q->paramByName(QStringLiteral("minimo")).setAsFloat(0);
+    q->open();
+    return q;
+}
+
+QList<int> codigos(Query& q)
+{
+    QList<int> out;
+    for (q.first(); !q.eof(); q.next()) out << int(q.fieldByName(QStringLiteral("codigo")).asInteger());
+    q.first();
+    return out;
+}
+
+// Runs Filtro with the dialog shown; drive() acts on it while it is open. A dialog still open
+// afterwards is cancelled, so a failing test cannot hang.
+QString comDialogo(TF_FiltroGlobal& f, Query& q, const std::function<void()>& drive)
+{
+    bool dirigiu = false;
+    QTimer::singleShot(0, &f, [&] {
+        dirigiu = true;
+        if (QTest::qWaitFor([&] { return f.isVisible(); })) drive();
+        else QTest::qFail("the filter dialog never showed", __FILE__, __LINE__);
+        if (f.isVisible()) f.reject();
+    });
+    const QString r = f.Filtro(q, false);
+    if (!dirigiu) QTest::qFail("the dialog was not driven", __FILE__, __LINE__);
+    return r;
+}
+
+void seleciona(QListWidget* lista, const QString& texto)
+{
+    const QList<QListWidgetItem*> itens = lista->findItems(texto, Qt::MatchExactly);
+    QVERIFY2(!itens.isEmpty(), qPrintable(texto));
+    lista->setCurrentItem(itens.first());
+    itens.first()->setSelected(true);
+}
+
+QStringList itens(QListWidget* lista)
+{
+    QStringList out;
+    for (int i = 0; i < lista->count(); ++i) out << lista->item(i)->text();
+    return out;
+}
+
+QToolButton* botao(TF_FiltroGlobal& f, const QString& nome) { return f.findChild<QToolButton*>(nome); }
+
+// A list screen over the test table, as a derived screen builds it.
+class TF_Tipos : public TF_EntryGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_Tipos(QWidget* parent = nullptr) : TF_EntryGrid2(parent)
+    {
+        setObjectName(QStringLiteral("F_Tipos"));
+        setWindowTitle(QStringLiteral("Tipos"));
+        Q_Tipo = new Query(this);
+        Q_Tipo->setDatabaseName(QStringLiteral("Data_Base"));
+        Q_Tipo->setSql(kBase.trimmed().split(QLatin1Char('\n')));
+        Q_Tipo->paramByName(QStringLiteral("minimo")).setAsFloat(15);
+        MainTable = Q_Tipo;
+        DBGrid1 = new quaro::ui::DBGrid(clientArea());
+        DBGrid1->setDataSet(Q_Tipo);
+        clientLayout()->addWidget(DBGrid1);
+    }
+    Query* Q_Tipo;
+    quaro::ui::DBGrid* DBGrid1;
+};
+
+void mostra(QWidget& w)
+{
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+}
+
+// Drives the list form's filter button: drive() acts on the dialog it opens.
+void comFiltroDaLista(TF_EntryGrid2& lista, const std::function<void(TF_FiltroGlobal&)>& drive)
+{
+    bool dirigiu = false;
+    QTimer::singleShot(0, &lista, [&] {
+        TF_FiltroGlobal* f = nullptr;
+        QTest::qWaitFor([&] {
+            f = qobject_cast<TF_FiltroGlobal*>(QApplication::activeModalWidget());
+            return f && f->isVisible();
+        });
+        if (!f) {
+            QTest::qFail("the filter dialog never showed", __FILE__, __LINE__);
+            return;
+        }
+        dirigiu = true;
+        drive(*f);
+        if (f->isVisible()) f->reject();
+    });
+    lista.B_Filtro->click();
+    QVERIFY(dirigiu);
+}
+
+} // namespace
+
+class TestFiltro : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { quaro::framework::RegistraFiltroGlobal(); }
+    void cleanupTestCase() { quaro::framework::setFabricaFiltroGlobal({}); }
+
+    // --- composition ---------------------------------------------------------------------------
+
+    void composicaoOculta_data()
+    {
+        QTest::addColumn<QString>("criterio");
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<QString>("ordenacao");
+        QTest::addColumn<QString>("resultado");
+        QTest::addColumn<QList<int>>("linhas");
+        const QString b = QStringLiteral("SELECT * FROM ( ") + kBase + QStringLiteral(") X");
+        QTest::newRow("nothing") << "" << "" << "" << b << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("criterion only") << "codigo > 2" << "" << "" << b + " where (codigo > 2)" << QList<int>{3, 4, 5};
+        QTest::newRow("extra only") << " " << "valor < 30" << "" << b + " where (valor < 30)" << QList<int>{1, 2};
+        QTest::newRow("criterion and extra")
+            << "codigo > 1" << "valor < 40" << "" << b + " where (codigo > 1) AND (valor < 40)" << QList<int>{2, 3};
+        QTest::newRow("ordering with a descending item")
+            << "" << "" << "valor,\"codigo desc\""
+            << b + "/* Clausula ORDER BY */ order by valor,\"codigo\" desc" << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("descending first")
+            << "codigo < 4" << "" << "\"valor desc\",nome"
+            << b + " where (codigo < 4)/* Clausula ORDER BY */ order by \"valor\" desc,nome" << QList<int>{3, 2, 1};
+    }
+    void composicaoOculta()
+    {
+        QFETCH(QString, criterio);
+        QFETCH(QString, extra);
+        QFETCH(QString, ordenacao);
+        QFETCH(QString, resultado);
+        QFETCH(QList<int>, linhas);
+        Ambiente a;
+        ScopedDialogs dlg;
+        auto q = consulta();
+        TF_FiltroGlobal f;
+        f.setSQL_MAINTABLE(kBase);
+        f.setCriterio(criterio);
+        f.setCONDICAO_EXTRA(extra);
+        f.setOrdenacao(ordenacao);
+        const QString r = f.Filtro(*q, true);
+        QCOMPARE(r, resultado);
+        QVERIFY(!f.isVisible());
+        QVERIFY(dlg->asked.isEmpty());
+        QCOMPARE(f.ParametersCount, 1);
+        QCOMPARE(f.parametros()[0].name(), QStringLiteral("minimo"));
+        QCOMPARE(f.ordenacao(), ordenacao);
+        // The composed statement runs, with the parameters of the list.
+        q->setSql(QStringList{r});
+        q->setParams(f.parametros());
+        q->open();
+        QCOMPARE(codigos(*q), linhas);
+    }
+
+    void comparacoesPorTipoDeCampo_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("nomeBotao");
+        QTest::addColumn<QStringList>("valores");
+        QTest::addColumn<QString>("prompts");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QList<int>>("linhas");
+        QTest::newRow("text equal") << "nome" << "SpeedButton3" << QStringList{"Beta"} << "Valor igual a"
+                                    << " \"nome\" = 'Beta'" << QList<int>{2};
+        QTest::newRow("text with an apostrophe") << "nome" << "SpeedButton3" << QStringList{"D'Ávila"} << "Valor igual a"
+                                                 << " \"nome\" = 'D''Ávila'" << QList<int>{4};
+        QTest::newRow("number different") << "codigo" << "SpeedButton6" << QStringList{"2"} << "Diferente de"
+                                          << " \"codigo\" <> 2" << QList<int>{1, 3, 4, 5};
+        QTest::newRow("number less") << "valor" << "SpeedButton14" << QStringList{"30"} << "Menor que"
+                                     << " \"valor\" < 30" << QList<int>{1, 2};
+        QTest::newRow("number greater") << "valor" << "SpeedButton16" << QStringList{"30"} << "Maior que"
+                                        << " \"valor\" > 30" << QList<int>{4, 5};
+        QTest::newRow("number at most") << "codigo" << "SpeedButton13" << QStringList{"2"} << "Menor ou igual a"
+                                        << " \"codigo\" <= 2" << QList<int>{1, 2};
+        QTest::newRow("date at least") << "data" << "SpeedButton15" << QStringList{"15/03/2024"} << "Maior ou igual a"
+                                       << " \"data\" >= TO_DATE('15/03/2024', 'DD-MM-YYYY')" << QList<int>{2, 3, 4};
+        QTest::newRow("starting with") << "nome" << "SpeedButton7" << QStringList{" A "} << "Iniciado por"
+                                       << " \"nome\" like 'A%'" << QList<int>{1, 5};
+        QTest::newRow("containing") << "nome" << "SpeedButton11" << QStringList{"et"} << "Contendo"
+                                    << " \"nome\" like '%et%'" << QList<int>{2};
+        QTest::newRow("ending with") << "nome" << "SpeedButton10" << QStringList{"a"} << "Finalizado por"
+                                     << " \"nome\" like '%a'" << QList<int>{1, 2, 3, 4};
+        QTest::newRow("containing a wildcard") << "nome" << "SpeedButton11" << QStringList{"c_"} << "Contendo"
+                                               << " \"nome\" like '%c_%'" << QList<int>{5};
+        QTest::newRow("period of numbers") << "codigo" << "SpeedButton12" << QStringList{"2", "4"}
+                                           << "Valor Inicial|Valor Final" << " \"codigo\" BETWEEN 2 AND 4"
+                                           << QList<int>{2, 3, 4};
+        QTest::newRow("period of dates")
+            << "data" << "SpeedButton12" << QStringList{"01/03/2024", "31/03/2024"} << "Valor Inicial|Valor Final"
+            << " \"data\" BETWEEN TO_DATE('01/03/2024', 'DD-MM-YYYY') AND TO_DATE('31/03/2024', 'DD-MM-YYYY')"
+            << QList<int>{2, 3};
+        QTest::newRow("period of texts") << "nome" << "SpeedButton12" << QStringList{"B", "E"}
+                                         << "Valor Inicial|Valor Final" << " \"nome\" BETWEEN 'B' AND 'E'"
+                                         << QList<int>{2, 4};
+    }
+    void comparacoesPorTipoDeCampo()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, nomeBotao);
+        QFETCH(QStringList, valores);
+        QFETCH(QString, prompts);
+        QFETCH(QString, texto);
+        QFETCH(QList<int>, linhas);
+        Ambiente a;
+        ScopedDialogs dlg;
+        for (const QString& v : valores) dlg->inputs.push_back(v);
+        auto q = consulta();
+        TF_FiltroGlobal f;
+        f.setSQL_MAINTABLE(kBase);
+        QString r;
+        r = comDialogo(f, *q, [&] {
+            seleciona(f.ui()->ListFieldWhere, campo);
+            botao(f, nomeBotao)->click();
+            QCOMPARE(f.ui()->MemoWhere->toPlainText(), texto);
+            f.B_OK->click();
+        });
+        QStringList perguntas;
+        for (const Asked& p : dlg->asked) {
+            QCOMPARE(p.kind, Asked::Input);
+            QCOMPARE(p.text, QString());   // an empty prompt line under the caption
+            perguntas << p.caption;
+        }
+        QCOMPARE(perguntas.join(QLatin1Char('|')), prompts);
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        q->setSql(QStringList{r});
+        q->setParams(f.parametros());
+        q->open();
+        QCOMPARE(codigos(*q), linhas);
+    }
+
+    void conectivosEParentesesNoFim()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        dlg->inputs = {QStringLiteral("1"), QStringLiteral("3")};
+        auto q = consulta();
+        TF_FiltroGlobal f;
+        f.setSQL_MAINTABLE(kBase);
+        f.setCriterio(QStringLiteral("codigo > 0"));
+        comDialogo(f, *q, [&] {
+            // The caret at the start: text still goes to the end.
+            QTextCursor c = f.ui()->MemoWhere->textCursor();
+            c.movePosition(QTextCursor::Start);
+            f.ui()->MemoWhere->setTextCursor(c);
+            seleciona(f.ui()->ListFieldWhere, QStringLiteral("codigo"));
+            botao(f, "SpeedButton9")->click();
+            botao(f, "SpeedButton4")->click();
+            botao(f, "SpeedButton3")->click();
+            botao(f, "SpeedButton8")->click();
+            botao(f, "SpeedButton3")->click();
+            botao(f, "SpeedButton5")->click();
+            QCOMPARE(f.ui()->MemoWhere->toPlainText(),
+                     QStringLiteral("codigo > 0 AND  (  \"codigo\" = 1 OR  \"codigo\" = 3 ) "));
+        });
+    }
+
+    void campoNaoSelecionadoOuValorVazio()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        auto q = consulta();
+        TF_FiltroGlobal f;
+        f.setSQL_MAINTABLE(kBase);
+        comDialogo(f, *q, [&] {
+            // A comparison asks for the value first, then tells that no field is selected.
+            dlg->inputs = {QStringLiteral("1")};
+            botao(f, "SpeedButton3")->click();
+            QCOMPARE(dlg->asked.size(), 2);
+            QCOMPARE(dlg->asked[1].text, QStringLiteral("Selecione um campo disponível!"));
+            QCOMPARE(dlg->asked[1].msgKind, quaro::ui::MsgKind::Error);
+            // A pattern refuses before asking.
+            botao(f, "SpeedButton11")->click();
+            QCOMPARE(dlg->asked.size(), 3);
+            QCOMPARE(dlg->asked[2].text, QStringLiteral("Nenhum campo foi selecionado !"));
+            // The period refuses before asking.
+            botao(f, "SpeedButton12")->click();
+            QCOMPARE(dlg->asked.size(), 4);
+            QCOMPARE(dlg->asked[3].text, QStringLiteral("Selecione um campo disponível!"));
+            // A cancelled prompt appends nothing.
+            seleciona(f.ui()->ListFieldWhere, QStringLiteral("nome"));
+            dlg->inputs = {std::nullopt, QStringLiteral("   ")};
+            botao(f, "SpeedButton3")->click();
+            botao(f, "SpeedButton7")->click();
+            QCOMPARE(f.ui()->MemoWhere->toPlainText(), QString());
+            QVERIFY(f.isVisible());
+        });
+    }
+
+    void dataInvalidaNaoAcrescentaNada_data()
+    {
+        QTest::addColumn<QString>("nomeBotao");
+        QTest::addColumn<QStringList>("valores");
+        QTest::newRow("comparison") << "SpeedButton3" << QStringList{"31/02/2024"};
+        QTest::newRow("comparison, not a date") << "SpeedButton15" << QStringList{"ontem"};
+        QTest::newRow("period, second value") << "SpeedButton12" << QStringList{"01/01/2024", "2024-13-01"};
+    }
+    void dataInvalidaNaoAcrescentaNada()
+    {
+        QFETCH(QString, nomeBotao);
+        QFETCH(QStringList, valores);
+        Ambiente a;
+        ScopedDialogs dlg;
+        for (const QString& v : valores) dlg->inputs.push_back(v);
+        auto q = consulta();
+        TF_FiltroGlobal f;
+        f.setSQL_MAINTABLE(kBase);
+        f.setCriterio(QStringLiteral("codigo > 0"));
+        comDialogo(f, *q, [&] {
+            seleciona(f.ui()->ListFieldWhere, QStringLiteral("data"));
+            botao(f, nomeBotao)->click();
+            QCOMPARE(f.ui()->MemoWhere->toPlainText(), QStringLiteral("codigo > 0"));
+            QVERIFY(f.isVisible());
+        });
+        QCOMPARE(dlg->asked.last().text, QStringLiteral("Data Inválida!\nEstilo válido : DD/MM/AAAA"));
+        QCOMPARE(dlg->asked.last().msgKind, quaro::ui::MsgKind::Error);
+    }
+
+    // --- the test run ------------------------------------------------------------------------
+
+    void criterioInvalidoMostraOErroEODialogoFica_data()
+    {
+        QTest::addColumn<QString>("criterio");
+        QTest::addColumn<QString>("erro");
+        QTest::newRow("apostrophe typed in the criterion") << "nome = 'D'Ávila'" << "syntax error";
+        QTest::newRow("unknown field") << "preco > 1" << "preco";
+        QTest::newRow("text into a number") << "codigo = 'x'" << "invalid input syntax";
+    }
+    void criterioInvalidoMostraOErroEODialogoFica()
+    {
+        QFETCH(QString, criterio);
+        QFETCH(QString, erro);
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Tipos lista;
+        mostra(lista);
+        const QStringList sql = lista.Q_Tipo->sql();
+        const QList<int> antes = codigos(*lista.Q_Tipo);
+        comFiltroDaLista(lista, [&](TF_FiltroGlobal& f) {
+            f.ui()->MemoWhere->setPlainText(criterio);
+            f.B_OK->click();
+            QVERIFY(f.isVisible());
+            QCOMPARE(dlg->asked.size(), 1);
+            const QString texto = dlg->asked[0].text;
+            QVERIFY2(texto.startsWith(QStringLiteral("Erro no filtro!\nVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\n")),
+                     qPrintable(texto));
+            QVERIFY2(texto.contains(erro), qPrintable(texto));
+            QCOMPARE(dlg->asked[0].msgKind, quaro::ui::MsgKind::Error);
+            // Corrected, OK goes through.
+            f.ui()->MemoWhere->setPlainText(QStringLiteral("codigo >= 3"));
+            f.B_OK->click();
+            QVERIFY(!f.isVisible());
+        });
+        QCOMPARE(codigos(*lista.Q_Tipo), (QList<int>{3, 4, 5}));
+        QCOMPARE(lista.ULTIMO_CRITERIO_Filtro, QStringLiteral("codigo >= 3"));
+        QVERIFY(lista.Q_Tipo->sql() != sql);
+        Q_UNUSED(antes);
+    }
+
+    void criterioRecusadoECanceladoDeixaAListaComoEstava()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Tipos lista;
+        mostra(lista);
+        const QStringList sql = lista.Q_Tipo->sql();
+        comFiltroDaLista(lista, [&](TF_FiltroGlobal& f) {
+            f.ui()->MemoWhere->setPlainText(QStringLiteral("nome = 'sem fim"));
+            f.B_OK->click();
+            QVERIFY(f.isVisible());
+            f.B_Cancela->click();
+        });
+        QCOMPARE(lista.Q_Tipo->sql(), sql);
+        QVERIFY(lista.Q_Tipo->active());
+        QCOMPARE(codigos(*lista.Q_Tipo), (QList<int>{2, 3, 4, 5}));
+        QCOMPARE(lista.ULTIMO_CRITERIO_Filtro, QString());
+    }
+
+    void segundaInstrucaoNaoRoda_data()
+    {
+        QTest::addColumn<QString>("criterio");
+        QTest::newRow("after the condition") << "1 = 1; delete from tipo";
+        QTest::newRow("closing the wrapping select") << "1 = 1) X; delete from tipo; select * from (select 1";
+        QTest::newRow("comment swallowing the rest") << "1 = 1); delete from tipo; --";
+    }
+    void segundaInstrucaoNaoRoda()
+    {
+        QFETCH(QString, criterio);
+        Ambiente a;
+        ScopedDialogs dlg;
+        // Shown: refused by the test run, the dialog stays.
+        {
+            TF_Tipos lista;
+            mostra(lista);
+            comFiltroDaLista(lista, [&](TF_FiltroGlobal& f) {
+                f.ui()->MemoWhere->setPlainText(criterio);
+                f.B_OK->click();
+                QVERIFY(f.isVisible());
+            });
+            QCOMPARE(dlg->asked.size(), 1);
+            QVERIFY(dlg->asked[0].text.startsWith(QStringLiteral("Erro no filtro!")));
+            QCOMPARE(a.linhas(), 5);
+        }
+        // Hidden (a screen's own condition): the silent abort reaches the caller, the list stays.
+        TF_Tipos lista;
+        mostra(lista);
+        const QStringList sql = lista.Q_Tipo->sql();
+        QVERIFY_THROWS_EXCEPTION(quaro::ui::EAbort, lista.AplicaFiltro(criterio));
+        QCOMPARE(dlg->asked.size(), 2);
+        QVERIFY(dlg->asked[1].text.startsWith(QStringLiteral("Erro no filtro!")));
+        QCOMPARE(lista.Q_Tipo->sql(), sql);
+        QCOMPARE(lista.ULTIMA_CONDICAO_EXTRA, QString());
+        QCOMPARE(a.linhas(), 5);
+    }
+
+    void aplicaFiltroComODialogoOculto()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Tipos lista;
+        mostra(lista);
+        lista.ULTIMO_CRITERIO_Filtro = QStringLiteral("codigo <> 3");
+        lista.ULTIMO_ORDER_BY_Filtro = QStringLiteral("\"codigo desc\"");
+        lista.AplicaFiltro(QStringLiteral("valor <= 40"));
+        QVERIFY(dlg->asked.isEmpty());
+        QCOMPARE(lista.Q_Tipo->sqlText(), QStringLiteral("SELECT * FROM ( ") + lista.SQL_INICIAL_Filtro
+                                              + QStringLiteral(") X where (codigo <> 3) AND (valor <= 40)"
+                                                               "/* Clausula ORDER BY */ order by \"codigo\" desc"));
+        // The list's parameter keeps its value: minimo 15 leaves company 1 out.
+        QCOMPARE(codigos(*lista.Q_Tipo), (QList<int>{4, 2}));
+        QCOMPARE(lista.ULTIMA_CONDICAO_EXTRA, QStringLiteral("valor <= 40"));
+    }
+
+    // --- criterion box and ordering page -----------------------------------------------------------
+
+    void limparERestaurar()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        auto q = consulta();
+        TF_FiltroGlobal f;
+        f.setSQL_MAINTABLE(kBase);
+        f.setCriterio(QStringLiteral("codigo > 1"));
+        const QString t0 = quaro::framework::TextoSQL(q->sql());
+        const QString r = comDialogo(f, *q, [&] {
+            f.ui()->MemoWhere->appendPlainText(QStringLiteral(" and nome like 'A%'"));
+            f.findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->click();
+            QCOMPARE(f.ui()->MemoWhere->toPlainText(), QString());
+            f.findChild<QToolButton*>(QStringLiteral("SpeedButton2"))->click();
+            QCOMPARE(f.ui()->MemoWhere->toPlainText(), QStringLiteral("codigo > 1"));
+            f.B_Cancela->click();
+        });
+        // Cancel hands back the query's statement unchanged.
+        QCOMPARE(r, t0);
+        QCOMPARE(f.result(), int(QDialog::Rejected));
+    }
+
+    void ordenacaoOferecePagaNaoEscolhidos()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        auto q = consulta();
+        TF_FiltroGlobal f;
+        f.setSQL_MAINTABLE(kBase);
+        f.setOrdenacao(QStringLiteral("\"nome desc\",codigo"));
+        const QString r = comDialogo(f, *q, [&] {
+            Ui::Pagina_FiltroGlobal& u = *f.ui();
+            QCOMPARE(itens(u.ListFieldWhere), (QStringList{"codigo", "data", "nome", "valor"}));
+            QCOMPARE(itens(u.ListFieldOrder), (QStringList{"data", "valor"}));
+            QCOMPARE(itens(u.ListFieldOrderSelect), (QStringList{"nome desc", "codigo"}));
+            // Nothing selected: nothing happens.
+            u.B_adiciona->click();
+            u.B_Remove->click();
+            QCOMPARE(u.ListFieldOrderSelect->count(), 2);
+            seleciona(u.ListFieldOrder, QStringLiteral("valor"));
+            u.ckDesc->setChecked(true);
+            u.B_adiciona->click();
+            QCOMPARE(itens(u.ListFieldOrder), QStringList{"data"});
+            seleciona(u.ListFieldOrderSelect, QStringLiteral("nome desc"));
+            u.B_Remove->click();
+            QCOMPARE(itens(u.ListFieldOrder), (QStringList{"data", "nome"}));
+            QCOMPARE(itens(u.ListFieldOrderSelect), (QStringList{"codigo", "valor desc"}));
+            f.B_OK->click();
+        });
+        QCOMPARE(f.ordenacao(), QStringLiteral("codigo,\"valor desc\""));
+        QVERIFY(r.endsWith(QStringLiteral(") X/* Clausula ORDER BY */ order by codigo,\"valor\" desc")));
+    }
+
+    void textoVirgulas_data()
+    {
+        QTest::addColumn<QStringList>("itens");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("empty") << QStringList{} << "";
+        QTest::newRow("plain") << QStringList{"CODIGO", "NOME"} << "CODIGO,NOME";
+        QTest::newRow("descending quoted") << QStringList{"CODIGO", "NOME desc"} << "CODIGO,\"NOME desc\"";
+        QTest::newRow("comma and quote") << QStringList{"a,b", "c\"d"} << "\"a,b\",\"c\"\"d\"";
+    }
+    void textoVirgulas()
+    {
+        QFETCH(QStringList, itens);
+        QFETCH(QString, texto);
+        QCOMPARE(TF_FiltroGlobal::TextoVirgulas(itens), texto);
+        QCOMPARE(TF_FiltroGlobal::LeTextoVirgulas(texto), itens);
+    }
+
+    void leituraDoTextoVirgulas()
+    {
+        // Blanks outside quotes separate too; the quotes go.
+        QCOMPARE(TF_FiltroGlobal::LeTextoVirgulas(QStringLiteral(" a  b,\"c d\" ,\"nome\"")),
+                 (QStringList{"a", "b", "c d", "nome"}));
+    }
+
+    void listaMantemCriterioEOrdemEntreDialogos()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Tipos lista;
+        mostra(lista);
+        comFiltroDaLista(lista, [&](TF_FiltroGlobal& f) {
+            f.ui()->MemoWhere->setPlainText(QStringLiteral("codigo < 5"));
+            seleciona(f.ui()->ListFieldOrder, QStringLiteral("nome"));
+            f.ui()->ckDesc->setChecked(true);
+            f.ui()->B_adiciona->click();
+            f.B_OK->click();
+        });
+        QCOMPARE(lista.ULTIMO_CRITERIO_Filtro, QStringLiteral("codigo < 5"));
+        QCOMPARE(lista.ULTIMO_ORDER_BY_Filtro, QStringLiteral("\"nome desc\""));
+        QCOMPARE(codigos(*lista.Q_Tipo), (QList<int>{3, 4, 2}));
+        comFiltroDaLista(lista, [&](TF_FiltroGlobal& f) {
+            QCOMPARE(f.ui()->MemoWhere->toPlainText(), QStringLiteral("codigo < 5"));
+            QCOMPARE(itens(f.ui()->ListFieldOrderSelect), QStringList{"nome desc"});
+            QVERIFY(f.ui()->ListFieldOrder->findItems(QStringLiteral("nome"), Qt::MatchExactly).isEmpty());
+            f.B_Cancela->click();
+        });
+    }
+
+    // --- named filters -------------------------------------------------------------------------
+
+    void filtroSalvoPorUsuarioETela()
+    {
+        Ambiente a(QStringLiteral("ana_souza"));
+        ScopedDialogs dlg;
+        {
+            TF_Tipos lista;
+            mostra(lista);
+            comFiltroDaLista(lista, [&](TF_FiltroGlobal& f) {
+                QVERIFY(f.ui()->cbFiltrosSalvos->isVisible());
+                QCOMPARE(f.ui()->cbFiltrosSalvos->count(), 0);
+                f.ui()->MemoWhere->setPlainText(QStringLiteral("nome like 'G%'"));
+                dlg->inputs = {QStringLiteral("  Só G  ")};
+                f.ui()->B_SalvaFiltro->click();
+                QCOMPARE(f.ui()->cbFiltrosSalvos->currentText(), QStringLiteral("Só G"));
+                // The same name again asks before replacing.
+                f.ui()->MemoWhere->setPlainText(QStringLiteral("nome like 'B%'"));
+                dlg->inputs = {QStringLiteral("Só G")};
+                dlg->answers = {Answer::No};
+                f.ui()->B_SalvaFiltro->click();
+                QCOMPARE(dlg->asked.last().kind, Asked::Confirm);
+                f.B_Cancela->click();
+            });
+            QCOMPARE(quaro::framework::LeFiltroSalvo(QStringLiteral("F_Tipos"), QStringLiteral("Só G"))->criterio,
+                     QStringLiteral("nome like 'G%'"));
+            // Picked again on a new dialog: applied at once.
+            comFiltroDaLista(lista, [&](TF_FiltroGlobal& f) {
+                QCOMPARE(f.ui()->cbFiltrosSalvos->count(), 1);
+                f.ui()->cbFiltrosSalvos->setCurrentIndex(0);
+                emit f.ui()->cbFiltrosSalvos->activated(0);
+                QVERIFY(!f.isVisible());
+            });
+            QCOMPARE(codigos(*lista.Q_Tipo), QList<int>{3});
+            QCOMPARE(lista.ULTIMO_CRITERIO_Filtro, QStringLiteral("nome like 'G%'"));
+        }
+        // Another screen does not offer it.
+        QVERIFY(quaro::framework::NomesFiltrosSalvos(QStringLiteral("F_Outra")).isEmpty());
+
+        // Another login neither sees nor changes it.
+        a.conecta(QStringLiteral("bruno_lima"));
+        QVERIFY(quaro::framework::NomesFiltrosSalvos(QStringLiteral("F_Tipos")).isEmpty());
+        quaro::framework::GravaFiltroSalvo(QStringLiteral("F_Tipos"),
+                                           {QStringLiteral("Só G"), QStringLiteral("codigo = 1"), {}, {}});
+        quaro::framework::ExcluiFiltroSalvo(QStringLiteral("F_Tipos"), QStringLiteral("Só G"));
+        auto bruno = a.db.connect(QStringLiteral("bruno_lima"));
+        exec(bruno.get(), "UPDATE quaro.filtro_salvo SET criterio = '1 = 1'");
+        exec(bruno.get(), "DELETE FROM quaro.filtro_salvo");
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 exec(bruno.get(), "INSERT INTO quaro.filtro_salvo (usuario, tela, nome) "
+                                                   "VALUES ('ana_souza', 'F_Tipos', 'intruso')"));
+        QCOMPARE(scalar(a.outra.get(), "SELECT string_agg(usuario || ':' || nome || ':' || criterio, ' | ' ORDER BY usuario)"
+                                       " FROM quaro.filtro_salvo").toString(),
+                 QStringLiteral("ana_souza:Só G:nome like 'G%'"));
+        auto ana = a.db.connect(QStringLiteral("ana_souza"));
+        QCOMPARE(scalar(ana.get(), "SELECT count(*) FROM quaro.filtro_salvo").toInt(), 1);
+    }
+
+    void filtroSalvoQueNaoRodaEOferecidoParaCorrecao()
+    {
+        Ambiente a(QStringLiteral("ana_souza"));
+        ScopedDialogs dlg;
+        auto ana = a.db.connect(QStringLiteral("ana_souza"));
+        // Saved when the screen still had the column "preco".
+        exec(ana.get(), "INSERT INTO quaro.filtro_salvo (tela, nome, criterio, condicao_extra, ordenacao) "
+                        "VALUES ('F_Tipos', 'Caros', 'preco > 25', 'valor > 0', 'codigo')");
+        TF_Tipos lista;
+        mostra(lista);
+        const QStringList sql = lista.Q_Tipo->sql();
+        comFiltroDaLista(lista, [&](TF_FiltroGlobal& f) {
+            // Declined: nothing of it reaches the dialog.
+            dlg->answers = {Answer::No};
+            f.ui()->cbFiltrosSalvos->setCurrentIndex(0);
+            emit f.ui()->cbFiltrosSalvos->activated(0);
+            QVERIFY(f.isVisible());
+            QCOMPARE(dlg->asked.size(), 1);
+            QCOMPARE(dlg->asked[0].kind, Asked::Confirm);
+            QVERIFY2(dlg->asked[0].text.startsWith(QStringLiteral("O filtro salvo \"Caros\" não pode mais ser aplicado.\n")),
+                     qPrintable(dlg->asked[0].text));
+            QVERIFY(dlg->asked[0].text.contains(QStringLiteral("preco")));
+            QVERIFY(dlg->asked[0].text.endsWith(QStringLiteral("Deseja abri-lo para correção?")));
+            QCOMPARE(f.ui()->MemoWhere->toPlainText(), QString());
+            QCOMPARE(f.ui()->ListFieldOrderSelect->count(), 0);
+            // Accepted: the criterion and the ordering come for editing; still nothing applied.
+            dlg->answers = {Answer::Yes};
+            emit f.ui()->cbFiltrosSalvos->activated(0);
+            QVERIFY(f.isVisible());
+            QCOMPARE(f.ui()->MemoWhere->toPlainText(), QStringLiteral("preco > 25"));
+            QCOMPARE(itens(f.ui()->ListFieldOrderSelect), QStringList{"codigo"});
+            QCOMPARE(f.CONDICAO_EXTRA(), QString());
+            // Corrected and saved under the same name.
+            f.ui()->MemoWhere->setPlainText(QStringLiteral("valor > 25"));
+            dlg->inputs = {QStringLiteral("Caros")};
+            dlg->answers = {Answer::Yes};
+            f.ui()->B_SalvaFiltro->click();
+            f.B_OK->click();
+        });
+        QCOMPARE(codigos(*lista.Q_Tipo), (QList<int>{3, 4, 5}));
+        QCOMPARE(scalar(ana.get(), "SELECT criterio || '/' || condicao_extra FROM quaro.filtro_salvo").toString(),
+                 QStringLiteral("valor > 25/"));
+        Q_UNUSED(sql);
+    }
+
+    void filtroQueNaoRodaNaoESalvo()
+    {
+        Ambiente a(QStringLiteral("ana_souza"));
+        ScopedDialogs dlg;
+        TF_Tipos lista;
+        mostra(lista);
+        comFiltroDaLista(lista, [&](TF_FiltroGlobal& f) {
+            f.ui()->MemoWhere->setPlainText(QStringLiteral("preco > 1"));
+            dlg->inputs = {QStringLiteral("Quebrado")};
+            f.ui()->B_SalvaFiltro->click();
+            QVERIFY(dlg->asked.last().text.startsWith(QStringLiteral("Erro no filtro!")));
+            QCOMPARE(f.ui()->cbFiltrosSalvos->count(), 0);
+            // Deleting asks first.
+            f.ui()->MemoWhere->setPlainText(QStringLiteral("valor > 1"));
+            dlg->inputs = {QStringLiteral("Bom")};
+            f.ui()->B_SalvaFiltro->click();
+            QCOMPARE(f.ui()->cbFiltrosSalvos->count(), 1);
+            dlg->answers = {Answer::Yes};
+            f.ui()->B_ExcluiFiltro->click();
+            QCOMPARE(f.ui()->cbFiltrosSalvos->count(), 0);
+        });
+        QVERIFY(quaro::framework::NomesFiltrosSalvos(QStringLiteral("F_Tipos")).isEmpty());
+    }
+
+    void cadaIdiomaSemTextosCortados_data()
+    {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("aba");
+        QTest::newRow("Portuguese") << 1 << "Filtro" << "Classificação";
+        QTest::newRow("Spanish") << 2 << "Filtro" << "Clasificación";
+        QTest::newRow("English") << 3 << "Filter" << "Sort Order";
+    }
+    void cadaIdiomaSemTextosCortados()
+    {
+        QFETCH(int, lingua);
+        QFETCH(QString, titulo);
+        QFETCH(QString, aba);
+        Ambiente a;
+        ScopedDialogs dlg;
+        quaro::i18n::LangDispatcher idiomas;
+        idiomas.setActiveLanguage(lingua);
+        TF_Tipos lista;
+        mostra(lista);
+        comFiltroDaLista(lista, [&](TF_FiltroGlobal& f) {
+            QCOMPARE(f.windowTitle(), titulo);
+            QCOMPARE(f.ui()->PageControl1->tabText(1), aba);
+            for (int pagina : {0, 1}) {
+                f.ui()->PageControl1->setCurrentIndex(pagina);
+                QTest::qWait(20);
+                const QStringList cortados = quaro::test::textosCortados(&f);
+                QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
+                quaro::test::salvaTela(&f, QStringLiteral("filtro-%1-%2").arg(lingua).arg(pagina));
+            }
+        });
+    }
+
+    void semTelaNaoOfereceFiltrosSalvos()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        auto q = consulta();
+        TF_FiltroGlobal f;
+        f.setSQL_MAINTABLE(kBase);
+        comDialogo(f, *q, [&] {
+            QVERIFY(!f.ui()->cbFiltrosSalvos->isVisible());
+            QVERIFY(!f.ui()->B_SalvaFiltro->isVisible());
+            QCOMPARE(f.windowTitle(), QStringLiteral("Filtro"));
+            QCOMPARE(f.ui()->PageControl1->tabText(0), QStringLiteral("Critério de Seleção"));
+            QCOMPARE(f.ui()->PageControl1->tabText(1), QStringLiteral("Classificação"));
+        });
+    }
+};
+
+QTEST_MAIN(TestFiltro)
+#include "test_filtro.moc"
