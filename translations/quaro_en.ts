@@ -1251,6 +1251,18 @@
     <context>
         <name>TF_Parametros_Materiais</name>
         <message>
+            <source>&amp;Histórico</source>
+            <translation>&amp;History</translation>
+        </message>
+        <message>
+            <source>Histórico de alterações dos parâmetros da empresa (Ctrl+H)</source>
+            <translation>Change history of the company's parameters (Ctrl+H)</translation>
+        </message>
+        <message>
+            <source>Histórico</source>
+            <translation>History</translation>
+        </message>
+        <message>
             <source>Empresa</source>
             <translation>Company</translation>
         </message>
@@ -1505,6 +1517,222 @@ Please check the Purchasing tab, Users sub-tab.</translation>
         <message>
             <source>Tipo de dado inválido!</source>
             <translation>Invalid data type!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_PesquisaGlobal5Report</name>
+        <message>
+            <source>&amp;Localizar</source>
+            <translation>&amp;Find</translation>
+        </message>
+        <message>
+            <source>Localiza um registro</source>
+            <translation>Finds a record</translation>
+        </message>
+        <message>
+            <source>&amp;Tabela</source>
+            <translation>&amp;Table</translation>
+        </message>
+        <message>
+            <source>Ativos</source>
+            <translation>Active</translation>
+        </message>
+        <message>
+            <source>Inativos</source>
+            <translation>Inactive</translation>
+        </message>
+        <message>
+            <source>Selecionar Todos</source>
+            <translation>Select all</translation>
+        </message>
+        <message>
+            <source>Desmarcar Todos</source>
+            <translation>Clear all</translation>
+        </message>
+        <message>
+            <source>Inverter Seleção</source>
+            <translation>Invert selection</translation>
+        </message>
+        <message>
+            <source>Localizar</source>
+            <translation>Find</translation>
+        </message>
+        <message>
+            <source>A pesquisa de seleção múltipla precisa da coluna SEL.</source>
+            <translation>A multiple-selection search needs the SEL column.</translation>
+        </message>
+        <message>
+            <source>A pesquisa não tem a coluna %1.</source>
+            <translation>The search has no column %1.</translation>
+        </message>
+        <message>
+            <source>A pesquisa retorna %1 colunas; a grade mostra no máximo %2.</source>
+            <translation>The search returns %1 columns; the grid shows at most %2.</translation>
+        </message>
+        <message>
+            <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+            <translation>Choose one of the statuses, &quot;Active&quot; or &quot;Inactive&quot;.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCatalogoHistorico</name>
+        <message>
+            <source>Faixas de Participantes da Cotação</source>
+            <translation>Quotation participant ranges</translation>
+        </message>
+        <message>
+            <source>Usuários Liberação Divergência NF</source>
+            <translation>Users who release invoice discrepancies</translation>
+        </message>
+        <message>
+            <source>Materiais com Leitura Obrigatória do Código de Barras</source>
+            <translation>Materials that require a barcode scan</translation>
+        </message>
+        <message>
+            <source>Linha de Produto do Grupo</source>
+            <translation>Product line of the group</translation>
+        </message>
+        <message>
+            <source>Valor Inicial</source>
+            <translation>Starting value</translation>
+        </message>
+        <message>
+            <source>Valor Final</source>
+            <translation>Ending value</translation>
+        </message>
+        <message>
+            <source>Quantidade de Participantes</source>
+            <translation>Number of participants</translation>
+        </message>
+        <message>
+            <source>Tipo do Código de Barras</source>
+            <translation>Barcode type</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>User</translation>
+        </message>
+        <message>
+            <source>De %1 a %2: %3 participante(s)</source>
+            <translation>From %1 to %2: %3 participant(s)</translation>
+        </message>
+        <message>
+            <source>Material %1</source>
+            <translation>Material %1</translation>
+        </message>
+        <message>
+            <source>Linha de Produto do Grupo %1</source>
+            <translation>Product line of group %1</translation>
+        </message>
+        <message>
+            <source>Marcado</source>
+            <translation>Ticked</translation>
+        </message>
+        <message>
+            <source>Desmarcado</source>
+            <translation>Unticked</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Parametros_Materiais_Historico</name>
+        <message>
+            <source>Exporta CSV</source>
+            <translation>Export CSV</translation>
+        </message>
+        <message>
+            <source>Arquivos CSV (*.csv)</source>
+            <translation>CSV files (*.csv)</translation>
+        </message>
+        <message>
+            <source>Data/Hora</source>
+            <translation>Date/Time</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>User</translation>
+        </message>
+        <message>
+            <source>Campo</source>
+            <translation>Field</translation>
+        </message>
+        <message>
+            <source>Valor Anterior</source>
+            <translation>Old value</translation>
+        </message>
+        <message>
+            <source>Valor Novo</source>
+            <translation>New value</translation>
+        </message>
+        <message>
+            <source>Histórico de Alterações - Empresa %1</source>
+            <translation>Change history - Company %1</translation>
+        </message>
+        <message>
+            <source>(Todos)</source>
+            <translation>(All)</translation>
+        </message>
+        <message>
+            <source>A data inicial do período é posterior à data final.</source>
+            <translation>The start date of the period is after its end date.</translation>
+        </message>
+        <message>
+            <source>A listagem não está disponível neste módulo.</source>
+            <translation>Listings are not available in this module.</translation>
+        </message>
+        <message>
+            <source>Listagem </source>
+            <translation>Listing </translation>
+        </message>
+        <message>
+            <source>Histórico gravado em %1.</source>
+            <translation>History saved to %1.</translation>
+        </message>
+        <message>
+            <source>Não foi possível gravar o arquivo %1: %2</source>
+            <translation>Could not write the file %1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>Historico_Parametros</name>
+        <message>
+            <source>Histórico de Alterações</source>
+            <translation>Change history</translation>
+        </message>
+        <message>
+            <source>&amp;Imprime</source>
+            <translation>&amp;Print</translation>
+        </message>
+        <message>
+            <source>Imprime o histórico mostrado</source>
+            <translation>Prints the history shown</translation>
+        </message>
+        <message>
+            <source>E&amp;xporta CSV</source>
+            <translation>E&amp;xport CSV</translation>
+        </message>
+        <message>
+            <source>Grava o histórico mostrado num arquivo CSV</source>
+            <translation>Saves the history shown to a CSV file</translation>
+        </message>
+        <message>
+            <source>&amp;Fecha</source>
+            <translation>&amp;Close</translation>
+        </message>
+        <message>
+            <source>&amp;Campo:</source>
+            <translation>&amp;Field:</translation>
+        </message>
+        <message>
+            <source>&amp;De:</source>
+            <translation>&amp;From:</translation>
+        </message>
+        <message>
+            <source>&amp;Até:</source>
+            <translation>&amp;To:</translation>
+        </message>
+        <message>
+            <source>&amp;Filtrar</source>
+            <translation>&amp;Filter</translation>
         </message>
     </context>
 </TS>

@@ -1251,6 +1251,18 @@
     <context>
         <name>TF_Parametros_Materiais</name>
         <message>
+            <source>&amp;Histórico</source>
+            <translation>&amp;Historial</translation>
+        </message>
+        <message>
+            <source>Histórico de alterações dos parâmetros da empresa (Ctrl+H)</source>
+            <translation>Historial de cambios de los parámetros de la empresa (Ctrl+H)</translation>
+        </message>
+        <message>
+            <source>Histórico</source>
+            <translation>Historial</translation>
+        </message>
+        <message>
             <source>Empresa</source>
             <translation>Empresa</translation>
         </message>
@@ -1505,6 +1517,222 @@ Por favor, verifique en la pestaña Compras, subpestaña Usuarios.</translation>
         <message>
             <source>Tipo de dado inválido!</source>
             <translation>¡Tipo de dato inválido!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_PesquisaGlobal5Report</name>
+        <message>
+            <source>&amp;Localizar</source>
+            <translation>&amp;Localizar</translation>
+        </message>
+        <message>
+            <source>Localiza um registro</source>
+            <translation>Localiza un registro</translation>
+        </message>
+        <message>
+            <source>&amp;Tabela</source>
+            <translation>&amp;Tabla</translation>
+        </message>
+        <message>
+            <source>Ativos</source>
+            <translation>Activos</translation>
+        </message>
+        <message>
+            <source>Inativos</source>
+            <translation>Inactivos</translation>
+        </message>
+        <message>
+            <source>Selecionar Todos</source>
+            <translation>Seleccionar todos</translation>
+        </message>
+        <message>
+            <source>Desmarcar Todos</source>
+            <translation>Desmarcar todos</translation>
+        </message>
+        <message>
+            <source>Inverter Seleção</source>
+            <translation>Invertir selección</translation>
+        </message>
+        <message>
+            <source>Localizar</source>
+            <translation>Localizar</translation>
+        </message>
+        <message>
+            <source>A pesquisa de seleção múltipla precisa da coluna SEL.</source>
+            <translation>La búsqueda de selección múltiple necesita la columna SEL.</translation>
+        </message>
+        <message>
+            <source>A pesquisa não tem a coluna %1.</source>
+            <translation>La búsqueda no tiene la columna %1.</translation>
+        </message>
+        <message>
+            <source>A pesquisa retorna %1 colunas; a grade mostra no máximo %2.</source>
+            <translation>La búsqueda devuelve %1 columnas; la tabla muestra como máximo %2.</translation>
+        </message>
+        <message>
+            <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+            <translation>¡Indique una de las situaciones, &quot;Activo&quot; o &quot;Inactivo&quot;!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCatalogoHistorico</name>
+        <message>
+            <source>Faixas de Participantes da Cotação</source>
+            <translation>Rangos de participantes de la cotización</translation>
+        </message>
+        <message>
+            <source>Usuários Liberação Divergência NF</source>
+            <translation>Usuarios que liberan divergencias de factura</translation>
+        </message>
+        <message>
+            <source>Materiais com Leitura Obrigatória do Código de Barras</source>
+            <translation>Materiales con lectura obligatoria del código de barras</translation>
+        </message>
+        <message>
+            <source>Linha de Produto do Grupo</source>
+            <translation>Línea de producto del grupo</translation>
+        </message>
+        <message>
+            <source>Valor Inicial</source>
+            <translation>Valor inicial</translation>
+        </message>
+        <message>
+            <source>Valor Final</source>
+            <translation>Valor final</translation>
+        </message>
+        <message>
+            <source>Quantidade de Participantes</source>
+            <translation>Cantidad de participantes</translation>
+        </message>
+        <message>
+            <source>Tipo do Código de Barras</source>
+            <translation>Tipo de código de barras</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>Usuario</translation>
+        </message>
+        <message>
+            <source>De %1 a %2: %3 participante(s)</source>
+            <translation>De %1 a %2: %3 participante(s)</translation>
+        </message>
+        <message>
+            <source>Material %1</source>
+            <translation>Material %1</translation>
+        </message>
+        <message>
+            <source>Linha de Produto do Grupo %1</source>
+            <translation>Línea de producto del grupo %1</translation>
+        </message>
+        <message>
+            <source>Marcado</source>
+            <translation>Marcado</translation>
+        </message>
+        <message>
+            <source>Desmarcado</source>
+            <translation>Desmarcado</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Parametros_Materiais_Historico</name>
+        <message>
+            <source>Exporta CSV</source>
+            <translation>Exportar CSV</translation>
+        </message>
+        <message>
+            <source>Arquivos CSV (*.csv)</source>
+            <translation>Archivos CSV (*.csv)</translation>
+        </message>
+        <message>
+            <source>Data/Hora</source>
+            <translation>Fecha/Hora</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>Usuario</translation>
+        </message>
+        <message>
+            <source>Campo</source>
+            <translation>Campo</translation>
+        </message>
+        <message>
+            <source>Valor Anterior</source>
+            <translation>Valor anterior</translation>
+        </message>
+        <message>
+            <source>Valor Novo</source>
+            <translation>Valor nuevo</translation>
+        </message>
+        <message>
+            <source>Histórico de Alterações - Empresa %1</source>
+            <translation>Historial de cambios - Empresa %1</translation>
+        </message>
+        <message>
+            <source>(Todos)</source>
+            <translation>(Todos)</translation>
+        </message>
+        <message>
+            <source>A data inicial do período é posterior à data final.</source>
+            <translation>La fecha inicial del período es posterior a la fecha final.</translation>
+        </message>
+        <message>
+            <source>A listagem não está disponível neste módulo.</source>
+            <translation>El listado no está disponible en este módulo.</translation>
+        </message>
+        <message>
+            <source>Listagem </source>
+            <translation>Listado </translation>
+        </message>
+        <message>
+            <source>Histórico gravado em %1.</source>
+            <translation>Historial guardado en %1.</translation>
+        </message>
+        <message>
+            <source>Não foi possível gravar o arquivo %1: %2</source>
+            <translation>No fue posible guardar el archivo %1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>Historico_Parametros</name>
+        <message>
+            <source>Histórico de Alterações</source>
+            <translation>Historial de cambios</translation>
+        </message>
+        <message>
+            <source>&amp;Imprime</source>
+            <translation>&amp;Imprimir</translation>
+        </message>
+        <message>
+            <source>Imprime o histórico mostrado</source>
+            <translation>Imprime el historial mostrado</translation>
+        </message>
+        <message>
+            <source>E&amp;xporta CSV</source>
+            <translation>E&amp;xportar CSV</translation>
+        </message>
+        <message>
+            <source>Grava o histórico mostrado num arquivo CSV</source>
+            <translation>Guarda el historial mostrado en un archivo CSV</translation>
+        </message>
+        <message>
+            <source>&amp;Fecha</source>
+            <translation>&amp;Cerrar</translation>
+        </message>
+        <message>
+            <source>&amp;Campo:</source>
+            <translation>&amp;Campo:</translation>
+        </message>
+        <message>
+            <source>&amp;De:</source>
+            <translation>&amp;Desde:</translation>
+        </message>
+        <message>
+            <source>&amp;Até:</source>
+            <translation>&amp;Hasta:</translation>
+        </message>
+        <message>
+            <source>&amp;Filtrar</source>
+            <translation>&amp;Filtrar</translation>
         </message>
     </context>
 </TS>

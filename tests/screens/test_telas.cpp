@@ -6,6 +6,7 @@
 #include "lookup/C_PesquisaGlobal.h"
 #include "lookup/C_PesquisaGlobal2.h"
 #include "lookup/C_PesquisaGlobal5.h"
+#include "lookup/C_PesquisaGlobal5Report.h"
 #include "module/ModuleFrame.h"
 #include "module/U_Erro.h"
 #include "module/U_ProcessarContabilizacaoInconsistencia.h"
@@ -212,6 +213,12 @@ private slots:
             F_PesquisaGlobal->Query->setSql(kMateriais + QStringLiteral(" where upper(m.nome) like :WordSearch"));
             F_PesquisaGlobal->WordSearch = true;
             F_PesquisaGlobal->Open();
+            // the multi-select search with its selection buttons and the active filter
+            F_PesquisaGlobal5Report->parametrosPesquisa.Sql =
+                QStringLiteral(R"(select 0 "SEL", m.codigo_material "Código", m.nome "Descrição", )"
+                               R"(case m.situacao when 'I' then 0 else 1 end "ATIVO" from quaro_mat.material m)");
+            F_PesquisaGlobal5Report->parametrosPesquisa.utilizaMultiplasSelecao = true;
+            F_PesquisaGlobal5Report->Open();
         }
         idioma(1);
     }
