@@ -35,16 +35,11 @@ CREATE TABLE quaro_mat.historico_parametro_alteracao (
 CREATE INDEX historico_parametro_alteracao_historico
   ON quaro_mat.historico_parametro_alteracao (id_historico, tabela, coluna);
 
--- Adds one change to the entry of the running transaction for the company (created at its first
--- change). A value changed twice in one transaction stays one change, from the first old value to
--- the last new one; a change undone within it disappears, and so does an entry left empty.
-CREATE FUNCTION quaro_mat.historico_anota(p_empresa numeric, p_tabela text, p_chave text, p_coluna text,
-                                          p_antes text, p_depois text) RETURNS void
+-- The entry of the running transaction for the company, created at its first change.
+CREATE FUNCTION quaro_mat.historico_entrada(p_empresa numeric) RETURNS bigint
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
-  v_id     bigint;
-  v_alt    bigint;
-  v_antes  text;
+  v_id bigint;
 BEGIN
   SELECT h.id_historico INTO v_id
     FROM quaro_mat.historico_parametro h
@@ -54,22 +49,41 @@ BEGIN
     INSERT INTO quaro_mat.historico_parametro (codigo_empresa) VALUES (p_empresa)
     RETURNING id_historico INTO v_id;
   END IF;
+  RETURN v_id;
+END $$;
 
-  SELECT a.id_alteracao, a.valor_anterior INTO v_alt, v_antes
-    FROM quaro_mat.historico_parametro_alteracao a
-   WHERE a.id_historico = v_id AND a.tabela = p_tabela
-     AND a.chave IS NOT DISTINCT FROM p_chave AND a.coluna IS NOT DISTINCT FROM p_coluna;
-  IF v_alt IS NULL THEN
-    INSERT INTO quaro_mat.historico_parametro_alteracao (id_historico, tabela, chave, coluna, valor_anterior, valor_novo)
-    VALUES (v_id, p_tabela, p_chave, p_coluna, p_antes, p_depois);
-  ELSIF v_antes IS NOT DISTINCT FROM p_depois THEN
-    DELETE FROM quaro_mat.historico_parametro_alteracao WHERE id_alteracao = v_alt;
-    DELETE FROM quaro_mat.historico_parametro h
-     WHERE h.id_historico = v_id
-       AND NOT EXISTS (SELECT 1 FROM quaro_mat.historico_parametro_alteracao a WHERE a.id_historico = v_id);
-  ELSE
-    UPDATE quaro_mat.historico_parametro_alteracao SET valor_novo = p_depois WHERE id_alteracao = v_alt;
+-- Adds the changes of one row (columns with their old and new values; a NULL column: the whole
+-- list row) to the entry of the running transaction. A value changed twice in one transaction stays
+-- one change, from the first old value to the last new one; a change undone within it disappears,
+-- and so does an entry left empty.
+CREATE FUNCTION quaro_mat.historico_anota(p_empresa numeric, p_tabela text, p_chave text, p_colunas text[],
+                                          p_antes text[], p_depois text[]) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  v_id         bigint := quaro_mat.historico_entrada(p_empresa);
+  v_desfeitas  boolean;
+BEGIN
+  UPDATE quaro_mat.historico_parametro_alteracao a
+     SET valor_novo = m.depois
+    FROM unnest(p_colunas, p_antes, p_depois) AS m(coluna, antes, depois)
+   WHERE a.id_historico = v_id AND a.tabela = p_tabela AND a.chave IS NOT DISTINCT FROM p_chave
+     AND a.coluna IS NOT DISTINCT FROM m.coluna;
+  v_desfeitas := FOUND;
+  INSERT INTO quaro_mat.historico_parametro_alteracao (id_historico, tabela, chave, coluna, valor_anterior, valor_novo)
+  SELECT v_id, p_tabela, p_chave, m.coluna, m.antes, m.depois
+    FROM unnest(p_colunas, p_antes, p_depois) WITH ORDINALITY AS m(coluna, antes, depois, n)
+   WHERE NOT EXISTS (SELECT 1 FROM quaro_mat.historico_parametro_alteracao a
+                      WHERE a.id_historico = v_id AND a.tabela = p_tabela AND a.chave IS NOT DISTINCT FROM p_chave
+                        AND a.coluna IS NOT DISTINCT FROM m.coluna)
+   ORDER BY m.n;
+  IF v_desfeitas THEN
+    DELETE FROM quaro_mat.historico_parametro_alteracao a
+     WHERE a.id_historico = v_id AND a.tabela = p_tabela AND a.chave IS NOT DISTINCT FROM p_chave
+       AND a.valor_anterior IS NOT DISTINCT FROM a.valor_novo;
   END IF;
+  DELETE FROM quaro_mat.historico_parametro h
+   WHERE h.id_historico = v_id
+     AND NOT EXISTS (SELECT 1 FROM quaro_mat.historico_parametro_alteracao a WHERE a.id_historico = v_id);
 END $$;
 
 -- The trigger of every recorded table. Arguments:
@@ -86,11 +100,12 @@ DECLARE
   v_antes    jsonb := CASE WHEN TG_OP <> 'INSERT' THEN to_jsonb(OLD) END;
   v_depois   jsonb := CASE WHEN TG_OP <> 'DELETE' THEN to_jsonb(NEW) END;
   v_linha    jsonb := coalesce(v_depois, v_antes);
-  v_tabela   text := upper(TG_TABLE_NAME);
   v_empresa  numeric;
   v_chave    text;
   v_somente  text[] := CASE WHEN TG_NARGS > 3 AND TG_ARGV[3] <> '' THEN string_to_array(TG_ARGV[3], ',') END;
-  c          record;
+  v_colunas  text[];
+  v_de       text[];
+  v_para     text[];
 BEGIN
   IF TG_ARGV[0] = 'codigo_empresa' THEN
     v_empresa := (v_linha->>'codigo_empresa')::numeric;
@@ -108,22 +123,23 @@ BEGIN
   END IF;
 
   IF TG_ARGV[1] = 'lista' AND TG_OP <> 'UPDATE' THEN
-    PERFORM quaro_mat.historico_anota(v_empresa, v_tabela, v_chave, NULL, v_antes::text, v_depois::text);
+    PERFORM quaro_mat.historico_anota(v_empresa, upper(TG_TABLE_NAME), v_chave, ARRAY[NULL::text],
+                                      ARRAY[v_antes::text], ARRAY[v_depois::text]);
     RETURN NULL;
   END IF;
 
-  FOR c IN
-    SELECT a.attname::text AS coluna
-      FROM pg_attribute a
-     WHERE a.attrelid = TG_RELID AND a.attnum > 0 AND NOT a.attisdropped
-       AND (v_somente IS NULL OR a.attname::text = ANY (v_somente))
-     ORDER BY a.attnum
-  LOOP
-    IF (v_antes->>c.coluna) IS DISTINCT FROM (v_depois->>c.coluna) THEN
-      PERFORM quaro_mat.historico_anota(v_empresa, v_tabela, v_chave, upper(c.coluna),
-                                        v_antes->>c.coluna, v_depois->>c.coluna);
-    END IF;
-  END LOOP;
+  -- The columns that differ, in the table's order, in one pass.
+  SELECT array_agg(upper(d.coluna) ORDER BY d.attnum), array_agg(d.de ORDER BY d.attnum),
+         array_agg(d.para ORDER BY d.attnum)
+    INTO v_colunas, v_de, v_para
+    FROM (SELECT a.attname::text AS coluna, a.attnum, v_antes->>a.attname::text AS de, v_depois->>a.attname::text AS para
+            FROM pg_attribute a
+           WHERE a.attrelid = TG_RELID AND a.attnum > 0 AND NOT a.attisdropped
+             AND (v_somente IS NULL OR a.attname::text = ANY (v_somente))) d
+   WHERE d.de IS DISTINCT FROM d.para;
+  IF v_colunas IS NOT NULL THEN
+    PERFORM quaro_mat.historico_anota(v_empresa, upper(TG_TABLE_NAME), v_chave, v_colunas, v_de, v_para);
+  END IF;
   RETURN NULL;
 END $$;
 
@@ -146,7 +162,8 @@ CREATE TRIGGER historico AFTER UPDATE OF sequencial_linha ON quaro_mat.grupo
 -- Read only, and only what the login may see.
 REVOKE ALL ON quaro_mat.historico_parametro, quaro_mat.historico_parametro_alteracao FROM PUBLIC, quaro_user;
 GRANT SELECT ON quaro_mat.historico_parametro, quaro_mat.historico_parametro_alteracao TO quaro_user;
-REVOKE ALL ON FUNCTION quaro_mat.historico_anota(numeric, text, text, text, text, text) FROM PUBLIC, quaro_user;
+REVOKE ALL ON FUNCTION quaro_mat.historico_entrada(numeric) FROM PUBLIC, quaro_user;
+REVOKE ALL ON FUNCTION quaro_mat.historico_anota(numeric, text, text, text[], text[], text[]) FROM PUBLIC, quaro_user;
 REVOKE ALL ON FUNCTION quaro_mat.historico_registra() FROM PUBLIC, quaro_user;
 
 ALTER TABLE quaro_mat.historico_parametro ENABLE ROW LEVEL SECURITY;

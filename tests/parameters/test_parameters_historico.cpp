@@ -252,7 +252,8 @@ private slots:
         QTest::newRow("truncate") << "truncate quaro_mat.historico_parametro cascade";
         QTest::newRow("alter") << "alter table quaro_mat.historico_parametro disable row level security";
         QTest::newRow("switch the trigger off") << "alter table quaro_mat.parametro_materiais disable trigger historico";
-        QTest::newRow("call the writer") << "select quaro_mat.historico_anota(3, 'X', null, 'Y', '1', '2')";
+        QTest::newRow("call the writer") << "select quaro_mat.historico_anota(3, 'X', null, array['Y'], array['1'], array['2'])";
+        QTest::newRow("open an entry") << "select quaro_mat.historico_entrada(3)";
         QTest::newRow("after SET ROLE") << "set role quaro_user; update quaro_mat.historico_parametro set usuario = 'outro'";
     }
     void ordinaryLoginCannotWriteNorAlter()
