@@ -34,6 +34,7 @@
 #include <QSaveFile>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <stdexcept>
 
@@ -236,9 +237,10 @@ QString TCatalogoHistorico::valor(const QString& tabela, const QString& coluna, 
     using namespace quaro::ui;
     if (coluna.isEmpty()) return linhaDaLista(tabela, bruto);
     QWidget* w = m_controles.value(chave(tabela, coluna));
-    if (auto* cb = dynamic_cast<DBCheckBox*>(w))
-        return !bruto.isEmpty() && mesmoValor(bruto, cb->valueChecked()) ? TCatalogoHistorico::tr("Marcado") : TCatalogoHistorico::tr("Desmarcado");
+    // No value (a record added or removed, a column never filled) shows blank, whatever the control.
     if (bruto.isEmpty()) return {};
+    if (auto* cb = dynamic_cast<DBCheckBox*>(w))
+        return mesmoValor(bruto, cb->valueChecked()) ? TCatalogoHistorico::tr("Marcado") : TCatalogoHistorico::tr("Desmarcado");
     if (auto* rg = dynamic_cast<DBRadioGroup*>(w)) {
         QStringList itens = rg->property("items").toStringList();
         QStringList codigos = rg->property("values").toStringList();
@@ -325,6 +327,7 @@ TF_Parametros_Materiais_Historico::TF_Parametros_Materiais_Historico(QWidget* ed
     Modelo = new QStandardItemModel(0, 5, this);
     grdHistorico->setModel(Modelo);
     grdHistorico->verticalHeader()->hide();
+    grdHistorico->verticalHeader()->setDefaultSectionSize(grdHistorico->fontMetrics().height() + 6);
     grdHistorico->horizontalHeader()->setStretchLastSection(true);
 
     perguntaArquivo = [](QWidget* pai) {
@@ -434,7 +437,11 @@ void TF_Parametros_Materiais_Historico::leHistorico()
                            new QStandardItem(m_catalogo.valor(t, c, campo(7)))});
     }
     Q_Historico->close();
+    // Every column in sight: none wider than a third of the grid, the values share what is left.
     grdHistorico->resizeColumnsToContents();
+    const int limite = qMax(160, width() / 3);
+    for (int c = 2; c < Modelo->columnCount(); ++c)
+        if (grdHistorico->columnWidth(c) > limite) grdHistorico->setColumnWidth(c, limite);
     if (Modelo->rowCount() > 0) grdHistorico->setCurrentIndex(Modelo->index(0, 0));
 }
 
@@ -484,6 +491,33 @@ void TF_Parametros_Materiais_Historico::exportaCsv(const QString& arquivo) const
 
 // ---- on the list screen ---------------------------------------------------------------------------
 
+namespace {
+// The list's toolbar holds one button more than the base form's: the window grows to show every
+// button whole when the captions grow (larger font, "Visualiza", another language).
+class LarguraDaBarra : public QObject {
+public:
+    LarguraDaBarra(QToolBar* barra, QWidget* janela) : QObject(barra), m_barra(barra), m_janela(janela)
+    {
+        barra->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
+            QTimer::singleShot(0, this, [this] {
+                const int precisa = m_barra->sizeHint().width() + (m_janela->width() - m_barra->width());
+                if (m_janela->width() < precisa) m_janela->resize(precisa, m_janela->height());
+            });
+        return false;
+    }
+
+private:
+    QToolBar* m_barra;
+    QWidget* m_janela;
+};
+} // namespace
+
 void TF_Parametros_Materiais::LigaHistorico()
 {
     // After Print on the toolbar and in the menu.
@@ -493,6 +527,7 @@ void TF_Parametros_Materiais::LigaHistorico()
         if (ToolBar1->widgetForAction(barra.at(i)) == B_Print) depoisDoPrint = barra.at(i + 1);
     B_Historico = addToolButton(QStringLiteral("B_Historico"), 67, depoisDoPrint);
     B_Historico->setIcon(quaro::ui::icone(quaro::ui::Icone::Historico));
+    new LarguraDaBarra(ToolBar1, this);
 
     const QList<QAction*> menu = PopupMenu1->actions();
     const qsizetype i = menu.indexOf(Imprime1);

@@ -7,6 +7,7 @@
 #include "lookup/C_PesquisaGlobal2.h"
 #include "lookup/C_PesquisaGlobal5.h"
 #include "lookup/C_PesquisaGlobal5Report.h"
+#include "parameters/U_Parametros_Materiais_Historico.h"
 #include "module/ModuleFrame.h"
 #include "module/U_Erro.h"
 #include "module/U_ProcessarContabilizacaoInconsistencia.h"
@@ -179,6 +180,15 @@ private slots:
             });
             tela.B_Altera->click();
             QVERIFY(viuEditor);
+        }
+        {   // The change history of company 1 after a change of its record.
+            exec(m_host.get(), "update quaro_mat.parametro_materiais set isenta_ipi = 1 - coalesce(isenta_ipi, 0)"
+                               " where codigo_empresa = 1");
+            TF_Parametros_Materiais tela;
+            TF_Parametros_Materiais_Historico historico(tela.detalhe(), &tela);
+            historico.Abre(1);
+            mostra(historico);
+            confere(&historico, QStringLiteral("historico") + sufixo);
         }
         {   // View only: New and Delete disabled, and they must look it.
             somenteVisualiza();
