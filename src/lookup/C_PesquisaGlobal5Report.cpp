@@ -238,7 +238,10 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
         const int colunas = nomes.size() - (m_campoSel >= 0 ? 1 : 0);
         if (colunas > MaximoColunas)
             throw std::runtime_error(
-                tr("A pesquisa retorna %1 colunas; a grade mostra no máximo %2.").arg(colunas).arg(MaximoColunas).toStdString());
+                tr("A pesquisa retorna %1 colunas; a grade mostra no máximo %2.")
+                    .arg(colunas)
+                    .arg(MaximoColunas)
+                    .toStdString());
         pnlAtivo->setVisible(m_campoAtivo >= 0);
         m_nomeAtivo = m_campoAtivo >= 0 ? nomes[m_campoAtivo] : QString();
 

@@ -223,7 +223,8 @@ QString TCatalogoHistorico::chave(const QString& tabela, const QString& coluna)
 
 QString TCatalogoHistorico::legenda(const QString& tabela, const QString& coluna, const QString& linha) const
 {
-    if (tabela == kGrupo) return TCatalogoHistorico::tr("Linha de Produto do Grupo %1").arg(QString(linha).replace(QLatin1Char('/'), QLatin1Char('.')));
+    if (tabela == kGrupo)
+        return tr("Linha de Produto do Grupo %1").arg(QString(linha).replace(QLatin1Char('/'), QLatin1Char('.')));
     if (tabela != kParametros && tabela != kConfig) {
         QString t = nomeDaLista(tabela);
         if (!coluna.isEmpty()) t += QStringLiteral(" (%1): %2").arg(linha, nomeDaColunaDaLista(coluna));
@@ -240,7 +241,7 @@ QString TCatalogoHistorico::valor(const QString& tabela, const QString& coluna, 
     // No value (a record added or removed, a column never filled) shows blank, whatever the control.
     if (bruto.isEmpty()) return {};
     if (auto* cb = dynamic_cast<DBCheckBox*>(w))
-        return mesmoValor(bruto, cb->valueChecked()) ? TCatalogoHistorico::tr("Marcado") : TCatalogoHistorico::tr("Desmarcado");
+        return mesmoValor(bruto, cb->valueChecked()) ? tr("Marcado") : tr("Desmarcado");
     if (auto* rg = dynamic_cast<DBRadioGroup*>(w)) {
         QStringList itens = rg->property("items").toStringList();
         QStringList codigos = rg->property("values").toStringList();
@@ -486,7 +487,8 @@ void TF_Parametros_Materiais_Historico::exportaCsv(const QString& arquivo) const
     }
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly) || f.write(texto.toUtf8()) < 0 || !f.commit())
-        throw std::runtime_error(tr("Não foi possível gravar o arquivo %1: %2").arg(arquivo, f.errorString()).toStdString());
+        throw std::runtime_error(
+            tr("Não foi possível gravar o arquivo %1: %2").arg(arquivo, f.errorString()).toStdString());
 }
 
 // ---- on the list screen ---------------------------------------------------------------------------
