@@ -82,6 +82,38 @@ int idasEVoltas(const QString& arquivo)
     return idas;
 }
 
+// Times the save with the history trigger of the parameter table on and off, alternately; the
+// toggle runs outside the timing, while the module's connection holds no lock on the table.
+template <class Prepara, class Grava, class Conta>
+void comparaHistorico(PGconn* outra, Prepara& prepara, Grava& grava, Conta& gravaContando, int repeticoes)
+{
+    int idas[2] = {0, 0};
+    for (const bool ligado : {true, false}) {
+        executa(outra, ligado ? "alter table quaro_mat.parametro_materiais enable trigger historico"
+                              : "alter table quaro_mat.parametro_materiais disable trigger historico");
+        prepara();
+        idas[ligado] = gravaContando();
+    }
+    std::vector<double> com, sem;
+    for (int i = 0; i < repeticoes; ++i)
+        for (const bool ligado : {true, false}) {
+            executa(outra, ligado ? "alter table quaro_mat.parametro_materiais enable trigger historico"
+                                  : "alter table quaro_mat.parametro_materiais disable trigger historico");
+            prepara();
+            QElapsedTimer t;
+            t.start();
+            grava();
+            (ligado ? com : sem).push_back(t.nsecsElapsed() / 1e6);
+        }
+    executa(outra, "alter table quaro_mat.parametro_materiais enable trigger historico");
+    const double mc = mediana(com), ms = mediana(sem);
+    std::printf("change history, %d saves each side, alternately\n", repeticoes);
+    std::printf("  round trips BEGIN..COMMIT      %d with the history, %d without\n", idas[1], idas[0]);
+    std::printf("  save median with history       %.2f ms\n", mc);
+    std::printf("  save median without history    %.2f ms\n", ms);
+    std::printf("  history's cost                 %.2f ms (%.2fx)\n", mc - ms, ms > 0 ? mc / ms : 0);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -159,14 +191,16 @@ int main(int argc, char** argv)
     const QString traco = !guardado.isEmpty() ? guardado
                                               : QStringLiteral("/tmp/bench_parameters_regras.%1.trace")
                                                     .arg(QCoreApplication::applicationPid());
-    FILE* f = std::fopen(qPrintable(traco), "w");
-    PQtrace(conexao.handle(), f);
-    PQsetTraceFlags(conexao.handle(), PQTRACE_SUPPRESS_TIMESTAMPS);
-    grava();
-    PQuntrace(conexao.handle());
-    std::fclose(f);
-    const int idas = idasEVoltas(traco);
-    if (guardado.isEmpty()) QFile::remove(traco);
+    const auto gravaContando = [&] {
+        FILE* f = std::fopen(qPrintable(traco), "w");
+        PQtrace(conexao.handle(), f);
+        PQsetTraceFlags(conexao.handle(), PQTRACE_SUPPRESS_TIMESTAMPS);
+        grava();
+        PQuntrace(conexao.handle());
+        std::fclose(f);
+        return idasEVoltas(traco);
+    };
+    const int idas = gravaContando();
 
     std::vector<double> total, regras, jobs;
     for (int i = 0; i < repeticoes; ++i) {
@@ -178,6 +212,12 @@ int main(int argc, char** argv)
         regras.push_back(msRegras);
         jobs.push_back(msJobs);
     }
+    // QUARO_BENCH_HISTORICO=1 (bench_historico.sh): the same save alternately with the change
+    // history's trigger on and off, both sides doing the same work in the same run.
+    if (qEnvironmentVariableIntValue("QUARO_BENCH_HISTORICO") == 1)
+        comparaHistorico(outra, prepara, grava, gravaContando, repeticoes);
+    if (guardado.isEmpty()) QFile::remove(traco);
+
     const double mt = mediana(total), mr = mediana(regras), mj = mediana(jobs);
     std::printf("complete record save, %d repetitions\n", repeticoes);
     std::printf("  round trips BEGIN..COMMIT      %d (goal <= 30)\n", idas);

@@ -84,6 +84,49 @@
         </message>
     </context>
     <context>
+        <name>Historico_Parametros</name>
+        <message>
+            <source>&amp;Até:</source>
+            <translation>&amp;To:</translation>
+        </message>
+        <message>
+            <source>&amp;Campo:</source>
+            <translation>&amp;Field:</translation>
+        </message>
+        <message>
+            <source>&amp;De:</source>
+            <translation>&amp;From:</translation>
+        </message>
+        <message>
+            <source>&amp;Fecha</source>
+            <translation>&amp;Close</translation>
+        </message>
+        <message>
+            <source>&amp;Filtrar</source>
+            <translation>&amp;Filter</translation>
+        </message>
+        <message>
+            <source>&amp;Imprime</source>
+            <translation>&amp;Print</translation>
+        </message>
+        <message>
+            <source>E&amp;xporta CSV</source>
+            <translation>E&amp;xport CSV</translation>
+        </message>
+        <message>
+            <source>Grava o histórico mostrado num arquivo CSV</source>
+            <translation>Saves the history shown to a CSV file</translation>
+        </message>
+        <message>
+            <source>Histórico de Alterações</source>
+            <translation>Change history</translation>
+        </message>
+        <message>
+            <source>Imprime o histórico mostrado</source>
+            <translation>Prints the history shown</translation>
+        </message>
+    </context>
+    <context>
         <name>ModuleFrame</name>
         <message>
             <source>Data/hora do servidor é muito diferente do computador local.</source>
@@ -595,6 +638,121 @@
         <message>
             <source>Utiliza Abatimento de Título</source>
             <translation>Use Title Abatement</translation>
+        </message>
+    </context>
+    <context>
+        <name>Pagina_FiltroGlobal</name>
+        <message>
+            <source>&amp;Adiciona &gt;&gt;</source>
+            <translation>&amp;Add &gt;&gt;</translation>
+        </message>
+        <message>
+            <source>&amp;Limpar</source>
+            <translation>C&amp;lear</translation>
+        </message>
+        <message>
+            <source>&amp;Restaurar</source>
+            <translation>&amp;Restore</translation>
+        </message>
+        <message>
+            <source>&lt;&lt; &amp;Remove</source>
+            <translation>&lt;&lt; &amp;Remove</translation>
+        </message>
+        <message>
+            <source>Abre Parênteses</source>
+            <translation>Open Parenthesis</translation>
+        </message>
+        <message>
+            <source>Campos disponíveis</source>
+            <translation>Available fields</translation>
+        </message>
+        <message>
+            <source>Classificar por</source>
+            <translation>Sort by</translation>
+        </message>
+        <message>
+            <source>Classificação</source>
+            <translation>Sort Order</translation>
+        </message>
+        <message>
+            <source>Contendo</source>
+            <translation>Contains</translation>
+        </message>
+        <message>
+            <source>Critério</source>
+            <translation>Criteria</translation>
+        </message>
+        <message>
+            <source>Critério de Seleção</source>
+            <translation>Selection Criteria</translation>
+        </message>
+        <message>
+            <source>Decrescente</source>
+            <translation>Descending</translation>
+        </message>
+        <message>
+            <source>Diferente</source>
+            <translation>Not equal to</translation>
+        </message>
+        <message>
+            <source>E</source>
+            <translation>AND</translation>
+        </message>
+        <message>
+            <source>E&amp;xcluir</source>
+            <translation>&amp;Delete</translation>
+        </message>
+        <message>
+            <source>Fecha Parênteses</source>
+            <translation>Close Parenthesis</translation>
+        </message>
+        <message>
+            <source>Filtros &amp;salvos</source>
+            <translation>&amp;Saved filters</translation>
+        </message>
+        <message>
+            <source>Finalizado por</source>
+            <translation>Ends with</translation>
+        </message>
+        <message>
+            <source>Igual</source>
+            <translation>Equal to</translation>
+        </message>
+        <message>
+            <source>Iniciado por</source>
+            <translation>Starts with</translation>
+        </message>
+        <message>
+            <source>Maior</source>
+            <translation>Greater than</translation>
+        </message>
+        <message>
+            <source>Maior ou Igual</source>
+            <translation>Greater than or equal to</translation>
+        </message>
+        <message>
+            <source>Menor</source>
+            <translation>Less than</translation>
+        </message>
+        <message>
+            <source>Menor ou Igual</source>
+            <translation>Less than or equal to</translation>
+        </message>
+        <message>
+            <source>OU</source>
+            <translation>OR</translation>
+        </message>
+        <message>
+            <source>Operadores</source>
+            <translation>Operators</translation>
+        </message>
+        <message>
+            <source>Período</source>
+            <translation>Range</translation>
+        </message>
+        <message>
+            <source>Sal&amp;var...</source>
+            <translation>Sa&amp;ve...</translation>
         </message>
     </context>
     <context>
@@ -1172,6 +1330,65 @@
         </message>
     </context>
     <context>
+        <name>TCatalogoHistorico</name>
+        <message>
+            <source>De %1 a %2: %3 participante(s)</source>
+            <translation>From %1 to %2: %3 participant(s)</translation>
+        </message>
+        <message>
+            <source>Desmarcado</source>
+            <translation>Unticked</translation>
+        </message>
+        <message>
+            <source>Faixas de Participantes da Cotação</source>
+            <translation>Quotation participant ranges</translation>
+        </message>
+        <message>
+            <source>Linha de Produto do Grupo</source>
+            <translation>Product line of the group</translation>
+        </message>
+        <message>
+            <source>Linha de Produto do Grupo %1</source>
+            <translation>Product line of group %1</translation>
+        </message>
+        <message>
+            <source>Marcado</source>
+            <translation>Ticked</translation>
+        </message>
+        <message>
+            <source>Materiais com Leitura Obrigatória do Código de Barras</source>
+            <translation>Materials that require a barcode scan</translation>
+        </message>
+        <message>
+            <source>Material %1</source>
+            <translation>Material %1</translation>
+        </message>
+        <message>
+            <source>Quantidade de Participantes</source>
+            <translation>Number of participants</translation>
+        </message>
+        <message>
+            <source>Tipo do Código de Barras</source>
+            <translation>Barcode type</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>User</translation>
+        </message>
+        <message>
+            <source>Usuários Liberação Divergência NF</source>
+            <translation>Users who release invoice discrepancies</translation>
+        </message>
+        <message>
+            <source>Valor Final</source>
+            <translation>Ending value</translation>
+        </message>
+        <message>
+            <source>Valor Inicial</source>
+            <translation>Starting value</translation>
+        </message>
+    </context>
+    <context>
         <name>TF_DetailGrid2</name>
         <message>
             <source>&amp;Adiciona</source>
@@ -1313,6 +1530,129 @@
         </message>
     </context>
     <context>
+        <name>TF_FiltroGlobal</name>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancel</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>(nenhum)</source>
+            <translation>(none)</translation>
+        </message>
+        <message>
+            <source>Contendo</source>
+            <translation>Contains</translation>
+        </message>
+        <message>
+            <source>Data Inválida!</source>
+            <translation>Invalid date!</translation>
+        </message>
+        <message>
+            <source>Deseja abri-lo para correção?</source>
+            <translation>Do you want to open it and correct it?</translation>
+        </message>
+        <message>
+            <source>Diferente de</source>
+            <translation>Not equal to</translation>
+        </message>
+        <message>
+            <source>Erro no filtro!</source>
+            <translation>Filter error!</translation>
+        </message>
+        <message>
+            <source>Estilo válido : DD/MM/AAAA</source>
+            <translation>Valid format: DD/MM/YYYY</translation>
+        </message>
+        <message>
+            <source>Excluir o filtro salvo "%1"?</source>
+            <translation>Delete the saved filter "%1"?</translation>
+        </message>
+        <message>
+            <source>Filtro</source>
+            <translation>Filter</translation>
+        </message>
+        <message>
+            <source>Finalizado por</source>
+            <translation>Ends with</translation>
+        </message>
+        <message>
+            <source>Iniciado por</source>
+            <translation>Starts with</translation>
+        </message>
+        <message>
+            <source>Já existe um filtro salvo com o nome "%1". Deseja substituí-lo?</source>
+            <translation>A saved filter named "%1" already exists. Do you want to replace it?</translation>
+        </message>
+        <message>
+            <source>Maior ou igual a</source>
+            <translation>Greater than or equal to</translation>
+        </message>
+        <message>
+            <source>Maior que</source>
+            <translation>Greater than</translation>
+        </message>
+        <message>
+            <source>Menor ou igual a</source>
+            <translation>Less than or equal to</translation>
+        </message>
+        <message>
+            <source>Menor que</source>
+            <translation>Less than</translation>
+        </message>
+        <message>
+            <source>Nenhum campo foi selecionado !</source>
+            <translation>No field was selected!</translation>
+        </message>
+        <message>
+            <source>Nome do filtro:</source>
+            <translation>Filter name:</translation>
+        </message>
+        <message>
+            <source>O filtro "%1" não existe mais.</source>
+            <translation>The filter "%1" no longer exists.</translation>
+        </message>
+        <message>
+            <source>O filtro salvo "%1" não pode mais ser aplicado.</source>
+            <translation>The saved filter "%1" can no longer be applied.</translation>
+        </message>
+        <message>
+            <source>O nome do filtro pode ter no máximo 60 caracteres.</source>
+            <translation>The filter name can have at most 60 characters.</translation>
+        </message>
+        <message>
+            <source>Salvar filtro</source>
+            <translation>Save filter</translation>
+        </message>
+        <message>
+            <source>Selecione o filtro salvo a excluir.</source>
+            <translation>Select the saved filter to delete.</translation>
+        </message>
+        <message>
+            <source>Selecione um campo disponível!</source>
+            <translation>Select an available field!</translation>
+        </message>
+        <message>
+            <source>Valor Final</source>
+            <translation>Final Value</translation>
+        </message>
+        <message>
+            <source>Valor Inicial</source>
+            <translation>Initial Value</translation>
+        </message>
+        <message>
+            <source>Valor igual a</source>
+            <translation>Value equal to</translation>
+        </message>
+        <message>
+            <source>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.</source>
+            <translation>Check the SELECTION CRITERIA for errors.</translation>
+        </message>
+    </context>
+    <context>
         <name>TF_Global_Form5</name>
         <message>
             <source>&lt;Inserir um Título&gt;</source>
@@ -1322,8 +1662,20 @@
     <context>
         <name>TF_Parametros_Materiais</name>
         <message>
+            <source>&amp;Histórico</source>
+            <translation>&amp;History</translation>
+        </message>
+        <message>
             <source>Empresa</source>
             <translation>Company</translation>
+        </message>
+        <message>
+            <source>Histórico</source>
+            <translation>History</translation>
+        </message>
+        <message>
+            <source>Histórico de alterações dos parâmetros da empresa (Ctrl+H)</source>
+            <translation>Change history of the company's parameters (Ctrl+H)</translation>
         </message>
         <message>
             <source>Parâmetros do Módulo Suprimentos</source>
@@ -1682,6 +2034,65 @@
         </message>
     </context>
     <context>
+        <name>TF_Parametros_Materiais_Historico</name>
+        <message>
+            <source>(Todos)</source>
+            <translation>(All)</translation>
+        </message>
+        <message>
+            <source>A data inicial do período é posterior à data final.</source>
+            <translation>The start date of the period is after its end date.</translation>
+        </message>
+        <message>
+            <source>A listagem não está disponível neste módulo.</source>
+            <translation>Listings are not available in this module.</translation>
+        </message>
+        <message>
+            <source>Arquivos CSV (*.csv)</source>
+            <translation>CSV files (*.csv)</translation>
+        </message>
+        <message>
+            <source>Campo</source>
+            <translation>Field</translation>
+        </message>
+        <message>
+            <source>Data/Hora</source>
+            <translation>Date/Time</translation>
+        </message>
+        <message>
+            <source>Exporta CSV</source>
+            <translation>Export CSV</translation>
+        </message>
+        <message>
+            <source>Histórico de Alterações - Empresa %1</source>
+            <translation>Change history - Company %1</translation>
+        </message>
+        <message>
+            <source>Histórico gravado em %1.</source>
+            <translation>History saved to %1.</translation>
+        </message>
+        <message>
+            <source>Listagem </source>
+            <translation>Listing </translation>
+        </message>
+        <message>
+            <source>Não foi possível gravar o arquivo %1: %2</source>
+            <translation>Could not write the file %1: %2</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>User</translation>
+        </message>
+        <message>
+            <source>Valor Anterior</source>
+            <translation>Old value</translation>
+        </message>
+        <message>
+            <source>Valor Novo</source>
+            <translation>New value</translation>
+        </message>
+    </context>
+    <context>
         <name>TF_PesquisaGlobal</name>
         <message>
             <source>&amp;Localizar</source>
@@ -1744,6 +2155,61 @@
         <message>
             <source>Localizar</source>
             <translation>Find</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_PesquisaGlobal5Report</name>
+        <message>
+            <source>&amp;Localizar</source>
+            <translation>&amp;Find</translation>
+        </message>
+        <message>
+            <source>&amp;Tabela</source>
+            <translation>&amp;Table</translation>
+        </message>
+        <message>
+            <source>A pesquisa de seleção múltipla precisa da coluna SEL.</source>
+            <translation>A multiple-selection search needs the SEL column.</translation>
+        </message>
+        <message>
+            <source>A pesquisa não tem a coluna %1.</source>
+            <translation>The search has no column %1.</translation>
+        </message>
+        <message>
+            <source>A pesquisa retorna %1 colunas; a grade mostra no máximo %2.</source>
+            <translation>The search returns %1 columns; the grid shows at most %2.</translation>
+        </message>
+        <message>
+            <source>Ativos</source>
+            <translation>Active</translation>
+        </message>
+        <message>
+            <source>Desmarcar Todos</source>
+            <translation>Clear all</translation>
+        </message>
+        <message>
+            <source>Inativos</source>
+            <translation>Inactive</translation>
+        </message>
+        <message>
+            <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
+            <translation>Choose one of the statuses, "Active" or "Inactive".</translation>
+        </message>
+        <message>
+            <source>Inverter Seleção</source>
+            <translation>Invert selection</translation>
+        </message>
+        <message>
+            <source>Localiza um registro</source>
+            <translation>Finds a record</translation>
+        </message>
+        <message>
+            <source>Localizar</source>
+            <translation>Find</translation>
+        </message>
+        <message>
+            <source>Selecionar Todos</source>
+            <translation>Select all</translation>
         </message>
     </context>
     <context>
@@ -1891,6 +2357,40 @@
         </message>
     </context>
     <context>
+        <name>TF_Relatorio_Default</name>
+        <message>
+            <source>Emissão:</source>
+            <translation>Issued:</translation>
+        </message>
+        <message>
+            <source>Página:</source>
+            <translation>Page:</translation>
+        </message>
+        <message>
+            <source>Título do Relatório</source>
+            <translation>Report Title</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Relatorio_Default5</name>
+        <message>
+            <source>Emissão:</source>
+            <translation>Issued:</translation>
+        </message>
+        <message>
+            <source>Página:</source>
+            <translation>Page:</translation>
+        </message>
+        <message>
+            <source>Título do Relatório</source>
+            <translation>Report Title</translation>
+        </message>
+        <message>
+            <source>Visualização</source>
+            <translation>Preview</translation>
+        </message>
+    </context>
+    <context>
         <name>TF_Single_Form5</name>
         <message>
             <source>&amp;Sair</source>
@@ -1927,6 +2427,25 @@ Please check the Purchasing tab, Users sub-tab.</translation>
         </message>
     </context>
     <context>
+        <name>TRelatorioPadrao</name>
+        <message>
+            <source>Exportar para CSV</source>
+            <translation>Export to CSV</translation>
+        </message>
+        <message>
+            <source>Exportar para CSV...</source>
+            <translation>Export to CSV...</translation>
+        </message>
+        <message>
+            <source>Não foi possível gravar o arquivo %1.</source>
+            <translation>The file %1 could not be written.</translation>
+        </message>
+        <message>
+            <source>Planilha CSV (*.csv)</source>
+            <translation>CSV spreadsheet (*.csv)</translation>
+        </message>
+    </context>
+    <context>
         <name>U_Rotinas_Sessao</name>
         <message>
             <source>Sequence %1 não existe!</source>
@@ -1938,309 +2457,18 @@ Please check the Purchasing tab, Users sub-tab.</translation>
         </message>
     </context>
     <context>
-        <name>Pagina_FiltroGlobal</name>
-        <message>
-            <source>Critério de Seleção</source>
-            <translation>Selection Criteria</translation>
-        </message>
-        <message>
-            <source>Campos disponíveis</source>
-            <translation>Available fields</translation>
-        </message>
-        <message>
-            <source>Operadores</source>
-            <translation>Operators</translation>
-        </message>
-        <message>
-            <source>Igual</source>
-            <translation>Equal to</translation>
-        </message>
-        <message>
-            <source>Diferente</source>
-            <translation>Not equal to</translation>
-        </message>
-        <message>
-            <source>Abre Parênteses</source>
-            <translation>Open Parenthesis</translation>
-        </message>
-        <message>
-            <source>Menor</source>
-            <translation>Less than</translation>
-        </message>
-        <message>
-            <source>Maior</source>
-            <translation>Greater than</translation>
-        </message>
-        <message>
-            <source>Fecha Parênteses</source>
-            <translation>Close Parenthesis</translation>
-        </message>
-        <message>
-            <source>Menor ou Igual</source>
-            <translation>Less than or equal to</translation>
-        </message>
-        <message>
-            <source>Maior ou Igual</source>
-            <translation>Greater than or equal to</translation>
-        </message>
-        <message>
-            <source>E</source>
-            <translation>AND</translation>
-        </message>
-        <message>
-            <source>Iniciado por</source>
-            <translation>Starts with</translation>
-        </message>
-        <message>
-            <source>OU</source>
-            <translation>OR</translation>
-        </message>
-        <message>
-            <source>Contendo</source>
-            <translation>Contains</translation>
-        </message>
-        <message>
-            <source>Finalizado por</source>
-            <translation>Ends with</translation>
-        </message>
-        <message>
-            <source>Período</source>
-            <translation>Range</translation>
-        </message>
-        <message>
-            <source>Critério</source>
-            <translation>Criteria</translation>
-        </message>
-        <message>
-            <source>&amp;Limpar</source>
-            <translation>C&amp;lear</translation>
-        </message>
-        <message>
-            <source>&amp;Restaurar</source>
-            <translation>&amp;Restore</translation>
-        </message>
-        <message>
-            <source>Classificação</source>
-            <translation>Sort Order</translation>
-        </message>
-        <message>
-            <source>Classificar por</source>
-            <translation>Sort by</translation>
-        </message>
-        <message>
-            <source>&amp;Adiciona &gt;&gt;</source>
-            <translation>&amp;Add &gt;&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;&lt; &amp;Remove</source>
-            <translation>&lt;&lt; &amp;Remove</translation>
-        </message>
-        <message>
-            <source>Decrescente</source>
-            <translation>Descending</translation>
-        </message>
-        <message>
-            <source>Filtros &amp;salvos</source>
-            <translation>&amp;Saved filters</translation>
-        </message>
-        <message>
-            <source>Sal&amp;var...</source>
-            <translation>Sa&amp;ve...</translation>
-        </message>
-        <message>
-            <source>E&amp;xcluir</source>
-            <translation>&amp;Delete</translation>
-        </message>
-    </context>
-    <context>
-        <name>TF_FiltroGlobal</name>
-        <message>
-            <source>Valor igual a</source>
-            <translation>Value equal to</translation>
-        </message>
-        <message>
-            <source>Diferente de</source>
-            <translation>Not equal to</translation>
-        </message>
-        <message>
-            <source>Menor que</source>
-            <translation>Less than</translation>
-        </message>
-        <message>
-            <source>Maior que</source>
-            <translation>Greater than</translation>
-        </message>
-        <message>
-            <source>Menor ou igual a</source>
-            <translation>Less than or equal to</translation>
-        </message>
-        <message>
-            <source>Maior ou igual a</source>
-            <translation>Greater than or equal to</translation>
-        </message>
-        <message>
-            <source>Filtro</source>
-            <translation>Filter</translation>
-        </message>
-        <message>
-            <source>&amp;OK</source>
-            <translation>&amp;OK</translation>
-        </message>
-        <message>
-            <source>&amp;Cancela</source>
-            <translation>&amp;Cancel</translation>
-        </message>
-        <message>
-            <source>(nenhum)</source>
-            <translation>(none)</translation>
-        </message>
-        <message>
-            <source>Erro no filtro!</source>
-            <translation>Filter error!</translation>
-        </message>
-        <message>
-            <source>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.</source>
-            <translation>Check the SELECTION CRITERIA for errors.</translation>
-        </message>
-        <message>
-            <source>Data Inválida!</source>
-            <translation>Invalid date!</translation>
-        </message>
-        <message>
-            <source>Estilo válido : DD/MM/AAAA</source>
-            <translation>Valid format: DD/MM/YYYY</translation>
-        </message>
-        <message>
-            <source>Selecione um campo disponível!</source>
-            <translation>Select an available field!</translation>
-        </message>
-        <message>
-            <source>Nenhum campo foi selecionado !</source>
-            <translation>No field was selected!</translation>
-        </message>
-        <message>
-            <source>Iniciado por</source>
-            <translation>Starts with</translation>
-        </message>
-        <message>
-            <source>Contendo</source>
-            <translation>Contains</translation>
-        </message>
-        <message>
-            <source>Finalizado por</source>
-            <translation>Ends with</translation>
-        </message>
-        <message>
-            <source>Valor Inicial</source>
-            <translation>Initial Value</translation>
-        </message>
-        <message>
-            <source>Valor Final</source>
-            <translation>Final Value</translation>
-        </message>
-        <message>
-            <source>O filtro &quot;%1&quot; não existe mais.</source>
-            <translation>The filter &quot;%1&quot; no longer exists.</translation>
-        </message>
-        <message>
-            <source>O filtro salvo &quot;%1&quot; não pode mais ser aplicado.</source>
-            <translation>The saved filter &quot;%1&quot; can no longer be applied.</translation>
-        </message>
-        <message>
-            <source>Deseja abri-lo para correção?</source>
-            <translation>Do you want to open it and correct it?</translation>
-        </message>
-        <message>
-            <source>Salvar filtro</source>
-            <translation>Save filter</translation>
-        </message>
-        <message>
-            <source>Nome do filtro:</source>
-            <translation>Filter name:</translation>
-        </message>
-        <message>
-            <source>O nome do filtro pode ter no máximo 60 caracteres.</source>
-            <translation>The filter name can have at most 60 characters.</translation>
-        </message>
-        <message>
-            <source>Já existe um filtro salvo com o nome &quot;%1&quot;. Deseja substituí-lo?</source>
-            <translation>A saved filter named &quot;%1&quot; already exists. Do you want to replace it?</translation>
-        </message>
-        <message>
-            <source>Selecione o filtro salvo a excluir.</source>
-            <translation>Select the saved filter to delete.</translation>
-        </message>
-        <message>
-            <source>Excluir o filtro salvo &quot;%1&quot;?</source>
-            <translation>Delete the saved filter &quot;%1&quot;?</translation>
-        </message>
-    </context>
-    <context>
-        <name>TF_Relatorio_Default</name>
-        <message>
-            <source>Título do Relatório</source>
-            <translation>Report Title</translation>
-        </message>
-        <message>
-            <source>Emissão:</source>
-            <translation>Issued:</translation>
-        </message>
-        <message>
-            <source>Página:</source>
-            <translation>Page:</translation>
-        </message>
-    </context>
-    <context>
-        <name>TF_Relatorio_Default5</name>
-        <message>
-            <source>Visualização</source>
-            <translation>Preview</translation>
-        </message>
-        <message>
-            <source>Título do Relatório</source>
-            <translation>Report Title</translation>
-        </message>
-        <message>
-            <source>Emissão:</source>
-            <translation>Issued:</translation>
-        </message>
-        <message>
-            <source>Página:</source>
-            <translation>Page:</translation>
-        </message>
-    </context>
-    <context>
-        <name>TRelatorioPadrao</name>
-        <message>
-            <source>Exportar para CSV...</source>
-            <translation>Export to CSV...</translation>
-        </message>
-        <message>
-            <source>Exportar para CSV</source>
-            <translation>Export to CSV</translation>
-        </message>
-        <message>
-            <source>Planilha CSV (*.csv)</source>
-            <translation>CSV spreadsheet (*.csv)</translation>
-        </message>
-        <message>
-            <source>Não foi possível gravar o arquivo %1.</source>
-            <translation>The file %1 could not be written.</translation>
-        </message>
-    </context>
-    <context>
         <name>quaro::report</name>
         <message>
-            <source>Salvar como PDF...</source>
-            <translation>Save as PDF...</translation>
+            <source>Documento PDF (*.pdf)</source>
+            <translation>PDF document (*.pdf)</translation>
         </message>
         <message>
             <source>Salvar como PDF</source>
             <translation>Save as PDF</translation>
         </message>
         <message>
-            <source>Documento PDF (*.pdf)</source>
-            <translation>PDF document (*.pdf)</translation>
+            <source>Salvar como PDF...</source>
+            <translation>Save as PDF...</translation>
         </message>
     </context>
 </TS>

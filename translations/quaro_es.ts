@@ -84,6 +84,49 @@
         </message>
     </context>
     <context>
+        <name>Historico_Parametros</name>
+        <message>
+            <source>&amp;Até:</source>
+            <translation>&amp;Hasta:</translation>
+        </message>
+        <message>
+            <source>&amp;Campo:</source>
+            <translation>&amp;Campo:</translation>
+        </message>
+        <message>
+            <source>&amp;De:</source>
+            <translation>&amp;Desde:</translation>
+        </message>
+        <message>
+            <source>&amp;Fecha</source>
+            <translation>&amp;Cerrar</translation>
+        </message>
+        <message>
+            <source>&amp;Filtrar</source>
+            <translation>&amp;Filtrar</translation>
+        </message>
+        <message>
+            <source>&amp;Imprime</source>
+            <translation>&amp;Imprimir</translation>
+        </message>
+        <message>
+            <source>E&amp;xporta CSV</source>
+            <translation>E&amp;xportar CSV</translation>
+        </message>
+        <message>
+            <source>Grava o histórico mostrado num arquivo CSV</source>
+            <translation>Guarda el historial mostrado en un archivo CSV</translation>
+        </message>
+        <message>
+            <source>Histórico de Alterações</source>
+            <translation>Historial de cambios</translation>
+        </message>
+        <message>
+            <source>Imprime o histórico mostrado</source>
+            <translation>Imprime el historial mostrado</translation>
+        </message>
+    </context>
+    <context>
         <name>ModuleFrame</name>
         <message>
             <source>Data/hora do servidor é muito diferente do computador local.</source>
@@ -595,6 +638,121 @@
         <message>
             <source>Utiliza Abatimento de Título</source>
             <translation>Utiliza Descuento de Título</translation>
+        </message>
+    </context>
+    <context>
+        <name>Pagina_FiltroGlobal</name>
+        <message>
+            <source>&amp;Adiciona &gt;&gt;</source>
+            <translation>&amp;Añade &gt;&gt;</translation>
+        </message>
+        <message>
+            <source>&amp;Limpar</source>
+            <translation>&amp;Limpiar</translation>
+        </message>
+        <message>
+            <source>&amp;Restaurar</source>
+            <translation>&amp;Restaurar</translation>
+        </message>
+        <message>
+            <source>&lt;&lt; &amp;Remove</source>
+            <translation>&lt;&lt; &amp;Quita</translation>
+        </message>
+        <message>
+            <source>Abre Parênteses</source>
+            <translation>Abre Paréntesis</translation>
+        </message>
+        <message>
+            <source>Campos disponíveis</source>
+            <translation>Campos disponibles</translation>
+        </message>
+        <message>
+            <source>Classificar por</source>
+            <translation>Ordenar por</translation>
+        </message>
+        <message>
+            <source>Classificação</source>
+            <translation>Clasificación</translation>
+        </message>
+        <message>
+            <source>Contendo</source>
+            <translation>Contiene</translation>
+        </message>
+        <message>
+            <source>Critério</source>
+            <translation>Criterio</translation>
+        </message>
+        <message>
+            <source>Critério de Seleção</source>
+            <translation>Criterio de Selección</translation>
+        </message>
+        <message>
+            <source>Decrescente</source>
+            <translation>Descendente</translation>
+        </message>
+        <message>
+            <source>Diferente</source>
+            <translation>Distinto</translation>
+        </message>
+        <message>
+            <source>E</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>E&amp;xcluir</source>
+            <translation>&amp;Borrar</translation>
+        </message>
+        <message>
+            <source>Fecha Parênteses</source>
+            <translation>Cierra Paréntesis</translation>
+        </message>
+        <message>
+            <source>Filtros &amp;salvos</source>
+            <translation>Filtros guardado&amp;s</translation>
+        </message>
+        <message>
+            <source>Finalizado por</source>
+            <translation>Termina en</translation>
+        </message>
+        <message>
+            <source>Igual</source>
+            <translation>Igual</translation>
+        </message>
+        <message>
+            <source>Iniciado por</source>
+            <translation>Empieza por</translation>
+        </message>
+        <message>
+            <source>Maior</source>
+            <translation>Mayor</translation>
+        </message>
+        <message>
+            <source>Maior ou Igual</source>
+            <translation>Mayor o Igual</translation>
+        </message>
+        <message>
+            <source>Menor</source>
+            <translation>Menor</translation>
+        </message>
+        <message>
+            <source>Menor ou Igual</source>
+            <translation>Menor o Igual</translation>
+        </message>
+        <message>
+            <source>OU</source>
+            <translation>O</translation>
+        </message>
+        <message>
+            <source>Operadores</source>
+            <translation>Operadores</translation>
+        </message>
+        <message>
+            <source>Período</source>
+            <translation>Período</translation>
+        </message>
+        <message>
+            <source>Sal&amp;var...</source>
+            <translation>&amp;Guardar...</translation>
         </message>
     </context>
     <context>
@@ -1172,6 +1330,65 @@
         </message>
     </context>
     <context>
+        <name>TCatalogoHistorico</name>
+        <message>
+            <source>De %1 a %2: %3 participante(s)</source>
+            <translation>De %1 a %2: %3 participante(s)</translation>
+        </message>
+        <message>
+            <source>Desmarcado</source>
+            <translation>Desmarcado</translation>
+        </message>
+        <message>
+            <source>Faixas de Participantes da Cotação</source>
+            <translation>Rangos de participantes de la cotización</translation>
+        </message>
+        <message>
+            <source>Linha de Produto do Grupo</source>
+            <translation>Línea de producto del grupo</translation>
+        </message>
+        <message>
+            <source>Linha de Produto do Grupo %1</source>
+            <translation>Línea de producto del grupo %1</translation>
+        </message>
+        <message>
+            <source>Marcado</source>
+            <translation>Marcado</translation>
+        </message>
+        <message>
+            <source>Materiais com Leitura Obrigatória do Código de Barras</source>
+            <translation>Materiales con lectura obligatoria del código de barras</translation>
+        </message>
+        <message>
+            <source>Material %1</source>
+            <translation>Material %1</translation>
+        </message>
+        <message>
+            <source>Quantidade de Participantes</source>
+            <translation>Cantidad de participantes</translation>
+        </message>
+        <message>
+            <source>Tipo do Código de Barras</source>
+            <translation>Tipo de código de barras</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>Usuario</translation>
+        </message>
+        <message>
+            <source>Usuários Liberação Divergência NF</source>
+            <translation>Usuarios que liberan divergencias de factura</translation>
+        </message>
+        <message>
+            <source>Valor Final</source>
+            <translation>Valor final</translation>
+        </message>
+        <message>
+            <source>Valor Inicial</source>
+            <translation>Valor inicial</translation>
+        </message>
+    </context>
+    <context>
         <name>TF_DetailGrid2</name>
         <message>
             <source>&amp;Adiciona</source>
@@ -1313,6 +1530,129 @@
         </message>
     </context>
     <context>
+        <name>TF_FiltroGlobal</name>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancelar</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;Aceptar</translation>
+        </message>
+        <message>
+            <source>(nenhum)</source>
+            <translation>(ninguno)</translation>
+        </message>
+        <message>
+            <source>Contendo</source>
+            <translation>Contiene</translation>
+        </message>
+        <message>
+            <source>Data Inválida!</source>
+            <translation>¡Fecha inválida!</translation>
+        </message>
+        <message>
+            <source>Deseja abri-lo para correção?</source>
+            <translation>¿Desea abrirlo para corregirlo?</translation>
+        </message>
+        <message>
+            <source>Diferente de</source>
+            <translation>Distinto de</translation>
+        </message>
+        <message>
+            <source>Erro no filtro!</source>
+            <translation>¡Error en el filtro!</translation>
+        </message>
+        <message>
+            <source>Estilo válido : DD/MM/AAAA</source>
+            <translation>Formato válido: DD/MM/AAAA</translation>
+        </message>
+        <message>
+            <source>Excluir o filtro salvo "%1"?</source>
+            <translation>¿Borrar el filtro guardado "%1"?</translation>
+        </message>
+        <message>
+            <source>Filtro</source>
+            <translation>Filtro</translation>
+        </message>
+        <message>
+            <source>Finalizado por</source>
+            <translation>Termina en</translation>
+        </message>
+        <message>
+            <source>Iniciado por</source>
+            <translation>Empieza por</translation>
+        </message>
+        <message>
+            <source>Já existe um filtro salvo com o nome "%1". Deseja substituí-lo?</source>
+            <translation>Ya existe un filtro guardado con el nombre "%1". ¿Desea reemplazarlo?</translation>
+        </message>
+        <message>
+            <source>Maior ou igual a</source>
+            <translation>Mayor o igual a</translation>
+        </message>
+        <message>
+            <source>Maior que</source>
+            <translation>Mayor que</translation>
+        </message>
+        <message>
+            <source>Menor ou igual a</source>
+            <translation>Menor o igual a</translation>
+        </message>
+        <message>
+            <source>Menor que</source>
+            <translation>Menor que</translation>
+        </message>
+        <message>
+            <source>Nenhum campo foi selecionado !</source>
+            <translation>¡Ningún campo fue seleccionado!</translation>
+        </message>
+        <message>
+            <source>Nome do filtro:</source>
+            <translation>Nombre del filtro:</translation>
+        </message>
+        <message>
+            <source>O filtro "%1" não existe mais.</source>
+            <translation>El filtro "%1" ya no existe.</translation>
+        </message>
+        <message>
+            <source>O filtro salvo "%1" não pode mais ser aplicado.</source>
+            <translation>El filtro guardado "%1" ya no puede aplicarse.</translation>
+        </message>
+        <message>
+            <source>O nome do filtro pode ter no máximo 60 caracteres.</source>
+            <translation>El nombre del filtro puede tener como máximo 60 caracteres.</translation>
+        </message>
+        <message>
+            <source>Salvar filtro</source>
+            <translation>Guardar filtro</translation>
+        </message>
+        <message>
+            <source>Selecione o filtro salvo a excluir.</source>
+            <translation>Seleccione el filtro guardado que desea borrar.</translation>
+        </message>
+        <message>
+            <source>Selecione um campo disponível!</source>
+            <translation>¡Seleccione un campo disponible!</translation>
+        </message>
+        <message>
+            <source>Valor Final</source>
+            <translation>Valor Final</translation>
+        </message>
+        <message>
+            <source>Valor Inicial</source>
+            <translation>Valor Inicial</translation>
+        </message>
+        <message>
+            <source>Valor igual a</source>
+            <translation>Valor igual a</translation>
+        </message>
+        <message>
+            <source>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.</source>
+            <translation>Verifique que el CRITERIO DE SELECCIÓN no tenga errores.</translation>
+        </message>
+    </context>
+    <context>
         <name>TF_Global_Form5</name>
         <message>
             <source>&lt;Inserir um Título&gt;</source>
@@ -1322,8 +1662,20 @@
     <context>
         <name>TF_Parametros_Materiais</name>
         <message>
+            <source>&amp;Histórico</source>
+            <translation>&amp;Historial</translation>
+        </message>
+        <message>
             <source>Empresa</source>
             <translation>Empresa</translation>
+        </message>
+        <message>
+            <source>Histórico</source>
+            <translation>Historial</translation>
+        </message>
+        <message>
+            <source>Histórico de alterações dos parâmetros da empresa (Ctrl+H)</source>
+            <translation>Historial de cambios de los parámetros de la empresa (Ctrl+H)</translation>
         </message>
         <message>
             <source>Parâmetros do Módulo Suprimentos</source>
@@ -1682,6 +2034,65 @@
         </message>
     </context>
     <context>
+        <name>TF_Parametros_Materiais_Historico</name>
+        <message>
+            <source>(Todos)</source>
+            <translation>(Todos)</translation>
+        </message>
+        <message>
+            <source>A data inicial do período é posterior à data final.</source>
+            <translation>La fecha inicial del período es posterior a la fecha final.</translation>
+        </message>
+        <message>
+            <source>A listagem não está disponível neste módulo.</source>
+            <translation>El listado no está disponible en este módulo.</translation>
+        </message>
+        <message>
+            <source>Arquivos CSV (*.csv)</source>
+            <translation>Archivos CSV (*.csv)</translation>
+        </message>
+        <message>
+            <source>Campo</source>
+            <translation>Campo</translation>
+        </message>
+        <message>
+            <source>Data/Hora</source>
+            <translation>Fecha/Hora</translation>
+        </message>
+        <message>
+            <source>Exporta CSV</source>
+            <translation>Exportar CSV</translation>
+        </message>
+        <message>
+            <source>Histórico de Alterações - Empresa %1</source>
+            <translation>Historial de cambios - Empresa %1</translation>
+        </message>
+        <message>
+            <source>Histórico gravado em %1.</source>
+            <translation>Historial guardado en %1.</translation>
+        </message>
+        <message>
+            <source>Listagem </source>
+            <translation>Listado </translation>
+        </message>
+        <message>
+            <source>Não foi possível gravar o arquivo %1: %2</source>
+            <translation>No fue posible guardar el archivo %1: %2</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>Usuario</translation>
+        </message>
+        <message>
+            <source>Valor Anterior</source>
+            <translation>Valor anterior</translation>
+        </message>
+        <message>
+            <source>Valor Novo</source>
+            <translation>Valor nuevo</translation>
+        </message>
+    </context>
+    <context>
         <name>TF_PesquisaGlobal</name>
         <message>
             <source>&amp;Localizar</source>
@@ -1744,6 +2155,61 @@
         <message>
             <source>Localizar</source>
             <translation>Localizar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_PesquisaGlobal5Report</name>
+        <message>
+            <source>&amp;Localizar</source>
+            <translation>&amp;Localizar</translation>
+        </message>
+        <message>
+            <source>&amp;Tabela</source>
+            <translation>&amp;Tabla</translation>
+        </message>
+        <message>
+            <source>A pesquisa de seleção múltipla precisa da coluna SEL.</source>
+            <translation>La búsqueda de selección múltiple necesita la columna SEL.</translation>
+        </message>
+        <message>
+            <source>A pesquisa não tem a coluna %1.</source>
+            <translation>La búsqueda no tiene la columna %1.</translation>
+        </message>
+        <message>
+            <source>A pesquisa retorna %1 colunas; a grade mostra no máximo %2.</source>
+            <translation>La búsqueda devuelve %1 columnas; la tabla muestra como máximo %2.</translation>
+        </message>
+        <message>
+            <source>Ativos</source>
+            <translation>Activos</translation>
+        </message>
+        <message>
+            <source>Desmarcar Todos</source>
+            <translation>Desmarcar todos</translation>
+        </message>
+        <message>
+            <source>Inativos</source>
+            <translation>Inactivos</translation>
+        </message>
+        <message>
+            <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
+            <translation>¡Indique una de las situaciones, "Activo" o "Inactivo"!</translation>
+        </message>
+        <message>
+            <source>Inverter Seleção</source>
+            <translation>Invertir selección</translation>
+        </message>
+        <message>
+            <source>Localiza um registro</source>
+            <translation>Localiza un registro</translation>
+        </message>
+        <message>
+            <source>Localizar</source>
+            <translation>Localizar</translation>
+        </message>
+        <message>
+            <source>Selecionar Todos</source>
+            <translation>Seleccionar todos</translation>
         </message>
     </context>
     <context>
@@ -1891,6 +2357,40 @@
         </message>
     </context>
     <context>
+        <name>TF_Relatorio_Default</name>
+        <message>
+            <source>Emissão:</source>
+            <translation>Emisión:</translation>
+        </message>
+        <message>
+            <source>Página:</source>
+            <translation>Página:</translation>
+        </message>
+        <message>
+            <source>Título do Relatório</source>
+            <translation>Título del Informe</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Relatorio_Default5</name>
+        <message>
+            <source>Emissão:</source>
+            <translation>Emisión:</translation>
+        </message>
+        <message>
+            <source>Página:</source>
+            <translation>Página:</translation>
+        </message>
+        <message>
+            <source>Título do Relatório</source>
+            <translation>Título del Informe</translation>
+        </message>
+        <message>
+            <source>Visualização</source>
+            <translation>Vista previa</translation>
+        </message>
+    </context>
+    <context>
         <name>TF_Single_Form5</name>
         <message>
             <source>&amp;Sair</source>
@@ -1927,6 +2427,25 @@ Por favor, verifique en la pestaña Compras, subpestaña Usuarios.</translation>
         </message>
     </context>
     <context>
+        <name>TRelatorioPadrao</name>
+        <message>
+            <source>Exportar para CSV</source>
+            <translation>Exportar a CSV</translation>
+        </message>
+        <message>
+            <source>Exportar para CSV...</source>
+            <translation>Exportar a CSV...</translation>
+        </message>
+        <message>
+            <source>Não foi possível gravar o arquivo %1.</source>
+            <translation>No fue posible grabar el archivo %1.</translation>
+        </message>
+        <message>
+            <source>Planilha CSV (*.csv)</source>
+            <translation>Planilla CSV (*.csv)</translation>
+        </message>
+    </context>
+    <context>
         <name>U_Rotinas_Sessao</name>
         <message>
             <source>Sequence %1 não existe!</source>
@@ -1938,309 +2457,18 @@ Por favor, verifique en la pestaña Compras, subpestaña Usuarios.</translation>
         </message>
     </context>
     <context>
-        <name>Pagina_FiltroGlobal</name>
-        <message>
-            <source>Critério de Seleção</source>
-            <translation>Criterio de Selección</translation>
-        </message>
-        <message>
-            <source>Campos disponíveis</source>
-            <translation>Campos disponibles</translation>
-        </message>
-        <message>
-            <source>Operadores</source>
-            <translation>Operadores</translation>
-        </message>
-        <message>
-            <source>Igual</source>
-            <translation>Igual</translation>
-        </message>
-        <message>
-            <source>Diferente</source>
-            <translation>Distinto</translation>
-        </message>
-        <message>
-            <source>Abre Parênteses</source>
-            <translation>Abre Paréntesis</translation>
-        </message>
-        <message>
-            <source>Menor</source>
-            <translation>Menor</translation>
-        </message>
-        <message>
-            <source>Maior</source>
-            <translation>Mayor</translation>
-        </message>
-        <message>
-            <source>Fecha Parênteses</source>
-            <translation>Cierra Paréntesis</translation>
-        </message>
-        <message>
-            <source>Menor ou Igual</source>
-            <translation>Menor o Igual</translation>
-        </message>
-        <message>
-            <source>Maior ou Igual</source>
-            <translation>Mayor o Igual</translation>
-        </message>
-        <message>
-            <source>E</source>
-            <translation>Y</translation>
-        </message>
-        <message>
-            <source>Iniciado por</source>
-            <translation>Empieza por</translation>
-        </message>
-        <message>
-            <source>OU</source>
-            <translation>O</translation>
-        </message>
-        <message>
-            <source>Contendo</source>
-            <translation>Contiene</translation>
-        </message>
-        <message>
-            <source>Finalizado por</source>
-            <translation>Termina en</translation>
-        </message>
-        <message>
-            <source>Período</source>
-            <translation>Período</translation>
-        </message>
-        <message>
-            <source>Critério</source>
-            <translation>Criterio</translation>
-        </message>
-        <message>
-            <source>&amp;Limpar</source>
-            <translation>&amp;Limpiar</translation>
-        </message>
-        <message>
-            <source>&amp;Restaurar</source>
-            <translation>&amp;Restaurar</translation>
-        </message>
-        <message>
-            <source>Classificação</source>
-            <translation>Clasificación</translation>
-        </message>
-        <message>
-            <source>Classificar por</source>
-            <translation>Ordenar por</translation>
-        </message>
-        <message>
-            <source>&amp;Adiciona &gt;&gt;</source>
-            <translation>&amp;Añade &gt;&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;&lt; &amp;Remove</source>
-            <translation>&lt;&lt; &amp;Quita</translation>
-        </message>
-        <message>
-            <source>Decrescente</source>
-            <translation>Descendente</translation>
-        </message>
-        <message>
-            <source>Filtros &amp;salvos</source>
-            <translation>Filtros guardado&amp;s</translation>
-        </message>
-        <message>
-            <source>Sal&amp;var...</source>
-            <translation>&amp;Guardar...</translation>
-        </message>
-        <message>
-            <source>E&amp;xcluir</source>
-            <translation>&amp;Borrar</translation>
-        </message>
-    </context>
-    <context>
-        <name>TF_FiltroGlobal</name>
-        <message>
-            <source>Valor igual a</source>
-            <translation>Valor igual a</translation>
-        </message>
-        <message>
-            <source>Diferente de</source>
-            <translation>Distinto de</translation>
-        </message>
-        <message>
-            <source>Menor que</source>
-            <translation>Menor que</translation>
-        </message>
-        <message>
-            <source>Maior que</source>
-            <translation>Mayor que</translation>
-        </message>
-        <message>
-            <source>Menor ou igual a</source>
-            <translation>Menor o igual a</translation>
-        </message>
-        <message>
-            <source>Maior ou igual a</source>
-            <translation>Mayor o igual a</translation>
-        </message>
-        <message>
-            <source>Filtro</source>
-            <translation>Filtro</translation>
-        </message>
-        <message>
-            <source>&amp;OK</source>
-            <translation>&amp;Aceptar</translation>
-        </message>
-        <message>
-            <source>&amp;Cancela</source>
-            <translation>&amp;Cancelar</translation>
-        </message>
-        <message>
-            <source>(nenhum)</source>
-            <translation>(ninguno)</translation>
-        </message>
-        <message>
-            <source>Erro no filtro!</source>
-            <translation>¡Error en el filtro!</translation>
-        </message>
-        <message>
-            <source>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.</source>
-            <translation>Verifique que el CRITERIO DE SELECCIÓN no tenga errores.</translation>
-        </message>
-        <message>
-            <source>Data Inválida!</source>
-            <translation>¡Fecha inválida!</translation>
-        </message>
-        <message>
-            <source>Estilo válido : DD/MM/AAAA</source>
-            <translation>Formato válido: DD/MM/AAAA</translation>
-        </message>
-        <message>
-            <source>Selecione um campo disponível!</source>
-            <translation>¡Seleccione un campo disponible!</translation>
-        </message>
-        <message>
-            <source>Nenhum campo foi selecionado !</source>
-            <translation>¡Ningún campo fue seleccionado!</translation>
-        </message>
-        <message>
-            <source>Iniciado por</source>
-            <translation>Empieza por</translation>
-        </message>
-        <message>
-            <source>Contendo</source>
-            <translation>Contiene</translation>
-        </message>
-        <message>
-            <source>Finalizado por</source>
-            <translation>Termina en</translation>
-        </message>
-        <message>
-            <source>Valor Inicial</source>
-            <translation>Valor Inicial</translation>
-        </message>
-        <message>
-            <source>Valor Final</source>
-            <translation>Valor Final</translation>
-        </message>
-        <message>
-            <source>O filtro &quot;%1&quot; não existe mais.</source>
-            <translation>El filtro &quot;%1&quot; ya no existe.</translation>
-        </message>
-        <message>
-            <source>O filtro salvo &quot;%1&quot; não pode mais ser aplicado.</source>
-            <translation>El filtro guardado &quot;%1&quot; ya no puede aplicarse.</translation>
-        </message>
-        <message>
-            <source>Deseja abri-lo para correção?</source>
-            <translation>¿Desea abrirlo para corregirlo?</translation>
-        </message>
-        <message>
-            <source>Salvar filtro</source>
-            <translation>Guardar filtro</translation>
-        </message>
-        <message>
-            <source>Nome do filtro:</source>
-            <translation>Nombre del filtro:</translation>
-        </message>
-        <message>
-            <source>O nome do filtro pode ter no máximo 60 caracteres.</source>
-            <translation>El nombre del filtro puede tener como máximo 60 caracteres.</translation>
-        </message>
-        <message>
-            <source>Já existe um filtro salvo com o nome &quot;%1&quot;. Deseja substituí-lo?</source>
-            <translation>Ya existe un filtro guardado con el nombre &quot;%1&quot;. ¿Desea reemplazarlo?</translation>
-        </message>
-        <message>
-            <source>Selecione o filtro salvo a excluir.</source>
-            <translation>Seleccione el filtro guardado que desea borrar.</translation>
-        </message>
-        <message>
-            <source>Excluir o filtro salvo &quot;%1&quot;?</source>
-            <translation>¿Borrar el filtro guardado &quot;%1&quot;?</translation>
-        </message>
-    </context>
-    <context>
-        <name>TF_Relatorio_Default</name>
-        <message>
-            <source>Título do Relatório</source>
-            <translation>Título del Informe</translation>
-        </message>
-        <message>
-            <source>Emissão:</source>
-            <translation>Emisión:</translation>
-        </message>
-        <message>
-            <source>Página:</source>
-            <translation>Página:</translation>
-        </message>
-    </context>
-    <context>
-        <name>TF_Relatorio_Default5</name>
-        <message>
-            <source>Visualização</source>
-            <translation>Vista previa</translation>
-        </message>
-        <message>
-            <source>Título do Relatório</source>
-            <translation>Título del Informe</translation>
-        </message>
-        <message>
-            <source>Emissão:</source>
-            <translation>Emisión:</translation>
-        </message>
-        <message>
-            <source>Página:</source>
-            <translation>Página:</translation>
-        </message>
-    </context>
-    <context>
-        <name>TRelatorioPadrao</name>
-        <message>
-            <source>Exportar para CSV...</source>
-            <translation>Exportar a CSV...</translation>
-        </message>
-        <message>
-            <source>Exportar para CSV</source>
-            <translation>Exportar a CSV</translation>
-        </message>
-        <message>
-            <source>Planilha CSV (*.csv)</source>
-            <translation>Planilla CSV (*.csv)</translation>
-        </message>
-        <message>
-            <source>Não foi possível gravar o arquivo %1.</source>
-            <translation>No fue posible grabar el archivo %1.</translation>
-        </message>
-    </context>
-    <context>
         <name>quaro::report</name>
         <message>
-            <source>Salvar como PDF...</source>
-            <translation>Guardar como PDF...</translation>
+            <source>Documento PDF (*.pdf)</source>
+            <translation>Documento PDF (*.pdf)</translation>
         </message>
         <message>
             <source>Salvar como PDF</source>
             <translation>Guardar como PDF</translation>
         </message>
         <message>
-            <source>Documento PDF (*.pdf)</source>
-            <translation>Documento PDF (*.pdf)</translation>
+            <source>Salvar como PDF...</source>
+            <translation>Guardar como PDF...</translation>
         </message>
     </context>
 </TS>

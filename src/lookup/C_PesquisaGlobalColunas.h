@@ -41,6 +41,9 @@ protected:
     void DBGrid1TitleClick(int coluna) override;
     void changeEvent(QEvent* event) override;
 
+    // The statement as data, for a dialog that wraps the caller's statement its own way.
+    quaro::db::sql::InstrucaoEnvolvida& instrucao() { return m_instrucao; }
+
 private:
     void retranslate_TF_PesquisaGlobalColunas();
     // The statement as data: the caller's statement, the last search and the last sort.

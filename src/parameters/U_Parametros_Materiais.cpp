@@ -56,6 +56,7 @@ TF_Parametros_Materiais::TF_Parametros_Materiais(QWidget* parent) : TF_EntryGrid
     escondeNaBarra(ToolBar1, "ToolButton6");
 
     MainTable = Q_Parametros;
+    LigaHistorico();
 
     m_detalhe = new TF_Parametros_Materiais_Detalhe(this);
     m_detalhe->DS_Parametros = DS_Parametros;
@@ -79,6 +80,7 @@ TF_Parametros_Materiais::~TF_Parametros_Materiais() = default;
 void TF_Parametros_Materiais::retranslate_TF_Parametros_Materiais()
 {
     setWindowTitle(tr("Parâmetros do Módulo Suprimentos"));
+    retranslateHistorico();
     QVector<quaro::ui::DBGrid::Column> colunas = DBGrid1->columns();
     colunas[0].title = tr("Empresa");
     colunas[1].title = tr("Razão Social");

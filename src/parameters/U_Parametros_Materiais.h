@@ -33,6 +33,12 @@ public:
     void B_PrintClick() override;
     void DBGrid1DblClick();
 
+    // Change history of the current company's record (U_Parametros_Materiais_Historico.cpp):
+    // toolbar button, popup menu item, Ctrl+H.
+    QToolButton* B_Historico = nullptr;
+    QAction* Historico1 = nullptr;
+    void B_HistoricoClick();
+
     // This screen's editor (also the module-wide F_Parametros_Materiais_Detalhe while it exists).
     TF_Parametros_Materiais_Detalhe* detalhe() const { return m_detalhe; }
 
@@ -41,6 +47,8 @@ protected:
 
 private:
     void retranslate_TF_Parametros_Materiais();
+    void LigaHistorico();
+    void retranslateHistorico();
     TF_Parametros_Materiais_Detalhe* m_detalhe = nullptr;
 };
 

@@ -263,7 +263,7 @@ private slots:
         i.fechamento = QStringLiteral(") T ");
         i.linhasFinais = QStringList{QStringLiteral(" AND ATIVO = 1 ")};
         QCOMPARE(i.linhas(), (QStringList{"SELECT T.*  FROM (", "select 1 \"A\" -- comment", ") T ", sql::MarcaWhere,
-                                          "WHERE \"A\" = '1' ", sql::MarcaOrderBy, "ORDER BY \"A\"", " AND ATIVO = 1 "}));
+                                          "WHERE \"A\" = '1' ", sql::MarcaOrderBy, " AND ATIVO = 1 ", "ORDER BY \"A\""}));
     }
 
     void titleSortAtTheMarker_data()

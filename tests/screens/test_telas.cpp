@@ -7,6 +7,8 @@
 #include "lookup/C_PesquisaGlobal2.h"
 #include "lookup/C_PesquisaGlobal5.h"
 #include "lookup/U_PesquisaMaterialFamiliaGrupo.h"
+#include "lookup/C_PesquisaGlobal5Report.h"
+#include "parameters/U_Parametros_Materiais_Historico.h"
 #include "module/ModuleFrame.h"
 #include "module/U_Erro.h"
 #include "module/U_ProcessarContabilizacaoInconsistencia.h"
@@ -180,6 +182,15 @@ private slots:
             tela.B_Altera->click();
             QVERIFY(viuEditor);
         }
+        {   // The change history of company 1 after a change of its record.
+            exec(m_host.get(), "update quaro_mat.parametro_materiais set isenta_ipi = 1 - coalesce(isenta_ipi, 0)"
+                               " where codigo_empresa = 1");
+            TF_Parametros_Materiais tela;
+            TF_Parametros_Materiais_Historico historico(tela.detalhe(), &tela);
+            historico.Abre(1);
+            mostra(historico);
+            confere(&historico, QStringLiteral("historico") + sufixo);
+        }
         {   // View only: New and Delete disabled, and they must look it.
             somenteVisualiza();
             TF_Parametros_Materiais tela;
@@ -213,6 +224,12 @@ private slots:
             F_PesquisaGlobal->Query->setSql(kMateriais + QStringLiteral(" where upper(m.nome) like :WordSearch"));
             F_PesquisaGlobal->WordSearch = true;
             F_PesquisaGlobal->Open();
+            // the multi-select search with its selection buttons and the active filter
+            F_PesquisaGlobal5Report->parametrosPesquisa.Sql =
+                QStringLiteral(R"(select 0 "SEL", m.codigo_material "Código", m.nome "Descrição", )"
+                               R"(case m.situacao when 'I' then 0 else 1 end "ATIVO" from quaro_mat.material m)");
+            F_PesquisaGlobal5Report->parametrosPesquisa.utilizaMultiplasSelecao = true;
+            F_PesquisaGlobal5Report->Open();
         }
         {   // The material picker with the whole list.
             TF_PesquisaMaterialFamiliaGrupo escolha;

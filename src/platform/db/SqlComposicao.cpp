@@ -142,9 +142,9 @@ QStringList InstrucaoEnvolvida::linhas() const
 {
     QStringList l{abertura, interna, fechamento, MarcaWhere};
     if (pesquisa) l << pesquisa->linhaWhere();
-    l << MarcaOrderBy;
+    // Extra conditions continue the WHERE line (the marker is a comment), so they come before a sort.
+    l << MarcaOrderBy << linhasFinais;
     if (ordem) l << ordem->linha();
-    l << linhasFinais;
     return l;
 }
 

@@ -95,8 +95,8 @@ struct Ordem {
 //   /* Clausula WHERE */
 //   [WHERE ...]           from pesquisa
 //   /* Clausula ORDER BY */
+//   [linhasFinais]        e.g. " AND ATIVO = 1 ", the condition the multi-select dialog adds to its search
 //   [ORDER BY ...]        from ordem
-//   [linhasFinais]        e.g. a condition the multi-select dialog adds under its search
 struct InstrucaoEnvolvida {
     QString abertura = QStringLiteral("SELECT * FROM (");
     QString interna;

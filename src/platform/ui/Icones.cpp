@@ -12,7 +12,8 @@ QIcon icone(Icone qual)
     static const bool registrado = (registraIcones(), true);
     Q_UNUSED(registrado);
     static const char* const nomes[] = {"novo",    "altera", "exclui", "filtro", "imprime",
-                                        "sair",    "grava",  "pesquisa", "ok",   "cancela"};
+                                        "sair",    "grava",  "pesquisa", "ok",   "cancela",
+                                        "historico"};
     const QString nome = QString::fromLatin1(nomes[static_cast<int>(qual)]);
     QIcon i;
     i.addFile(QStringLiteral(":/icones/") + nome + QStringLiteral(".png"), QSize(16, 16));

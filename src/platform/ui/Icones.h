@@ -5,7 +5,7 @@
 
 namespace quaro::ui {
 
-enum class Icone { Novo, Altera, Exclui, Filtro, Imprime, Sair, Grava, Pesquisa, OK, Cancela };
+enum class Icone { Novo, Altera, Exclui, Filtro, Imprime, Sair, Grava, Pesquisa, OK, Cancela, Historico };
 
 // The icon at 16 px with its 32 px version for high-density screens.
 QIcon icone(Icone qual);
