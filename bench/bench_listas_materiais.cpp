@@ -147,9 +147,11 @@ int main(int argc, char** argv)
         for (int r = 0; r < p.Q_Material->fetchedCount(); ++r) n += p.Q_Material->valueAt(r, 0).toInt();
         return n;
     };
+    // QUARO_BENCH_SO_INCLUI=1: only the include (key 1 filled once by select all, untimed).
+    const bool soInclui = qEnvironmentVariableIntValue("QUARO_BENCH_SO_INCLUI") == 1;
     std::vector<double> lento, rapido, desmarca;
     QString chaveLenta, chaveRapida;
-    for (int i = 0; i < vezes; ++i) {
+    for (int i = 0; i < (soInclui ? 0 : vezes); ++i) {
         p.b_DesmarcarTodosClick();
         lento.push_back(mede([&] { selecionaTodosLinhaALinha(p); }));
         chaveLenta = consulta(resumoChave);
@@ -164,6 +166,7 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    if (soInclui) p.b_SelecionarTodosClick();
     const double l = mediana(lento), r = mediana(rapido);
     std::printf("select all over %d rows (median of %d): row by row %.0f ms, set-based %.0f ms: %.1fx "
                 "(goal >= 10x, well under 1 s); key 1 count/distinct/sum %s on both\n",
