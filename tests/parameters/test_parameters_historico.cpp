@@ -54,12 +54,6 @@ QStringList ultimaEntrada(const Ambiente& a, QString* usuario = nullptr, QString
         .split(QLatin1Char('|'), Qt::SkipEmptyParts);
 }
 
-void altera(TF_Parametros_Materiais& tela, int empresa, const std::function<void(TF_Parametros_Materiais_Detalhe&)>& drive)
-{
-    QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {empresa}));
-    comEditor(tela, [&] { QTest::mouseClick(tela.B_Altera, Qt::LeftButton); }, drive);
-}
-
 // The three changes of the save below, made on the editor's own controls.
 void mudaTresColunas(TF_Parametros_Materiais& tela, TF_Parametros_Materiais_Detalhe& ed)
 {

@@ -38,20 +38,6 @@ using quaro::ui::Answer;
 
 namespace {
 
-void altera(TF_Parametros_Materiais& tela, int empresa, const std::function<void(TF_Parametros_Materiais_Detalhe&)>& drive)
-{
-    QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {empresa}));
-    comEditor(tela, [&] { QTest::mouseClick(tela.B_Altera, Qt::LeftButton); }, drive);
-}
-
-template <class T = QWidget>
-T* controle(QWidget& editor, const char* nome)
-{
-    T* w = editor.findChild<T*>(QString::fromLatin1(nome));
-    if (!w) qWarning("no control %s", nome);
-    return w;
-}
-
 // "codigo material:tipo" of a company's barcode list, ordered by material.
 QString listaNoBanco(const Ambiente& a, int empresa)
 {
