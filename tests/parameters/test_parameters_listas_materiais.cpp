@@ -270,7 +270,11 @@ private slots:
         mostra(tela);
         comEditor(tela, [&] { QTest::mouseClick(tela.B_Novo, Qt::LeftButton); }, [&](TF_Parametros_Materiais_Detalhe& ed) {
             Roteiro roteiro([](QDialog&) {});
-            controle<QPushButton>(ed, "btnIncluiMaterialLeituraCodBarrasObrigatorio")->click();
+            // the list's buttons follow the barcode switch
+            controle<QCheckBox>(ed, "cbUtilizaSaidaMateriaisLeituraCodBarras")->click();
+            auto* inclui = controle<QPushButton>(ed, "btnIncluiMaterialLeituraCodBarrasObrigatorio");
+            QVERIFY(inclui->isEnabled());
+            inclui->click();
             QCOMPARE(roteiro.vezes, 0);
             QCOMPARE(dlg->texts(), QStringList{QStringLiteral("Escolha a empresa antes de incluir materiais.")});
         });

@@ -286,7 +286,11 @@ private slots:
         Escolha escolha(QString(), 2);
         Roteiro roteiro(escolha.passos());
         t.edita([&](Editor& ed) {
+            // company 3 keeps no DIFAL payable title, which leaves the DIFAL fields disabled
+            auto* titulo = controle<QAbstractButton>(ed, "Ckb_GerarTituloPagarDifal");
+            if (!titulo->isChecked()) titulo->click();
             auto* e = controle<DBEdit>(ed, "Edt_ContaContabilDifal");
+            QVERIFY(e->isEnabled());
             digita(ed, e, "2120");
             sai(ed);
             QCOMPARE(campo(ed, "CONTA_CONTABIL_DIFAL"), QStringLiteral("3003"));
