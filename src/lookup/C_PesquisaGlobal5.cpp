@@ -20,9 +20,7 @@ bool ehRowid(const QString& nome) { return nome.toUpper() == QLatin1String("ROWI
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
     : TF_PesquisaGlobalColunas(QStringLiteral("F_PesquisaGlobal5"),
                                QString::fromUtf8(QT_TRANSLATE_NOOP("TF_PesquisaGlobalBase", "&Localizar")),
-                               {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-                                QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-                                QStringLiteral(">="), QStringLiteral("<>")},
+                               operadoresGeracao5(),
                                parent)
 {
     resize(540, 438);

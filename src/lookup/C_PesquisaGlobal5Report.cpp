@@ -83,9 +83,7 @@ QToolButton* botaoBarra(QWidget* pai, const char* nome)
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     : TF_PesquisaGlobalColunas(QStringLiteral("F_PesquisaGlobal5Report"),
                                QString::fromUtf8(QT_TRANSLATE_NOOP("TF_PesquisaGlobalBase", "&Localizar")),
-                               {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-                                QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-                                QStringLiteral(">="), QStringLiteral("<>")},
+                               operadoresGeracao5(),
                                parent)
 {
     resize(526, 380);

@@ -27,6 +27,13 @@ public:
     static inline const QString& MarcaOrderBy = quaro::db::sql::MarcaOrderBy;   // "/* Clausula ORDER BY */"
 
 protected:
+    // The operators of the column searches of the second generation (item data of ComboBox2).
+    static QStringList operadoresGeracao5()
+    {
+        return {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+                QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
+                QStringLiteral(">="), QStringLiteral("<>")};
+    }
     TF_PesquisaGlobalColunas(const QString& name, const QString& pesquisar1, const QStringList& operadores,
                              QWidget* parent);
 
