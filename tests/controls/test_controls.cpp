@@ -2,6 +2,7 @@
 // AutoEdit, the exit hook, flags and codes, lookups, masks, colours and the grouped grid.
 #include "scripteddialogs.h"
 #include "testdb.h"
+#include "sessao.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCheckBox.h"
@@ -49,9 +50,7 @@ struct Fixture {
             "create table ctl_lista (cod varchar(2), descricao varchar(20));"
             "insert into ctl_lista values ('A', 'Primeiro'), ('B', 'Segundo'), ('C', 'Terceiro');"));
         conn = std::make_unique<db::Connection>();
-        conn->setDatabaseName(QStringLiteral("Data_Base"));
-        conn->setParams({QStringLiteral("DATABASE NAME=") + db.name()});
-        conn->open();
+        abreDataBase(*conn, db);
         q = std::make_unique<Query>();
         q->setConnection(conn.get());
         q->setSql(QStringLiteral("select id, nome, tamanho, flag, codigo, obs, data, hora, hr_frac, dias, familia, grupo"

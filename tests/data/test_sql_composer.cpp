@@ -2,6 +2,7 @@
 // both settings of standard_conforming_strings; the marker statements of the search dialogs and the
 // list form; the top-level WHERE / ORDER BY of plain statements; text with NUL refused.
 #include "testdb.h"
+#include "sessao.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -19,9 +20,7 @@ namespace {
 std::unique_ptr<Connection> openOn(const FreshDb& db)
 {
     auto c = std::make_unique<Connection>();
-    c->setDatabaseName(QStringLiteral("Data_Base"));
-    c->setParams({QStringLiteral("DATABASE NAME=") + db.name()});
-    c->open();
+    abreDataBase(*c, db);
     return c;
 }
 

@@ -5,6 +5,7 @@
 #include "scripteddialogs.h"
 #include "telas.h"
 #include "testdb.h"
+#include "sessao.h"
 #include "framework/C_EntryGrid2.h"
 #include "framework/C_FiltroGlobal.h"
 #include "framework/FiltroGlobalIntf.h"
@@ -60,11 +61,7 @@ struct Ambiente {
     {
         conn.reset();
         conn = std::make_unique<quaro::db::Connection>();
-        conn->setDatabaseName(QStringLiteral("Data_Base"));
-        QStringList p{QStringLiteral("DATABASE NAME=") + db.name()};
-        if (!usuario.isEmpty()) p << QStringLiteral("USER NAME=") + usuario;
-        conn->setParams(p);
-        conn->open();
+        abreDataBase(*conn, db, usuario);
     }
     int linhas() { return scalar(outra.get(), QStringLiteral("SELECT count(*) FROM tipo")).toInt(); }
 };

@@ -4,6 +4,7 @@
 #include "roteiro_pesquisa.h"
 #include "scripteddialogs.h"
 #include "testdb.h"
+#include "sessao.h"
 #include "lookup/C_PesquisaGlobal.h"
 #include "lookup/C_PesquisaGlobal2.h"
 #include "lookup/C_PesquisaGlobal5.h"
@@ -34,9 +35,7 @@ struct Ambiente {
     {
         exec(admin.get(), "create table t_item (codigo numeric primary key, nome varchar(60));"
                           "insert into t_item select g, 'Item ' || g from generate_series(1, 5000) g");
-        conn.setDatabaseName(QStringLiteral("Data_Base"));
-        conn.setParams({QStringLiteral("DATABASE NAME=") + db.name()});
-        conn.open();
+        abreDataBase(conn, db);
     }
     void encerraSessaoDoModulo()
     {

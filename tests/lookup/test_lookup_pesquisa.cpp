@@ -3,6 +3,7 @@
 #include "roteiro_pesquisa.h"
 #include "scripteddialogs.h"
 #include "testdb.h"
+#include "sessao.h"
 #include "lookup/C_PesquisaGlobal.h"
 #include "lookup/C_PesquisaGlobal2.h"
 #include "lookup/C_PesquisaGlobal5.h"
@@ -46,21 +47,10 @@ struct Ambiente {
     Ambiente()
     {
         exec(admin.get(), QString::fromUtf8(kItens));
-        conn.setDatabaseName(QStringLiteral("Data_Base"));
-        conn.setParams({QStringLiteral("DATABASE NAME=") + db.name()});
-        conn.open();
+        abreDataBase(conn, db);
     }
 };
 
-// Errors that reach the application's handler.
-struct Erros {
-    QStringList textos;
-    Erros()
-    {
-        ui::setExceptionHandler([this](QObject*, const std::exception& e) { textos << QString::fromUtf8(e.what()); });
-    }
-    ~Erros() { ui::setExceptionHandler({}); }
-};
 
 // Values of one column of the rows read so far.
 QList<int> codigos(db::Query* q, int coluna = 0)
@@ -256,7 +246,7 @@ private slots:
         QFETCH(QString, valor);
         QFETCH(QList<int>, esperados);
         Ambiente amb;
-        Erros erros;
+        ErrosCapturados erros;
         TF_PesquisaGlobal5 d;
         QVariant r;
         Roteiro roteiro([&](QDialog&) {
@@ -592,7 +582,7 @@ private slots:
     {
         Ambiente amb;
         test::ScopedDialogs caixas;
-        Erros erros;
+        ErrosCapturados erros;
         TF_PesquisaGlobal d;
         d.Query->setSql(QStringLiteral(R"(select codigo "X", nome "X" from t_item where codigo < 4)"));
         Roteiro roteiro([&](QDialog&) {
@@ -615,7 +605,7 @@ private slots:
     void rejectedComparisonReachesHandlerAndDialogStaysUsable()
     {
         Ambiente amb;
-        Erros erros;
+        ErrosCapturados erros;
         TF_PesquisaGlobal5 d;
         Roteiro roteiro([&](QDialog&) {
             busca(d, QStringLiteral("Código"), QStringLiteral("<"), QStringLiteral("abc"), d.RadioIdentico);
@@ -657,7 +647,7 @@ private slots:
         QFETCH(QString, valor);
         QFETCH(QList<int>, esperados);
         Ambiente amb;
-        Erros erros;
+        ErrosCapturados erros;
         {
             db::Query q;
             q.setDatabaseName(QStringLiteral("Data_Base"));
@@ -754,7 +744,7 @@ private slots:
         QFETCH(int, geracao);
         Ambiente amb;
         test::ScopedDialogs caixas;
-        Erros erros;
+        ErrosCapturados erros;
         std::unique_ptr<TF_PesquisaGlobalBase> d;
         Roteiro roteiro([&](QDialog&) {
             const QStringList antes = d->Query->sql();
@@ -812,7 +802,7 @@ private slots:
         QFETCH(QList<int>, desc);
         Ambiente amb;
         test::ScopedDialogs caixas;
-        Erros erros;
+        ErrosCapturados erros;
         TF_PesquisaGlobal d;
         d.Query->setSql(instrucao);
         Roteiro roteiro([&](QDialog&) {

@@ -3,6 +3,7 @@
 #include "roteiro_pesquisa.h"
 #include "scripteddialogs.h"
 #include "testdb.h"
+#include "sessao.h"
 #include "lookup/C_PesquisaGlobal5Report.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Guard.h"
@@ -42,21 +43,10 @@ struct Ambiente {
     Ambiente()
     {
         exec(admin.get(), QString::fromUtf8(kMateriais));
-        conn.setDatabaseName(QStringLiteral("Data_Base"));
-        conn.setParams({QStringLiteral("DATABASE NAME=") + db.name()});
-        conn.open();
+        abreDataBase(conn, db);
     }
 };
 
-// Errors that reach the application's handler (the error dialog in the module).
-struct Erros {
-    QStringList textos;
-    Erros()
-    {
-        ui::setExceptionHandler([this](QObject*, const std::exception& e) { textos << QString::fromUtf8(e.what()); });
-    }
-    ~Erros() { ui::setExceptionHandler({}); }
-};
 
 QList<int> codigos(db::Query* q, int coluna)
 {
@@ -244,7 +234,7 @@ private slots:
     {
         Ambiente amb;
         test::ScopedDialogs caixas;
-        Erros erros;
+        ErrosCapturados erros;
         TF_PesquisaGlobal5Report d;
         d.parametrosPesquisa.Sql = kAtivos;
         Roteiro roteiro([&](QDialog&) {
@@ -277,7 +267,7 @@ private slots:
         QFETCH(bool, filtro);
         QFETCH(QList<int>, linhas);
         Ambiente amb;
-        Erros erros;
+        ErrosCapturados erros;
         TF_PesquisaGlobal5Report d;
         d.parametrosPesquisa.Sql = sql;
         d.parametrosPesquisa.DefaultField = 1;
@@ -294,7 +284,7 @@ private slots:
     void cancelReturnsNothingAndResets()
     {
         Ambiente amb;
-        Erros erros;
+        ErrosCapturados erros;
         TF_PesquisaGlobal5Report d;
         d.parametrosPesquisa.Sql = kMulti;
         d.parametrosPesquisa.ResultField = 3;
@@ -339,7 +329,7 @@ private slots:
         QFETCH(int, colunas);
         QFETCH(bool, aceita);
         Ambiente amb;
-        Erros erros;
+        ErrosCapturados erros;
         TF_PesquisaGlobal5Report d;
         QStringList lista{QStringLiteral("codigo \"C1\"")};
         for (int c = 2; c <= colunas; ++c) lista << QStringLiteral("nome \"C%1\"").arg(c);
@@ -358,7 +348,7 @@ private slots:
     void rejectedStatementShowsTheErrorAndReturnsNothing()
     {
         Ambiente amb;
-        Erros erros;
+        ErrosCapturados erros;
         TF_PesquisaGlobal5Report d;
         d.parametrosPesquisa.Sql = QStringLiteral("select codigo, nome from tabela_que_nao_existe");
         d.parametrosPesquisa.utilizaMultiplasSelecao = true;
@@ -382,7 +372,7 @@ private slots:
     void rejectedSearchKeepsTheDialog()
     {
         Ambiente amb;
-        Erros erros;
+        ErrosCapturados erros;
         TF_PesquisaGlobal5Report d;
         d.parametrosPesquisa.Sql = kAtivos;
         Roteiro roteiro([&](QDialog&) {

@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
 #include "testdb.h"
+#include "sessao.h"
 
 #include <QString>
 #include <QVariant>
@@ -27,11 +28,7 @@ struct Ambiente {
         outra = db.connect();
         congelaRelogioServidor(outra.get());
         conexao = std::make_unique<quaro::db::Connection>();
-        conexao->setDatabaseName(QStringLiteral("Data_Base"));
-        QStringList params{QStringLiteral("DATABASE NAME=") + db.name()};
-        if (!usuario.isEmpty()) params << QStringLiteral("USER NAME=") + usuario;
-        conexao->setParams(params);
-        conexao->open();
+        abreDataBase(*conexao, db, usuario);
     }
     QVariant valor(const QString& sql) const { return scalar(outra.get(), sql); }
     void executa(const QString& sql) const { exec(outra.get(), sql); }

@@ -39,15 +39,6 @@ void clica(QWidget& editor, const char* botao)
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-// Errors that reach the application's handler, gathered instead of shown.
-struct ErrosCapturados {
-    QStringList textos;
-    ErrosCapturados()
-    {
-        quaro::ui::setExceptionHandler([this](QObject*, const std::exception& e) { textos << QString::fromUtf8(e.what()); });
-    }
-    ~ErrosCapturados() { quaro::ui::setExceptionHandler({}); }
-};
 
 const char* const kCamposFaixa[] = {"FAIXA_NUMERICA_SUPRIMENTO_INI", "FAIXA_NUMERICA_SUPRIMENTO_FIM",
                                     "FAIXA_NUMERICA_PRODUTO_INI",    "FAIXA_NUMERICA_PRODUTO_FIM",

@@ -106,19 +106,6 @@ struct Escolha {
     }
 };
 
-// Errors that reach the module's exception handler (the silent abort never does).
-struct Erros {
-    Erros()
-    {
-        quaro::ui::setExceptionHandler([this](QObject*, const std::exception& e) {
-            textos << QString::fromUtf8(e.what());
-            if (auto* db = dynamic_cast<const quaro::db::DatabaseError*>(&e)) estados << db->sqlState();
-        });
-    }
-    ~Erros() { quaro::ui::setExceptionHandler({}); }
-    QStringList textos;
-    QStringList estados;
-};
 
 struct Tela {
     explicit Tela(int empresa = 1) : m_empresa(empresa) { mostra(tela); }
@@ -193,7 +180,7 @@ private slots:
         QFETCH(QString, possui);
         Ambiente a;
         ScopedDialogs dlg;
-        Erros erros;
+        ErrosCapturados erros;
         Tela t;
         t.edita([&](Editor& ed) {
             auto* objetoEdit = controle<DBEdit>(ed, "edtObjetoCustoAdto");
@@ -259,7 +246,7 @@ private slots:
     {
         Ambiente a;
         ScopedDialogs dlg;
-        Erros erros;
+        ErrosCapturados erros;
         quaro::db::Query q;
         q.setDatabaseName("Data_Base");
         q.setSql({QStringLiteral("select quaro.pkg_quaro_set_empresa(2)")});
@@ -281,7 +268,7 @@ private slots:
     {
         Ambiente a;
         ScopedDialogs dlg;
-        Erros erros;
+        ErrosCapturados erros;
         Tela t(3);
         Escolha escolha(QString(), 2);
         Roteiro roteiro(escolha.passos());
@@ -328,7 +315,7 @@ private slots:
         Ambiente a;
         a.executa(QStringLiteral("update quaro.config_quaro set plano_contas_unificado = %1").arg(unificado));
         ScopedDialogs dlg;
-        Erros erros;
+        ErrosCapturados erros;
         Tela t;
         t.edita([&](Editor& ed) {
             digita(ed, controle<DBEdit>(ed, "Edt_ContaContabilDifal"), conta);
@@ -348,7 +335,7 @@ private slots:
     {
         Ambiente a;
         ScopedDialogs dlg;
-        Erros erros;
+        ErrosCapturados erros;
         Tela t;
         Escolha escolha(QStringLiteral("40"), 2);
         // While the dialog is open the link goes away: only a leave handler that checks would see it.
@@ -435,7 +422,7 @@ private slots:
         QFETCH(QStringList, mensagens);
         Ambiente a;
         ScopedDialogs dlg;
-        Erros erros;
+        ErrosCapturados erros;
         Tela t;
         Roteiro roteiro([](QDialog&) {});
         t.edita([&](Editor& ed) {
@@ -456,7 +443,7 @@ private slots:
     {
         Ambiente a;
         ScopedDialogs dlg;
-        Erros erros;
+        ErrosCapturados erros;
         Tela t;
         bool aberto = false;
         t.edita([&](Editor& ed) {
@@ -479,7 +466,7 @@ private slots:
         a.executa("update quaro_mat.parametro_materiais set codigo_empresa_local_tit = 99, codigo_fornecedor_difal = 99, "
                   "codigo_objeto_custo_difal = 50 where codigo_empresa = 1");
         ScopedDialogs dlg;
-        Erros erros;
+        ErrosCapturados erros;
         Tela t;
         t.edita([&](Editor& ed) {
             ed.MainTable->cancel();
@@ -524,7 +511,7 @@ private slots:
         QFETCH(bool, recusaNumero);
         Ambiente a;
         ScopedDialogs dlg;
-        Erros erros;
+        ErrosCapturados erros;
         Tela t;
         t.edita([&](Editor& ed) {
             auto* e = controle<DBEdit>(ed, edit);
@@ -665,7 +652,7 @@ private slots:
         QFETCH(int, coluna);
         QFETCH(QStringList, campos);
         ScopedDialogs dlg;
-        Erros erros;
+        ErrosCapturados erros;
         Tela& t = compartilhada();
         Escolha escolha(codigo, coluna);
         Roteiro roteiro(escolha.passos());
@@ -859,7 +846,7 @@ private slots:
         QFETCH(bool, focoVolta);
         QFETCH(QStringList, campos);
         ScopedDialogs dlg;
-        Erros erros;
+        ErrosCapturados erros;
         Tela& t = compartilhada();
         t.edita([&](Editor& ed) {
             auto* e = controle<DBEdit>(ed, edit);
