@@ -87,8 +87,7 @@ QStringList linhas(const TF_Parametros_Materiais_Historico& h)
 }
 
 // Opens the history from the list screen (the button, the menu item or Ctrl+H) and runs `passos`.
-void comHistorico(TF_Parametros_Materiais& tela, const std::function<void()>& abre,
-                  const std::function<void(TF_Parametros_Materiais_Historico&)>& passos)
+void comHistorico(const std::function<void()>& abre, const std::function<void(TF_Parametros_Materiais_Historico&)>& passos)
 {
     Roteiro roteiro([&](QDialog& d) {
         auto* h = qobject_cast<TF_Parametros_Materiais_Historico*>(&d);
@@ -374,7 +373,7 @@ private slots:
         altera(tela, 1, [&](TF_Parametros_Materiais_Detalhe& ed) { mudaTresColunas(tela, ed); });
         a.executa("update quaro_mat.parametro_materiais set isenta_ipi = 0 where codigo_empresa = 1");
         QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {1}));
-        comHistorico(tela, [&] { tela.B_Historico->click(); }, [&](TF_Parametros_Materiais_Historico& h) {
+        comHistorico([&] { tela.B_Historico->click(); }, [&](TF_Parametros_Materiais_Historico& h) {
             const QStringList l = linhas(h);
             QVERIFY2(l.size() > 6, qPrintable(l.join('\n')));
             QCOMPARE(l.mid(0, 6), (QStringList{"<quando>|postgres|||", "||Isenta IPI|Marcado|Desmarcado",
@@ -428,7 +427,7 @@ private slots:
         TF_Parametros_Materiais tela;
         mostra(tela);
         QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {1}));
-        comHistorico(tela, [&] { QTest::keyClick(&tela, Qt::Key_H, Qt::ControlModifier); }, [&](TF_Parametros_Materiais_Historico& h) {
+        comHistorico([&] { QTest::keyClick(&tela, Qt::Key_H, Qt::ControlModifier); }, [&](TF_Parametros_Materiais_Historico& h) {
             auto* campo = h.cbCampo;
             campo->setCurrentIndex(campo->findText(QStringLiteral("Isenta IPI")));
             h.B_Filtra->click();
@@ -472,7 +471,7 @@ private slots:
         QVERIFY(tela.PopupMenu1->actions().contains(tela.Historico1));
         QCOMPARE(tela.Historico1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
         QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {3}));
-        comHistorico(tela, [&] { tela.Historico1->trigger(); }, [&](TF_Parametros_Materiais_Historico& h) {
+        comHistorico([&] { tela.Historico1->trigger(); }, [&](TF_Parametros_Materiais_Historico& h) {
             QVERIFY(h.windowTitle().endsWith(QLatin1String(" 3")));
         });
     }
@@ -496,7 +495,7 @@ private slots:
             titulo = t;
         });
         struct Restaura { ~Restaura() { quaro::framework::setImprimeListagem({}); } } restaura;
-        comHistorico(tela, [&] { tela.B_Historico->click(); }, [&](TF_Parametros_Materiais_Historico& h) {
+        comHistorico([&] { tela.B_Historico->click(); }, [&](TF_Parametros_Materiais_Historico& h) {
             h.B_Imprime->click();
             QCOMPARE(impresso, h.grdHistorico);
             QVERIFY2(titulo.startsWith(QStringLiteral("Listagem Histórico de Alterações")), qPrintable(titulo));
