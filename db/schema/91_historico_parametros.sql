@@ -65,8 +65,8 @@ END $$;
 --      recorded whole, changed rows column by column
 --   2  the columns that name a list row, comma-separated ('' for a record)
 --   3  optional: the only columns recorded, comma-separated
--- The rows are read where they are (a transition table is visible to EXECUTE, not to a function
--- called from here), so the statement is built for the operation; its parameters stay bound.
+-- By statement the rows are read where they are (a transition table is visible to EXECUTE, not to
+-- a function called from here), so that statement is built for the operation; values stay bound.
 CREATE FUNCTION quaro_mat.historico_registra() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp SET work_mem = '64MB' AS $$
 DECLARE
