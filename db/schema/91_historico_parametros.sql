@@ -10,6 +10,11 @@
 -- row and the product lines of the material groups belong to the installation, not to a company:
 -- their entries carry no company and every company's history shows them.
 --
+-- Writing is append-only while the transaction runs (each statement adds its rows' changes in one
+-- INSERT, so a bulk change of a list costs in proportion to its rows); at commit each entry is
+-- consolidated once: a value changed several times becomes one change, from the first old value
+-- to the last new one, a change undone disappears, and so does an entry left empty.
+--
 -- Nobody but the triggers writes here: quaro_user may only read, and only the entries of the
 -- companies it may see (quaro.permissao_empresa).
 
@@ -25,15 +30,14 @@ CREATE INDEX historico_parametro_empresa ON quaro_mat.historico_parametro (codig
 
 CREATE TABLE quaro_mat.historico_parametro_alteracao (
   id_alteracao      bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
-  id_historico      bigint NOT NULL REFERENCES quaro_mat.historico_parametro ON DELETE CASCADE,
+  id_historico      bigint NOT NULL,          -- its entry (written together; see historico_remove below)
   tabela            varchar(64) NOT NULL,   -- upper case: PARAMETRO_MATERIAIS, CONFIG_QUARO, ...
   chave             text,                   -- the list row (its key columns joined by '/'); NULL: the record
   coluna            varchar(64),            -- upper case; NULL: the whole list row was added or removed
   valor_anterior    text,
   valor_novo        text
 );
-CREATE INDEX historico_parametro_alteracao_historico
-  ON quaro_mat.historico_parametro_alteracao (id_historico, tabela, coluna);
+CREATE INDEX historico_parametro_alteracao_historico ON quaro_mat.historico_parametro_alteracao (id_historico);
 
 -- The entry of the running transaction for the company, created at its first change.
 CREATE FUNCTION quaro_mat.historico_entrada(p_empresa numeric) RETURNS bigint
@@ -52,41 +56,8 @@ BEGIN
   RETURN v_id;
 END $$;
 
--- Adds the changes of one row (columns with their old and new values; a NULL column: the whole
--- list row) to the entry of the running transaction. A value changed twice in one transaction stays
--- one change, from the first old value to the last new one; a change undone within it disappears,
--- and so does an entry left empty.
-CREATE FUNCTION quaro_mat.historico_anota(p_empresa numeric, p_tabela text, p_chave text, p_colunas text[],
-                                          p_antes text[], p_depois text[]) RETURNS void
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
-DECLARE
-  v_id         bigint := quaro_mat.historico_entrada(p_empresa);
-  v_desfeitas  boolean;
-BEGIN
-  UPDATE quaro_mat.historico_parametro_alteracao a
-     SET valor_novo = m.depois
-    FROM unnest(p_colunas, p_antes, p_depois) AS m(coluna, antes, depois)
-   WHERE a.id_historico = v_id AND a.tabela = p_tabela AND a.chave IS NOT DISTINCT FROM p_chave
-     AND a.coluna IS NOT DISTINCT FROM m.coluna;
-  v_desfeitas := FOUND;
-  INSERT INTO quaro_mat.historico_parametro_alteracao (id_historico, tabela, chave, coluna, valor_anterior, valor_novo)
-  SELECT v_id, p_tabela, p_chave, m.coluna, m.antes, m.depois
-    FROM unnest(p_colunas, p_antes, p_depois) WITH ORDINALITY AS m(coluna, antes, depois, n)
-   WHERE NOT EXISTS (SELECT 1 FROM quaro_mat.historico_parametro_alteracao a
-                      WHERE a.id_historico = v_id AND a.tabela = p_tabela AND a.chave IS NOT DISTINCT FROM p_chave
-                        AND a.coluna IS NOT DISTINCT FROM m.coluna)
-   ORDER BY m.n;
-  IF v_desfeitas THEN
-    DELETE FROM quaro_mat.historico_parametro_alteracao a
-     WHERE a.id_historico = v_id AND a.tabela = p_tabela AND a.chave IS NOT DISTINCT FROM p_chave
-       AND a.valor_anterior IS NOT DISTINCT FROM a.valor_novo;
-  END IF;
-  DELETE FROM quaro_mat.historico_parametro h
-   WHERE h.id_historico = v_id
-     AND NOT EXISTS (SELECT 1 FROM quaro_mat.historico_parametro_alteracao a WHERE a.id_historico = v_id);
-END $$;
-
--- The trigger of every recorded table. Arguments:
+-- The trigger of every recorded table, by row (OLD and NEW) or by statement (the transition tables
+-- "antigas" and "novas"): the changes of all the rows it saw, in one INSERT. Arguments:
 --   0  where the company comes from: 'codigo_empresa' (a column), 'id_parametro_materiais' (the
 --      parameter record the row belongs to) or 'instalacao' (none)
 --   1  'registro': every operation is recorded column by column (an added record: each filled
@@ -94,77 +65,217 @@ END $$;
 --      recorded whole, changed rows column by column
 --   2  the columns that name a list row, comma-separated ('' for a record)
 --   3  optional: the only columns recorded, comma-separated
+-- By statement the rows are read where they are (a transition table is visible to EXECUTE, not to
+-- a function called from here), so that statement is built for the operation; values stay bound.
 CREATE FUNCTION quaro_mat.historico_registra() RETURNS trigger
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp SET work_mem = '64MB' AS $$
 DECLARE
-  v_antes    jsonb := CASE WHEN TG_OP <> 'INSERT' THEN to_jsonb(OLD) END;
-  v_depois   jsonb := CASE WHEN TG_OP <> 'DELETE' THEN to_jsonb(NEW) END;
-  v_linha    jsonb := coalesce(v_depois, v_antes);
-  v_empresa  numeric;
-  v_chave    text;
-  v_somente  text[] := CASE WHEN TG_NARGS > 3 AND TG_ARGV[3] <> '' THEN string_to_array(TG_ARGV[3], ',') END;
-  v_colunas  text[];
-  v_de       text[];
-  v_para     text[];
+  v_somente   text[] := CASE WHEN TG_NARGS > 3 AND TG_ARGV[3] <> '' THEN string_to_array(TG_ARGV[3], ',') END;
+  v_chave     text[] := CASE WHEN TG_ARGV[2] <> '' THEN string_to_array(TG_ARGV[2], ',') END;
+  v_antes     jsonb;
+  v_depois    jsonb;
+  v_linha     jsonb;
+  v_empresa_row numeric;
+  v_chave_row text;
+  v_linhas    text;
+  v_empresa   text;
+  v_chave_sql text;
+  v_mudancas  text;
+  v_outras    text[];
+  v_colunas   text[];
+  v_atributos text[];
 BEGIN
-  IF TG_ARGV[0] = 'codigo_empresa' THEN
-    v_empresa := (v_linha->>'codigo_empresa')::numeric;
-  ELSIF TG_ARGV[0] = 'id_parametro_materiais' THEN
-    SELECT p.codigo_empresa INTO v_empresa
-      FROM quaro_mat.parametro_materiais p
-     WHERE p.id_parametro_materiais = (v_linha->>'id_parametro_materiais')::numeric;
-    -- Rows that go with their parameter record: the record's removal is the change.
-    IF v_empresa IS NULL THEN RETURN NULL; END IF;
-  END IF;
-
-  IF TG_ARGV[2] <> '' THEN
-    SELECT string_agg(v_linha->>k, '/' ORDER BY n) INTO v_chave
-      FROM unnest(string_to_array(TG_ARGV[2], ',')) WITH ORDINALITY AS u(k, n);
-  END IF;
-
-  IF TG_ARGV[1] = 'lista' AND TG_OP <> 'UPDATE' THEN
-    PERFORM quaro_mat.historico_anota(v_empresa, upper(TG_TABLE_NAME), v_chave, ARRAY[NULL::text],
-                                      ARRAY[v_antes::text], ARRAY[v_depois::text]);
+  -- By row (the single-row saves of the record, the configuration row, a group): a static
+  -- statement, planned once per session.
+  IF TG_LEVEL = 'ROW' THEN
+    v_antes := CASE WHEN TG_OP <> 'INSERT' THEN to_jsonb(OLD) END;
+    v_depois := CASE WHEN TG_OP <> 'DELETE' THEN to_jsonb(NEW) END;
+    v_linha := coalesce(v_depois, v_antes);
+    IF TG_ARGV[0] = 'codigo_empresa' THEN
+      v_empresa_row := (v_linha->>'codigo_empresa')::numeric;
+    ELSIF TG_ARGV[0] = 'id_parametro_materiais' THEN
+      SELECT p.codigo_empresa INTO v_empresa_row
+        FROM quaro_mat.parametro_materiais p WHERE p.id_parametro_materiais = (v_linha->>'id_parametro_materiais')::numeric;
+      IF v_empresa_row IS NULL THEN RETURN NULL; END IF;
+    END IF;
+    SELECT string_agg(v_linha->>u.k, '/' ORDER BY u.j) INTO v_chave_row FROM unnest(v_chave) WITH ORDINALITY AS u(k, j);
+    WITH d AS (
+      SELECT 0 AS attnum, NULL::text AS coluna, v_antes::text AS de, v_depois::text AS para
+       WHERE TG_ARGV[1] = 'lista' AND TG_OP <> 'UPDATE'
+      UNION ALL
+      SELECT a.attnum, upper(a.attname::text), v_antes->>a.attname::text, v_depois->>a.attname::text
+        FROM pg_attribute a
+       WHERE NOT (TG_ARGV[1] = 'lista' AND TG_OP <> 'UPDATE')
+         AND a.attrelid = TG_RELID AND a.attnum > 0 AND NOT a.attisdropped
+         AND (v_somente IS NULL OR a.attname::text = ANY (v_somente))
+         AND (v_antes->>a.attname::text) IS DISTINCT FROM (v_depois->>a.attname::text)),
+    e AS MATERIALIZED (SELECT quaro_mat.historico_entrada(v_empresa_row) AS id WHERE EXISTS (SELECT 1 FROM d))
+    INSERT INTO quaro_mat.historico_parametro_alteracao (id_historico, tabela, chave, coluna, valor_anterior, valor_novo)
+    SELECT e.id, upper(TG_TABLE_NAME), v_chave_row, d.coluna, d.de, d.para FROM d CROSS JOIN e ORDER BY d.attnum;
     RETURN NULL;
   END IF;
 
-  -- The columns that differ, in the table's order, in one pass.
-  SELECT array_agg(upper(d.coluna) ORDER BY d.attnum), array_agg(d.de ORDER BY d.attnum),
-         array_agg(d.para ORDER BY d.attnum)
-    INTO v_colunas, v_de, v_para
-    FROM (SELECT a.attname::text AS coluna, a.attnum, v_antes->>a.attname::text AS de, v_depois->>a.attname::text AS para
-            FROM pg_attribute a
-           WHERE a.attrelid = TG_RELID AND a.attnum > 0 AND NOT a.attisdropped
-             AND (v_somente IS NULL OR a.attname::text = ANY (v_somente))) d
-   WHERE d.de IS DISTINCT FROM d.para;
-  IF v_colunas IS NOT NULL THEN
-    PERFORM quaro_mat.historico_anota(v_empresa, upper(TG_TABLE_NAME), v_chave, v_colunas, v_de, v_para);
+  -- By statement: the rows as (antes, depois) in JSON, NULL on the side that does not exist.
+  IF TG_OP = 'INSERT' THEN
+    v_linhas := 'SELECT NULL::jsonb AS antes, to_jsonb(n) AS depois FROM novas n';
+  ELSIF TG_OP = 'DELETE' THEN
+    v_linhas := 'SELECT to_jsonb(o) AS antes, NULL::jsonb AS depois FROM antigas o';
+  ELSE
+    -- Old and new rows go together by primary key (the row without its other columns); a row whose
+    -- key changed counts as removed and added, in that order (the folding keeps the first old value).
+    SELECT array_agg(a.attname::text) INTO v_outras
+      FROM pg_attribute a
+     WHERE a.attrelid = TG_RELID AND a.attnum > 0 AND NOT a.attisdropped
+       AND NOT EXISTS (SELECT 1 FROM pg_index i WHERE i.indrelid = TG_RELID AND i.indisprimary AND a.attnum = ANY (i.indkey));
+    v_linhas := 'WITH o AS (SELECT to_jsonb(o) AS linha FROM antigas o), n AS (SELECT to_jsonb(n) AS linha FROM novas n)'
+             || ' SELECT o.linha AS antes, n.linha AS depois FROM o LEFT JOIN n ON n.linha - $1 = o.linha - $1'
+             || '  WHERE o.linha IS DISTINCT FROM n.linha'
+             || ' UNION ALL'
+             || ' SELECT NULL, n.linha FROM n WHERE NOT EXISTS (SELECT 1 FROM o WHERE n.linha - $1 = o.linha - $1)';
+  END IF;
+
+  SELECT array_agg(upper(a.attname::text) ORDER BY a.attnum), array_agg(a.attname::text ORDER BY a.attnum)
+    INTO v_colunas, v_atributos
+    FROM pg_attribute a
+   WHERE a.attrelid = TG_RELID AND a.attnum > 0 AND NOT a.attisdropped
+     AND (v_somente IS NULL OR a.attname::text = ANY (v_somente));
+
+  -- The company and the list row of a row, as expressions on its JSON (l.linha).
+  v_empresa := CASE TG_ARGV[0]
+                 WHEN 'codigo_empresa' THEN '(l.linha->>''codigo_empresa'')::numeric'
+                 WHEN 'id_parametro_materiais' THEN
+                   '(SELECT p.codigo_empresa FROM quaro_mat.parametro_materiais p'
+                   ' WHERE p.id_parametro_materiais = (l.linha->>''id_parametro_materiais'')::numeric)'
+                 ELSE 'NULL::numeric'
+               END;
+  SELECT CASE count(*) WHEN 0 THEN 'NULL::text' WHEN 1 THEN min(format('l.linha->>%L', u.k))
+                       ELSE format('concat_ws(''/'', %s)', string_agg(format('l.linha->>%L', u.k), ', ' ORDER BY u.j)) END
+    INTO v_chave_sql
+    FROM unnest(v_chave) WITH ORDINALITY AS u(k, j);
+  -- Its changes: a list row added or removed whole, anything else column by column (by statement,
+  -- a list's additions and removals are all whole rows: no per-row sub-select then).
+  IF TG_ARGV[1] = 'lista' AND TG_OP <> 'UPDATE' THEN
+    v_mudancas := 'SELECT 0::bigint AS i, NULL::text AS coluna, l.antes::text AS de, l.depois::text AS para';
+  ELSE
+    v_mudancas := 'SELECT 0::bigint AS i, NULL::text AS coluna, l.antes::text AS de, l.depois::text AS para'
+               || ' WHERE $3 AND (l.antes IS NULL OR l.depois IS NULL)'
+               || ' UNION ALL'
+               || ' SELECT t.i, t.coluna, l.antes->>t.atributo, l.depois->>t.atributo'
+               || '   FROM unnest($4, $5) WITH ORDINALITY AS t(coluna, atributo, i)'
+               || '  WHERE NOT ($3 AND (l.antes IS NULL OR l.depois IS NULL))'
+               || '    AND (l.antes->>t.atributo) IS DISTINCT FROM (l.depois->>t.atributo)';
+  END IF;
+
+  -- Every change of every row, in the order of the rows; the entry of the running transaction
+  -- looked up (or opened) once per company.
+  EXECUTE format(
+       'WITH l AS (SELECT r.antes, r.depois, coalesce(r.depois, r.antes) AS linha, row_number() OVER () AS n'
+    || '            FROM (%s) r),'
+    || ' m AS (SELECT l.n, c.i, %s AS empresa, %s AS chave, c.coluna, c.de, c.para'
+    || '         FROM l CROSS JOIN LATERAL (%s) c),'
+    || ' entradas AS MATERIALIZED (SELECT c.empresa, quaro_mat.historico_entrada(c.empresa) AS id'
+    || '                             FROM (SELECT DISTINCT m.empresa FROM m) c'
+         -- Rows that go with their parameter record: the record's removal is the change.
+    || '                            WHERE c.empresa IS NOT NULL OR $2 <> ''id_parametro_materiais'')'
+    || ' INSERT INTO quaro_mat.historico_parametro_alteracao (id_historico, tabela, chave, coluna, valor_anterior, valor_novo)'
+    || ' SELECT e.id, $6, m.chave, m.coluna, m.de, m.para'
+    || '   FROM m JOIN entradas e ON e.empresa IS NOT DISTINCT FROM m.empresa'
+    || '  ORDER BY m.n, m.i',
+       v_linhas, v_empresa, v_chave_sql, v_mudancas)
+    USING coalesce(v_outras, '{}'), TG_ARGV[0], TG_ARGV[1] = 'lista', v_colunas, v_atributos, upper(TG_TABLE_NAME);
+  RETURN NULL;
+END $$;
+
+-- At commit, once per entry: what the transaction changed several times becomes one change (the
+-- first one's place, its old value, the last new value); what ended as it began goes, and so does
+-- the entry if nothing is left. (Run early by SET CONSTRAINTS ... IMMEDIATE, it may find its entry
+-- still empty: it leaves it then, and what follows stays unfolded.)
+CREATE FUNCTION quaro_mat.historico_consolida() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp SET work_mem = '64MB' AS $$
+DECLARE
+  v_removidas bigint;
+BEGIN
+  -- Mostly there is nothing to fold: one look at the entry's changes tells.
+  IF NOT EXISTS (SELECT 1 FROM quaro_mat.historico_parametro_alteracao a WHERE a.id_historico = NEW.id_historico
+                  GROUP BY a.tabela, a.chave, a.coluna HAVING count(*) > 1) THEN
+    RETURN NULL;
+  END IF;
+  WITH r AS MATERIALIZED (
+    SELECT a.id_alteracao, a.valor_anterior,
+           count(*) OVER w AS vezes, first_value(a.id_alteracao) OVER w AS primeira,
+           first_value(a.valor_anterior) OVER w AS anterior, last_value(a.valor_novo) OVER w AS novo
+      FROM quaro_mat.historico_parametro_alteracao a
+     WHERE a.id_historico = NEW.id_historico
+    WINDOW w AS (PARTITION BY a.tabela, a.chave, a.coluna ORDER BY a.id_alteracao
+                 ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)),
+  mantidas AS (
+    UPDATE quaro_mat.historico_parametro_alteracao a SET valor_novo = r.novo
+      FROM r
+     WHERE a.id_alteracao = r.id_alteracao AND r.vezes > 1 AND r.id_alteracao = r.primeira
+       AND r.anterior IS DISTINCT FROM r.novo)
+  DELETE FROM quaro_mat.historico_parametro_alteracao a
+   USING r
+   WHERE a.id_alteracao = r.id_alteracao
+     AND (r.id_alteracao <> r.primeira OR r.anterior IS NOT DISTINCT FROM r.novo);
+  GET DIAGNOSTICS v_removidas = ROW_COUNT;
+  IF v_removidas > 0 THEN
+    DELETE FROM quaro_mat.historico_parametro h
+     WHERE h.id_historico = NEW.id_historico
+       AND NOT EXISTS (SELECT 1 FROM quaro_mat.historico_parametro_alteracao a WHERE a.id_historico = NEW.id_historico);
   END IF;
   RETURN NULL;
 END $$;
+
+CREATE CONSTRAINT TRIGGER consolida AFTER INSERT ON quaro_mat.historico_parametro
+  DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION quaro_mat.historico_consolida();
+
+-- An entry's changes go with it. A foreign key would do the same, but would check its entry for
+-- every change written, and a bulk change of a list writes thousands: the writer above always opens
+-- the entry first, in the same transaction.
+CREATE FUNCTION quaro_mat.historico_remove() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  DELETE FROM quaro_mat.historico_parametro_alteracao a USING removidas r WHERE a.id_historico = r.id_historico;
+  RETURN NULL;
+END $$;
+CREATE TRIGGER remove AFTER DELETE ON quaro_mat.historico_parametro REFERENCING OLD TABLE AS removidas
+  FOR EACH STATEMENT EXECUTE FUNCTION quaro_mat.historico_remove();
 
 CREATE TRIGGER historico AFTER INSERT OR UPDATE OR DELETE ON quaro_mat.parametro_materiais
   FOR EACH ROW EXECUTE FUNCTION quaro_mat.historico_registra('codigo_empresa', 'registro', '');
 CREATE TRIGGER historico AFTER UPDATE ON quaro.config_quaro
   FOR EACH ROW EXECUTE FUNCTION quaro_mat.historico_registra('instalacao', 'registro', '');
-CREATE TRIGGER historico AFTER INSERT OR UPDATE OR DELETE ON quaro_mat.parametro_cotacao_participante
-  FOR EACH ROW EXECUTE FUNCTION quaro_mat.historico_registra('id_parametro_materiais', 'lista',
-                                                             'id_param_cotacao_participante');
-CREATE TRIGGER historico AFTER INSERT OR UPDATE OR DELETE ON quaro_mat.parametro_materiais_usuario_cp
-  FOR EACH ROW EXECUTE FUNCTION quaro_mat.historico_registra('codigo_empresa', 'lista', 'usuario');
-CREATE TRIGGER historico AFTER INSERT OR UPDATE OR DELETE ON quaro_mat.material_saida_codbarras
-  FOR EACH ROW EXECUTE FUNCTION quaro_mat.historico_registra('codigo_empresa', 'lista', 'codigo_material');
 CREATE TRIGGER historico AFTER UPDATE OF sequencial_linha ON quaro_mat.grupo
   FOR EACH ROW WHEN (OLD.sequencial_linha IS DISTINCT FROM NEW.sequencial_linha)
   EXECUTE FUNCTION quaro_mat.historico_registra('instalacao', 'registro', 'codigo_familia,codigo_grupo',
                                                 'sequencial_linha');
+-- The lists are also filled and emptied in bulk (the material picker adds thousands of barcode
+-- rows in one statement): by statement, one trigger per operation (transition tables allow no more).
+CREATE TRIGGER historico_inclusao AFTER INSERT ON quaro_mat.parametro_cotacao_participante REFERENCING NEW TABLE AS novas
+  FOR EACH STATEMENT EXECUTE FUNCTION quaro_mat.historico_registra('id_parametro_materiais', 'lista', 'id_param_cotacao_participante');
+CREATE TRIGGER historico_alteracao AFTER UPDATE ON quaro_mat.parametro_cotacao_participante REFERENCING OLD TABLE AS antigas NEW TABLE AS novas
+  FOR EACH STATEMENT EXECUTE FUNCTION quaro_mat.historico_registra('id_parametro_materiais', 'lista', 'id_param_cotacao_participante');
+CREATE TRIGGER historico_exclusao AFTER DELETE ON quaro_mat.parametro_cotacao_participante REFERENCING OLD TABLE AS antigas
+  FOR EACH STATEMENT EXECUTE FUNCTION quaro_mat.historico_registra('id_parametro_materiais', 'lista', 'id_param_cotacao_participante');
+CREATE TRIGGER historico_inclusao AFTER INSERT ON quaro_mat.parametro_materiais_usuario_cp REFERENCING NEW TABLE AS novas
+  FOR EACH STATEMENT EXECUTE FUNCTION quaro_mat.historico_registra('codigo_empresa', 'lista', 'usuario');
+CREATE TRIGGER historico_alteracao AFTER UPDATE ON quaro_mat.parametro_materiais_usuario_cp REFERENCING OLD TABLE AS antigas NEW TABLE AS novas
+  FOR EACH STATEMENT EXECUTE FUNCTION quaro_mat.historico_registra('codigo_empresa', 'lista', 'usuario');
+CREATE TRIGGER historico_exclusao AFTER DELETE ON quaro_mat.parametro_materiais_usuario_cp REFERENCING OLD TABLE AS antigas
+  FOR EACH STATEMENT EXECUTE FUNCTION quaro_mat.historico_registra('codigo_empresa', 'lista', 'usuario');
+CREATE TRIGGER historico_inclusao AFTER INSERT ON quaro_mat.material_saida_codbarras REFERENCING NEW TABLE AS novas
+  FOR EACH STATEMENT EXECUTE FUNCTION quaro_mat.historico_registra('codigo_empresa', 'lista', 'codigo_material');
+CREATE TRIGGER historico_alteracao AFTER UPDATE ON quaro_mat.material_saida_codbarras REFERENCING OLD TABLE AS antigas NEW TABLE AS novas
+  FOR EACH STATEMENT EXECUTE FUNCTION quaro_mat.historico_registra('codigo_empresa', 'lista', 'codigo_material');
+CREATE TRIGGER historico_exclusao AFTER DELETE ON quaro_mat.material_saida_codbarras REFERENCING OLD TABLE AS antigas
+  FOR EACH STATEMENT EXECUTE FUNCTION quaro_mat.historico_registra('codigo_empresa', 'lista', 'codigo_material');
 
 -- Read only, and only what the login may see.
 REVOKE ALL ON quaro_mat.historico_parametro, quaro_mat.historico_parametro_alteracao FROM PUBLIC, quaro_user;
 GRANT SELECT ON quaro_mat.historico_parametro, quaro_mat.historico_parametro_alteracao TO quaro_user;
 REVOKE ALL ON FUNCTION quaro_mat.historico_entrada(numeric) FROM PUBLIC, quaro_user;
-REVOKE ALL ON FUNCTION quaro_mat.historico_anota(numeric, text, text, text[], text[], text[]) FROM PUBLIC, quaro_user;
-REVOKE ALL ON FUNCTION quaro_mat.historico_registra() FROM PUBLIC, quaro_user;
+REVOKE ALL ON FUNCTION quaro_mat.historico_registra(), quaro_mat.historico_consolida(), quaro_mat.historico_remove()
+  FROM PUBLIC, quaro_user;
 
 ALTER TABLE quaro_mat.historico_parametro ENABLE ROW LEVEL SECURITY;
 ALTER TABLE quaro_mat.historico_parametro_alteracao ENABLE ROW LEVEL SECURITY;

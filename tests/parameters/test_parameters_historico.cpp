@@ -87,8 +87,7 @@ QStringList linhas(const TF_Parametros_Materiais_Historico& h)
 }
 
 // Opens the history from the list screen (the button, the menu item or Ctrl+H) and runs `passos`.
-void comHistorico(TF_Parametros_Materiais& tela, const std::function<void()>& abre,
-                  const std::function<void(TF_Parametros_Materiais_Historico&)>& passos)
+void comHistorico(const std::function<void()>& abre, const std::function<void(TF_Parametros_Materiais_Historico&)>& passos)
 {
     Roteiro roteiro([&](QDialog& d) {
         auto* h = qobject_cast<TF_Parametros_Materiais_Historico*>(&d);
@@ -234,6 +233,60 @@ private slots:
         QVERIFY(ultimaEntrada(a).first().endsWith(QLatin1String("} -> ")));
     }
 
+    // Lists changed hundreds of rows at a time (the material picker's include, a bulk delete): one
+    // entry per transaction with every row beneath, in the order written, repeats folded.
+    void bulkChangesOfAListAreOneEntry()
+    {
+        Ambiente a;
+        a.executa("insert into quaro_mat.material (codigo_material, nome, codigo_familia, codigo_grupo)"
+                  " select 900000 + g, 'Material ' || g, 1, 1 from generate_series(1, 300) g");
+        const int antes = entradas(a);
+        a.executa("begin;"
+                  " insert into quaro_mat.material_saida_codbarras select 10000 + g, 1, 900000 + g, 0 from generate_series(1, 300) g;"
+                  // added and removed again: nothing
+                  " delete from quaro_mat.material_saida_codbarras where codigo_material > 900250;"
+                  " update quaro_mat.material_saida_codbarras set tipo_codigo_barra = 1 where codigo_material between 900001 and 900100;"
+                  // 40 of them changed back: 60 changes stay
+                  " update quaro_mat.material_saida_codbarras set tipo_codigo_barra = 0 where codigo_material between 900061 and 900100;"
+                  // a row of before, changed and changed back: nothing
+                  " update quaro_mat.material_saida_codbarras set tipo_codigo_barra = 0 where codigo_material = 2001;"
+                  " update quaro_mat.material_saida_codbarras set tipo_codigo_barra = 1 where codigo_material = 2001;"
+                  " commit");
+        QCOMPARE(entradas(a), antes + 1);
+        QStringList esperadas;
+        for (int g = 1; g <= 250; ++g)
+            esperadas << QStringLiteral("MATERIAL_SAIDA_CODBARRAS.%1.*:  -> {\"codigo_empresa\": 1, \"codigo_material\": %1,"
+                                        " \"tipo_codigo_barra\": 0, \"id_material_saida_codbarras\": %2}")
+                             .arg(900000 + g)
+                             .arg(10000 + g);
+        for (int g = 1; g <= 60; ++g)
+            esperadas << QStringLiteral("MATERIAL_SAIDA_CODBARRAS.%1.TIPO_CODIGO_BARRA: 0 -> 1").arg(900000 + g);
+        QString usuario, empresa;
+        QCOMPARE(ultimaEntrada(a, &usuario, &empresa), esperadas);
+        QCOMPARE(usuario, QStringLiteral("postgres"));
+        QCOMPARE(empresa, QStringLiteral("1"));
+
+        // one statement removing them all
+        a.executa("delete from quaro_mat.material_saida_codbarras where codigo_material > 900000");
+        QCOMPARE(entradas(a), antes + 2);
+        QStringList removidas = ultimaEntrada(a);
+        removidas.sort();   // in the order the delete met them
+        QCOMPARE(removidas.size(), 250);
+        for (int g = 1; g <= 250; ++g) {
+            const QString& r = removidas[g - 1];
+            QVERIFY2(r.startsWith(QStringLiteral("MATERIAL_SAIDA_CODBARRAS.%1.*: {").arg(900000 + g))
+                         && r.contains(QStringLiteral("\"tipo_codigo_barra\": %1,").arg(g <= 60 ? 1 : 0)) && r.endsWith(QLatin1String("} -> ")),
+                     qPrintable(r));
+        }
+
+        // a list row whose key changed: removed and added under the same name, one change
+        a.executa("update quaro_mat.parametro_materiais_usuario_cp set id_parametro_materiais_usuario = 77 where usuario = 'ana_souza'");
+        QCOMPARE(entradas(a), antes + 3);
+        QCOMPARE(ultimaEntrada(a), QStringList{"PARAMETRO_MATERIAIS_USUARIO_CP.ana_souza.*:"
+                                               " {\"usuario\": \"ana_souza\", \"codigo_empresa\": 1, \"id_parametro_materiais_usuario\": 1}"
+                                               " -> {\"usuario\": \"ana_souza\", \"codigo_empresa\": 1, \"id_parametro_materiais_usuario\": 77}"});
+    }
+
     void ordinaryLoginCannotWriteNorAlter_data()
     {
         QTest::addColumn<QString>("sql");
@@ -246,7 +299,10 @@ private slots:
         QTest::newRow("truncate") << "truncate quaro_mat.historico_parametro cascade";
         QTest::newRow("alter") << "alter table quaro_mat.historico_parametro disable row level security";
         QTest::newRow("switch the trigger off") << "alter table quaro_mat.parametro_materiais disable trigger historico";
-        QTest::newRow("call the writer") << "select quaro_mat.historico_anota(3, 'X', null, array['Y'], array['1'], array['2'])";
+        QTest::newRow("switch a list's trigger off") << "alter table quaro_mat.material_saida_codbarras disable trigger historico_inclusao";
+        QTest::newRow("switch the folding off") << "alter table quaro_mat.historico_parametro disable trigger consolida";
+        QTest::newRow("call the writer") << "select quaro_mat.historico_registra()";
+        QTest::newRow("call the folding") << "select quaro_mat.historico_consolida()";
         QTest::newRow("open an entry") << "select quaro_mat.historico_entrada(3)";
         QTest::newRow("after SET ROLE") << "set role quaro_user; update quaro_mat.historico_parametro set usuario = 'outro'";
     }
@@ -317,7 +373,7 @@ private slots:
         altera(tela, 1, [&](TF_Parametros_Materiais_Detalhe& ed) { mudaTresColunas(tela, ed); });
         a.executa("update quaro_mat.parametro_materiais set isenta_ipi = 0 where codigo_empresa = 1");
         QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {1}));
-        comHistorico(tela, [&] { tela.B_Historico->click(); }, [&](TF_Parametros_Materiais_Historico& h) {
+        comHistorico([&] { tela.B_Historico->click(); }, [&](TF_Parametros_Materiais_Historico& h) {
             const QStringList l = linhas(h);
             QVERIFY2(l.size() > 6, qPrintable(l.join('\n')));
             QCOMPARE(l.mid(0, 6), (QStringList{"<quando>|postgres|||", "||Isenta IPI|Marcado|Desmarcado",
@@ -371,7 +427,7 @@ private slots:
         TF_Parametros_Materiais tela;
         mostra(tela);
         QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {1}));
-        comHistorico(tela, [&] { QTest::keyClick(&tela, Qt::Key_H, Qt::ControlModifier); }, [&](TF_Parametros_Materiais_Historico& h) {
+        comHistorico([&] { QTest::keyClick(&tela, Qt::Key_H, Qt::ControlModifier); }, [&](TF_Parametros_Materiais_Historico& h) {
             auto* campo = h.cbCampo;
             campo->setCurrentIndex(campo->findText(QStringLiteral("Isenta IPI")));
             h.B_Filtra->click();
@@ -415,7 +471,7 @@ private slots:
         QVERIFY(tela.PopupMenu1->actions().contains(tela.Historico1));
         QCOMPARE(tela.Historico1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
         QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {3}));
-        comHistorico(tela, [&] { tela.Historico1->trigger(); }, [&](TF_Parametros_Materiais_Historico& h) {
+        comHistorico([&] { tela.Historico1->trigger(); }, [&](TF_Parametros_Materiais_Historico& h) {
             QVERIFY(h.windowTitle().endsWith(QLatin1String(" 3")));
         });
     }
@@ -439,7 +495,7 @@ private slots:
             titulo = t;
         });
         struct Restaura { ~Restaura() { quaro::framework::setImprimeListagem({}); } } restaura;
-        comHistorico(tela, [&] { tela.B_Historico->click(); }, [&](TF_Parametros_Materiais_Historico& h) {
+        comHistorico([&] { tela.B_Historico->click(); }, [&](TF_Parametros_Materiais_Historico& h) {
             h.B_Imprime->click();
             QCOMPARE(impresso, h.grdHistorico);
             QVERIFY2(titulo.startsWith(QStringLiteral("Listagem Histórico de Alterações")), qPrintable(titulo));
