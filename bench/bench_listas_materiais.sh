@@ -2,7 +2,9 @@
 # The material picker's select all and the barcode list's include over 100,000 generated materials.
 # Usage: bash bench/bench_listas_materiais.sh [repetitions]
 #   QUARO_BUILD_DIR / QUARO_RUN_NAME as for the tests; QUARO_BENCH_MATERIAIS (default 100000);
-#   QUARO_BENCH_BUILD_TYPE (default Release).
+#   QUARO_BENCH_BUILD_TYPE (default Release); QUARO_BENCH_SO_INCLUI=1 / QUARO_BENCH_SO_CONJUNTO=1
+#   (only the include / only the set-based sides); QUARO_BENCH_HISTORICO=sem|com|ambos (the include
+#   with the list's history triggers disabled in this database, as the schema has them, or both).
 source "$(dirname "$0")/../scripts/lib/common.sh"
 ensure_packages
 build_project "${QUARO_BENCH_BUILD_TYPE:-Release}"

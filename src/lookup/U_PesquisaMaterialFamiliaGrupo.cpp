@@ -160,9 +160,9 @@ void TF_PesquisaMaterialFamiliaGrupo::retranslate_TF_PesquisaMaterialFamiliaGrup
         // The group rows' decoration and the two grouping levels indent the first column: the
         // tick box keeps its 20 pixels beside them.
         {QStringLiteral("SELECIONA"), QString(), false, quaro::ui::GroupedColumn::Kind::Check,
-         24 + 3 * grd_Materiais->indentation()},
-        {QStringLiteral("CODIGO_MATERIAL"), tr("Código"), true, quaro::ui::GroupedColumn::Kind::Text, 77},
-        {QStringLiteral("NOME"), tr("Material"), true, quaro::ui::GroupedColumn::Kind::Text, 454},
+         24 + 3 * grd_Materiais->indentation(), {}, {}},
+        {QStringLiteral("CODIGO_MATERIAL"), tr("Código"), true, quaro::ui::GroupedColumn::Kind::Text, 77, {}, {}},
+        {QStringLiteral("NOME"), tr("Material"), true, quaro::ui::GroupedColumn::Kind::Text, 454, {}, {}},
     });
     if (Q_Material->active()) Q_Material->afterOpen(*Q_Material);
 }

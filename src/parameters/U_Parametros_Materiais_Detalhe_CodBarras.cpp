@@ -100,9 +100,9 @@ void TF_Parametros_Materiais_Detalhe::PreparaMateriaisLeituraCodBarras()
                            GroupedColumn::Kind::Choice, 140, textos, valores};
         // The code sits after the group rows' decoration and the two grouping levels.
         grade->setColumns({{QStringLiteral("CODIGO_MATERIAL"), tr("Código"), true, GroupedColumn::Kind::Text,
-                            70 + 3 * grade->indentation()},
+                            70 + 3 * grade->indentation(), {}, {}},
                            tipo,
-                           {QStringLiteral("NOME"), tr("Material"), true, GroupedColumn::Kind::Text, 0}});
+                           {QStringLiteral("NOME"), tr("Material"), true, GroupedColumn::Kind::Text, 0, {}, {}}});
     };
     colunas();
     Q_TipoCodBarras->afterOpen = [colunas](Query&) { colunas(); };

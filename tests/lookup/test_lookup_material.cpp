@@ -333,6 +333,25 @@ private slots:
         QCOMPARE(mostra(p2, [&] { QTest::keyClick(p2.grd_Materiais, Qt::Key_Escape); }), int(QDialog::Rejected));
     }
 
+    // A list read in several batches is grouped once: the rows the grid's own read brings in do
+    // not start another grouping inside the first.
+    void listaEmVariosLotesAgrupadaUmaVez()
+    {
+        Ambiente a;
+        TF_PesquisaMaterialFamiliaGrupo p;
+        mostra(p, [&] {
+            p.Q_Material->setFetchBatch(2);
+            int reconstrucoes = 0;
+            connect(p.grd_Materiais->groupingModel(), &QAbstractItemModel::modelReset, &p, [&] { ++reconstrucoes; });
+            p.B_Localiza->click();
+            QVERIFY(p.Q_Material->recordCount() > 2);
+            QCOMPARE(reconstrucoes, 1);
+            const QModelIndex ultima = p.grd_Materiais->groupingModel()->indexOfRow(p.Q_Material->recordCount() - 1);
+            QVERIFY(ultima.isValid() && p.grd_Materiais->isExpanded(ultima.parent()));
+            p.B_OK->click();
+        });
+    }
+
     // Expand and collapse act on every level.
     void expandeERetrai()
     {

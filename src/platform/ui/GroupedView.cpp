@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QScopeGuard>
 
 namespace quaro::ui {
 
@@ -41,7 +42,8 @@ void GroupingModel::setQuery(Query* query)
 void GroupingModel::connectQuery()
 {
     if (!m_query) return;
-    const auto again = [this] { if (!m_writing) rebuild(); };
+    // Rows the rebuild's own fetchAll() brings are part of that rebuild.
+    const auto again = [this] { if (!m_writing && !m_rebuilding) rebuild(); };
     m_links << connect(m_query, &Query::resetDone, this, again);
     m_links << connect(m_query, &Query::rowsInserted, this, again);
     m_links << connect(m_query, &Query::rowsRemoved, this, again);
@@ -76,6 +78,9 @@ void GroupingModel::setColumnReadOnly(int column, bool readOnly)
 
 void GroupingModel::rebuild()
 {
+    if (m_rebuilding) return;
+    m_rebuilding = true;
+    const auto done = qScopeGuard([this] { m_rebuilding = false; });
     beginResetModel();
     m_root = std::make_unique<Node>();
     m_leafOfRow.clear();

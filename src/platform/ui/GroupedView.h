@@ -74,6 +74,7 @@ private:
     std::vector<Node*> m_leafOfRow;   // dataset row -> its leaf
     QList<QMetaObject::Connection> m_links;
     bool m_writing = false;
+    bool m_rebuilding = false;
 };
 
 class GroupedView : public QTreeView {
