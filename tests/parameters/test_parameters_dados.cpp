@@ -81,7 +81,7 @@ private slots:
         TParametros_Materiais_Dados d;
         Query& q = abre(d);
         QCOMPARE(q.recordCount(), 2);
-        QCOMPARE(q.fieldCount(), 156 + 78);
+        QCOMPARE(q.fieldCount(), 156 + 78 + 1);   // columns, descriptions, the record's version
         q.first();
         QCOMPARE(q.fieldByName("CODIGO_EMPRESA").asInteger(), 1);
         QCOMPARE(q.fieldByName("RAZAO_SOCIAL").asString(), QStringLiteral("Metalúrgica Vale do Aço Ltda"));
