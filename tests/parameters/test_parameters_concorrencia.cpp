@@ -228,6 +228,32 @@ private slots:
         });
     }
 
+    // Deleting a record that another user saved after the list read it: refused with the same
+    // message; the record and the job the other user created stay (the delete, deciding on the
+    // old row, would have left that job behind).
+    void exclusaoDeRegistroAlteradoRecusada()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        QVERIFY(concorrencia::digitado(3, 1).prazo);
+        auto outra = sessao(a, 3, 1, 1, false);
+        QVERIFY(outra->waitForFinished(120000));
+        QCOMPARE(linhaDaRodada(*outra, 1), QStringLiteral("ok"));
+        const QString jobs = a.valor("select string_agg(job || what, ',' order by job) from quaro.job").toString();
+        QVERIFY(jobs.contains("notificar_prazo_oc(3)"));
+
+        QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {3}));
+        dlg->answers = {quaro::ui::Answer::Yes};
+        QTest::mouseClick(tela.B_Exclui, Qt::LeftButton);
+        QVERIFY(dlg->texts().contains(QStringLiteral("O registro foi alterado ou excluído por outro usuário.")));
+        QCOMPARE(registro(a, 3, "codigo_empresa"), QStringLiteral("3"));
+        QCOMPARE(a.valor("select string_agg(job || what, ',' order by job) from quaro.job").toString(), jobs);
+        QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {3}));
+        QVERIFY(!a.conexao->inTransaction());
+    }
+
     // The version follows the session's own saves and ignores the reservation time that other
     // companies' saves write into the record: saving twice, and saving after another reserving
     // company moved the shared time, are not taken for someone else's change.
