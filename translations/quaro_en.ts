@@ -2457,6 +2457,13 @@ Please check the Purchasing tab, Users sub-tab.</translation>
         </message>
     </context>
     <context>
+        <name>quaro::db::Query</name>
+        <message>
+            <source>O registro foi alterado ou excluído por outro usuário.</source>
+            <translation>The record was changed or deleted by another user.</translation>
+        </message>
+    </context>
+    <context>
         <name>quaro::report</name>
         <message>
             <source>Documento PDF (*.pdf)</source>

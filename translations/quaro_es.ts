@@ -2457,6 +2457,13 @@ Por favor, verifique en la pestaña Compras, subpestaña Usuarios.</translation>
         </message>
     </context>
     <context>
+        <name>quaro::db::Query</name>
+        <message>
+            <source>O registro foi alterado ou excluído por outro usuário.</source>
+            <translation>El registro fue modificado o borrado por otro usuario.</translation>
+        </message>
+    </context>
+    <context>
         <name>quaro::report</name>
         <message>
             <source>Documento PDF (*.pdf)</source>

@@ -220,3 +220,13 @@ CREATE VIEW quaro.usuarios_quaro AS
   SELECT r.rolname::varchar(128) AS name, r.oid::bigint::numeric AS user_id
     FROM pg_roles r JOIN membros b ON b.oid = r.oid
    WHERE r.rolcanlogin;
+
+-- Version of a parameter record: a digest of the row as stored. The list reads it with the record
+-- and the save writes the record only while it is unchanged, so a save never overwrites what
+-- another session saved after the record was read. The reservation job's number and time are left
+-- out: every reserving company's save writes them into the other reserving records, and the save
+-- reconciles them itself (it asks before it moves the shared time).
+CREATE OR REPLACE FUNCTION quaro_mat.versao_parametro(p quaro_mat.parametro_materiais) RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT md5((to_jsonb(p) - 'hr_execucao_reserva' - 'numero_job_reserva')::text)
+$$;

@@ -215,3 +215,13 @@ BEGIN
   PERFORM quaro.limpa_clausula_in();
   COMMIT;
 END $$;
+
+-- The jobs that follow the parameter records (each company's delivery-deadline job, the
+-- reservation job shared by every company, the monitoring job 200000) are decided from what the
+-- other records and the queue hold. Two saves deciding at the same moment would each create the
+-- shared job, each leave its dropping to the other, or lock each other's records (the reservation
+-- time is written into every reserving record). A save takes this lock before its first job
+-- decision; it is held until the save's transaction ends, so the next save decides on what this
+-- one committed.
+CREATE OR REPLACE FUNCTION quaro.pkg_notificacao_trava_jobs() RETURNS void
+LANGUAGE sql AS $$ SELECT pg_advisory_xact_lock(4773000001) $$;

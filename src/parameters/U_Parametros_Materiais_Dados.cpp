@@ -135,6 +135,11 @@ TParametros_Materiais_Dados::TParametros_Materiais_Dados(QObject* parent) : QObj
 // ---------------------------------------------------------------------------------------------
 // Statements
 // ---------------------------------------------------------------------------------------------
+// VERSAO_REGISTRO is the record's version as read (quaro_mat.versao_parametro). The modify and
+// delete statements touch the row only while it is unchanged, so a second session that saves a
+// record someone saved after it was read is told so (and keeps what it typed) instead of writing
+// the old values back over the other save, jobs included. Modify and insert return the version
+// written, which the row keeps for its next save.
 
 QStringList TParametros_Materiais_Dados::SqlParametros()
 {
@@ -264,7 +269,8 @@ QStringList TParametros_Materiais_Dados::SqlParametros()
        MBQ.CODIGO_MOTIVO_BLOQUEIO CODIGO_BRC_BLOQ_REC_MOTIVO, MBQ.DESCRICAO DESCRICAO_BRC_BLOQ_REC_MOTIVO,
        FO.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR_DIFAL,
        CC_DIFAL.CONTA CODIGO_CONTA_CONTABIL_DIFAL, CC_DIFAL.DESCRICAO DESC_CONTA_CONTABIL_DIFAL,
-       OC_DIFAL.DESCRICAO DESCRICAO_OBJETO_CUSTO_DIFAL
+       OC_DIFAL.DESCRICAO DESCRICAO_OBJETO_CUSTO_DIFAL,
+       QUARO_MAT.VERSAO_PARAMETRO(P) VERSAO_REGISTRO
   FROM QUARO_MAT.PARAMETRO_MATERIAIS P
  INNER JOIN QUARO_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA
   LEFT JOIN QUARO_MAT.TIPO_MOVIMENTACAO TM_REQ ON TM_REQ.CODIGO_TIPO_MOVIMENTACAO = P.REQUISICAO_SAIDA
@@ -475,7 +481,9 @@ QStringList TParametros_Materiais_Dados::SqlModifica()
        ANTECIPA_VENCIMENTO_DIFAL = :ANTECIPA_VENCIMENTO_DIFAL,
        CODIGO_BARRAS_SAIDA_MATERIAL = :CODIGO_BARRAS_SAIDA_MATERIAL,
        BLOQUEAR_REQUISI_ERRO_LEITURA = :BLOQUEAR_REQUISI_ERRO_LEITURA
- WHERE ID_PARAMETRO_MATERIAIS = :OLD_ID_PARAMETRO_MATERIAIS)SQL");
+ WHERE ID_PARAMETRO_MATERIAIS = :OLD_ID_PARAMETRO_MATERIAIS
+   AND QUARO_MAT.VERSAO_PARAMETRO(PARAMETRO_MATERIAIS) = :OLD_VERSAO_REGISTRO
+RETURNING QUARO_MAT.VERSAO_PARAMETRO(PARAMETRO_MATERIAIS) VERSAO_REGISTRO)SQL");
 }
 
 QStringList TParametros_Materiais_Dados::SqlInsere()
@@ -581,13 +589,15 @@ VALUES
        :CONTA_CONTABIL_DIFAL, :BUSCA_TIPO_IMPOSTO_DIFAL, :CODIGO_OBJETO_CUSTO_DIFAL,
        :PREFIXO_DOCUMENTO_DIFAL, :DIA_VENCIMENTO_DIFAL, :FATO_GERADOR_VENCIMENTO_DIFAL,
        :VENCIMENTO_PROXIMO_MES_DIFAL, :ANTECIPA_VENCIMENTO_DIFAL, :CODIGO_BARRAS_SAIDA_MATERIAL,
-       :BLOQUEAR_REQUISI_ERRO_LEITURA))SQL");
+       :BLOQUEAR_REQUISI_ERRO_LEITURA)
+RETURNING QUARO_MAT.VERSAO_PARAMETRO(PARAMETRO_MATERIAIS) VERSAO_REGISTRO)SQL");
 }
 
 QStringList TParametros_Materiais_Dados::SqlExclui()
 {
     return {QStringLiteral("delete /*PRG #4772*/ from QUARO_MAT.PARAMETRO_MATERIAIS"), QStringLiteral("where"),
-            QStringLiteral("ID_PARAMETRO_MATERIAIS = :OLD_ID_PARAMETRO_MATERIAIS")};
+            QStringLiteral("ID_PARAMETRO_MATERIAIS = :OLD_ID_PARAMETRO_MATERIAIS"),
+            QStringLiteral("AND QUARO_MAT.VERSAO_PARAMETRO(PARAMETRO_MATERIAIS) = :OLD_VERSAO_REGISTRO")};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -691,6 +701,7 @@ void TParametros_Materiais_Dados::Q_ParametrosBeforePost(Query& DataSet)
     // A new save attempt: what an earlier, rolled-back attempt left for after the commit goes.
     m_avisoAposGravar.clear();
     m_empresasRelidas.clear();
+    m_jobsTravados = false;   // a new transaction: the lock of an earlier attempt went with it
     // ---- validation rules of the save (they may refuse it); one of them keeps the jobs in step ----
     if (RegrasGravacao) {
         RegrasGravacao(DataSet);
@@ -704,6 +715,7 @@ void TParametros_Materiais_Dados::Q_ParametrosBeforePost(Query& DataSet)
 void TParametros_Materiais_Dados::Q_ParametrosAfterPost(Query& DataSet)
 {
     Connection& conexao = *DataSet.connection();
+    TravaJobs(conexao);
     const bool E = JobExiste(conexao, JobMonitoramento);
     const qint64 M = DataSet.fieldByName(QStringLiteral("MONITORAR_PROCESSA_COMPRA")).asInteger();
 
@@ -768,6 +780,31 @@ void TParametros_Materiais_Dados::RelerRegistros(const QList<double>& empresas)
 // ---------------------------------------------------------------------------------------------
 // Jobs
 // ---------------------------------------------------------------------------------------------
+
+void TParametros_Materiais_Dados::TravaJobs(Connection& conexao)
+{
+    if (m_jobsTravados) return;
+    novaQuery(conexao, {QStringLiteral("SELECT QUARO.PKG_NOTIFICACAO_TRAVA_JOBS()")})->execSQL();
+    m_jobsTravados = true;
+}
+
+void TParametros_Materiais_Dados::ReapontaJobReserva(Connection& conexao, double empresa, double antigo, double novo)
+{
+    auto Q = novaQuery(conexao, {QStringLiteral("UPDATE QUARO_MAT.PARAMETRO_MATERIAIS"),
+                                 QStringLiteral("   SET NUMERO_JOB_RESERVA = :NOVO"),
+                                 QStringLiteral(" WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA"),
+                                 QStringLiteral("   AND NUMERO_JOB_RESERVA = :ANTIGO"),
+                                 QStringLiteral("RETURNING CODIGO_EMPRESA")});
+    if (novo != 0) Q->paramByName(QStringLiteral("NOVO")).setAsFloat(novo);
+    else Q->paramByName(QStringLiteral("NOVO")).clear();
+    Q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa);
+    Q->paramByName(QStringLiteral("ANTIGO")).setAsFloat(antigo);
+    Q->open();
+    for (Q->first(); !Q->eof(); Q->next()) {
+        const double e = Q->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
+        if (!m_empresasRelidas.contains(e)) m_empresasRelidas << e;
+    }
+}
 
 double TParametros_Materiais_Dados::MaiorJob(Connection& conexao)
 {
@@ -834,6 +871,9 @@ void TParametros_Materiais_Dados::AtualizaJobPrazoEntrega(Query& DataSet)
     Field& numero = DataSet.fieldByName(QStringLiteral("NUMERO_JOB_PRAZO_ENTREGA"));
     Field& hora = DataSet.fieldByName(QStringLiteral("HR_EXECUCAO_PRAZO_ENTREGA"));
     Field& envia = DataSet.fieldByName(QStringLiteral("ENVIA_NOTIF_PRAZO_ENTREGA"));
+    // The first job decision of a save: from here to the end of the transaction the jobs and
+    // the records' job columns are this session's alone.
+    TravaJobs(conexao);
 
     if (DataSet.state() == Query::State::Edit) {
         // A save of this row that was rolled back left the number it wrote behind; the number
@@ -875,6 +915,7 @@ void TParametros_Materiais_Dados::AtualizaJobReserva(Query& DataSet)
     const double empresa = DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
     const bool edicao = DataSet.state() == Query::State::Edit;
     const bool novo = DataSet.state() == Query::State::Insert;
+    TravaJobs(conexao);
 
     // As for the delivery job: the stored number is the one whose job exists.
     if (edicao && fNumero.differsFromStored()) fNumero.setValue(fNumero.oldValue());
@@ -950,15 +991,26 @@ void TParametros_Materiais_Dados::AtualizaJobReserva(Query& DataSet)
             const QDateTime proxima = hoje.addDays(1).addSecs(qint64(std::llround(HR * 86400.0)));
             fNumero.setAsFloat(CriaJobNotificacao(conexao, fNumero.asFloat(), proxima, IntervaloJobReserva(HR),
                                                   CorpoJobReserva()));
+            // The job of every reserving company moved: their records follow it.
+            if (J != 0 && J != fNumero.asFloat()) ReapontaJobReserva(conexao, empresa, J, fNumero.asFloat());
         }
     } else if (GERA == 0 && fNumero.asFloat() != 0 && !outraEmpresaReserva) {
         // Nobody reserves any more: the shared job goes. The record's own number may be stale
         // (another company re-created the job at a new time), so the job dropped is the one
         // that exists.
         const double numero = fNumero.asFloat();
-        if (JobExiste(conexao, numero)) executaDropJob(conexao, numero);
-        else if (FOUND) executaDropJob(conexao, J);
+        double excluido = 0;
+        if (JobExiste(conexao, numero)) excluido = numero;
+        else if (FOUND) excluido = J;
+        if (excluido != 0) {
+            executaDropJob(conexao, excluido);
+            ReapontaJobReserva(conexao, empresa, excluido, 0);
+        }
         fNumero.clear();
+    } else if (GERA == 0 && FOUND && fNumero.asFloat() != 0) {
+        // Other companies still reserve: the job and the number stay, the number being that of
+        // the job that exists (a save of another company may have moved it since this row was read).
+        fNumero.setAsFloat(J);
     }
 }
 
@@ -968,6 +1020,8 @@ void TParametros_Materiais_Dados::Q_ParametrosBeforeDelete(Query& DataSet)
     // delivery-deadline job, and the shared reservation and monitoring jobs when no other
     // company needs them any more.
     Connection& conexao = *DataSet.connection();
+    m_jobsTravados = false;
+    TravaJobs(conexao);
     const double empresa = DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
     const auto outraEmpresa = [&](const char* coluna) {
         auto Q = novaQuery(conexao, {QStringLiteral("SELECT 1 FROM QUARO_MAT.PARAMETRO_MATERIAIS"),
@@ -984,7 +1038,10 @@ void TParametros_Materiais_Dados::Q_ParametrosBeforeDelete(Query& DataSet)
     if (DataSet.fieldByName(QStringLiteral("GERA_RESERVA_PREVENTIVA")).asFloat() == 1
         && !outraEmpresa("GERA_RESERVA_PREVENTIVA")) {
         const Field& reserva = DataSet.fieldByName(QStringLiteral("NUMERO_JOB_RESERVA"));
-        if (!reserva.isNull() && JobExiste(conexao, reserva.asFloat())) executaDropJob(conexao, reserva.asFloat());
+        if (!reserva.isNull() && JobExiste(conexao, reserva.asFloat())) {
+            executaDropJob(conexao, reserva.asFloat());
+            ReapontaJobReserva(conexao, empresa, reserva.asFloat(), 0);
+        }
     }
 
     if (DataSet.fieldByName(QStringLiteral("MONITORAR_PROCESSA_COMPRA")).asFloat() == 1

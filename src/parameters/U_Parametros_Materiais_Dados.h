@@ -78,7 +78,15 @@ public:
 
     static constexpr double JobMonitoramento = 200000;
 
+    // Takes, once per save or delete, the server's lock that serializes the job decisions of
+    // every session (quaro.pkg_notificacao_trava_jobs): held until the transaction ends.
+    void TravaJobs(quaro::db::Connection& conexao);
+
 private:
+    // The shared reservation job `antigo` was dropped (and `novo` created, 0 = none): the other
+    // records that held its number now hold the new one (or none).
+    void ReapontaJobReserva(quaro::db::Connection& conexao, double empresa, double antigo, double novo);
+    bool m_jobsTravados = false;
     void RelerRegistros(const QList<double>& empresas);
     QString m_avisoAposGravar;          // notice of the monitoring job, shown after the commit
     QList<double> m_empresasRelidas;    // companies whose stored row the save changed

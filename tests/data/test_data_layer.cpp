@@ -648,6 +648,46 @@ private slots:
         }
     }
 
+    // A modify statement that returns the row as stored refreshes the fields of the same names: a
+    // row version read with the row follows the session's own saves (a rolled-back save leaves the
+    // version as read), and another session's save is still told apart.
+    void rowVersionFollowsOwnSaves()
+    {
+        FreshDb db;
+        auto c = openOn(db);
+        auto other = db.connect();
+        exec(other.get(), "create table t (id int primary key, nome varchar(10), versao int not null default 1);"
+                          "insert into t (id, nome) values (1, 'a')");
+        UpdateSQL upd;
+        upd.setModifySQL({"update t set nome = :nome, versao = versao + 1",
+                          " where id = :OLD_id and versao = :OLD_versao returning versao"});
+        Query q;
+        q.setConnection(c.get());
+        q.setSql(QStringLiteral("select id, nome, versao from t"));
+        q.setCachedUpdates(true);
+        q.setUpdateObject(&upd);
+        q.open();
+        const auto salva = [&](const char* nome, bool confirma) {
+            q.edit();
+            q.fieldByName("nome").setAsString(QString::fromLatin1(nome));
+            TransactionGuard tx(*c);
+            q.applyUpdates();
+            if (!confirma) return;   // the guard rolls back
+            tx.commit();
+            q.commitUpdates();
+        };
+        salva("b", true);
+        salva("x", false);
+        q.cancelUpdates();
+        salva("c", true);
+        QCOMPARE(q.fieldByName("versao").asInteger(), qint64(3));
+        QCOMPARE(scalar(other.get(), "select nome || versao from t").toString(), QStringLiteral("c3"));
+
+        exec(other.get(), "update t set nome = 'outra', versao = versao + 1");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, salva("d", true));
+        QCOMPARE(scalar(other.get(), "select nome || versao from t").toString(), QStringLiteral("outra4"));
+    }
+
     // ---- lazily read datasets and the one read transaction ----------------------------------
 
     // Two datasets read alternately share the read transaction: neither ends the other's cursor,

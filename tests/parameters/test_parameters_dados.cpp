@@ -81,7 +81,7 @@ private slots:
         TParametros_Materiais_Dados d;
         Query& q = abre(d);
         QCOMPARE(q.recordCount(), 2);
-        QCOMPARE(q.fieldCount(), 156 + 78);
+        QCOMPARE(q.fieldCount(), 156 + 78 + 1);   // columns, descriptions, the record's version
         q.first();
         QCOMPARE(q.fieldByName("CODIGO_EMPRESA").asInteger(), 1);
         QCOMPARE(q.fieldByName("RAZAO_SOCIAL").asString(), QStringLiteral("Metalúrgica Vale do Aço Ltda"));
@@ -526,12 +526,15 @@ private slots:
             q.fieldByName("HR_EXECUCAO_RESERVA").setAsFloat(0.25);
             grava(q);
         }
-        // Company 1 re-creates the job at a new time: company 3 keeps the old number.
+        // Company 1 re-creates the job at a new time: company 3's record follows the job (a number
+        // left pointing at the dropped job could later name another company's job).
         Query& q1 = editaEmpresa(d, 1);
         q1.fieldByName("HR_EXECUCAO_RESERVA").setAsFloat(0.5);
         dlg->answers.push_back(quaro::ui::Answer::Yes);
         grava(q1);
         QCOMPARE(a.jobs(), 1);
+        QCOMPARE(registro(a, 3, "numero_job_reserva"), registro(a, 1, "numero_job_reserva"));
+        QCOMPARE(job(a, registro(a, 3, "numero_job_reserva"), "interval"), QStringLiteral("trunc(sysdate()) + 1 + 0.5"));
 
         // Company 1 stops while 3 still reserves: the job stays.
         q1.edit();
@@ -544,6 +547,7 @@ private slots:
         grava(q3);
         QCOMPARE(a.jobs(), 0);
         QVERIFY(a.valor("select numero_job_reserva from quaro_mat.parametro_materiais where codigo_empresa = 3").isNull());
+        QVERIFY(a.valor("select numero_job_reserva from quaro_mat.parametro_materiais where codigo_empresa = 1").isNull());
     }
 
     // ---- monitoring job 200000 ---------------------------------------------------------------------

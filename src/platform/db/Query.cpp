@@ -1,6 +1,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Values.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
@@ -759,11 +760,26 @@ void Query::applyRow(UpdateKind kind, const Row& row)
     Connection* c = m_openOn ? m_openOn.data() : connection();
     PgResult r = c->runStatement(parsed.text.toUtf8(), values, nulls);
     const int affected = atoi(PQcmdTuples(r.get()));
-    // The row as read is no longer there: another session changed its key or deleted it.
+    // The row as read is no longer there: another session changed its key or deleted it, or
+    // changed what the statement compares (a row version).
     if (affected == 0 && kind != UpdateKind::Insert)
-        throw DatabaseError(QStringLiteral("O registro foi alterado ou excluído por outro usuário."));
+        throw DatabaseError(QCoreApplication::translate("quaro::db::Query", "O registro foi alterado ou excluído por outro usuário."));
     if (affected != 1)
         throw DatabaseError(QStringLiteral("Falha ao gravar o registro: %1 linhas afetadas em vez de 1").arg(affected));
+    // What the statement returns (RETURNING) is the row as now stored: fields of the same name
+    // take it, so a row version read with the row follows the row's own writes.
+    if (kind != UpdateKind::Delete && PQntuples(r.get()) == 1 && !row.cur.isEmpty()) {
+        // Modify and insert are applied to rows of m_rows or to post()'s own copy, never to a const row.
+        Row& escrita = const_cast<Row&>(row);
+        for (int col = 0; col < PQnfields(r.get()); ++col) {
+            const Field* f = findField(QString::fromUtf8(PQfname(r.get(), col)));
+            if (!f) continue;
+            escrita.cur[f->m_index] = PQgetisnull(r.get(), 0, col)
+                                          ? QVariant()
+                                          : valueFromText(f->m_type, PQgetvalue(r.get(), 0, col),
+                                                          PQgetlength(r.get(), 0, col), m_dateOrder);
+        }
+    }
 }
 
 void Query::applyUpdates()
