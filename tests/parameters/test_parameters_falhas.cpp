@@ -2,8 +2,9 @@
 // record whose save moves the delivery and the reservation jobs, creates the monitoring job and
 // writes the configuration row with it, and the list's "Exclui" of a record that takes its three
 // jobs with it. Each save first runs whole, on its own database, to count its statements; then
-// it runs again with statement k failing, for every k, once by an error of the server and once by
-// the end of the session. After each attempt another session finds the database (records, jobs,
+// it runs again with statement k failing, for every k up to the COMMIT of its transaction (the
+// statements after it only read what the screen shows again, which is checked), once by an error
+// of the server and once by the end of the session. After each attempt another session finds the database (records, jobs,
 // configuration row, companion lists, change history) exactly as before the save or exactly as
 // after it, never between; the screen stays usable: after a failure the module's error dialog has
 // spoken, the editor is open with what was typed (the list keeps its row), and a lost session has
@@ -17,6 +18,7 @@
 #include "platform/ui/Guard.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
@@ -62,13 +64,16 @@ const char* const kAntesDaExclusao =
     "WHERE codigo_empresa = 3;";
 
 // Everything a save may touch, as another session reads it. The activation time of the numeric
-// ranges is this workstation's clock: only whether it is set counts.
+// ranges and the first run of the monitoring job follow the real clocks: only whether they are set
+// counts.
 QString estado(const Ambiente& a)
 {
     return a.valor(QStringLiteral(
         "SELECT concat_ws(E'\\n',"
         " (SELECT json_agg(p ORDER BY p.id_parametro_materiais) FROM quaro_mat.parametro_materiais p),"
-        " (SELECT json_agg(j ORDER BY j.job) FROM quaro.job j),"
+        " (SELECT json_agg(to_jsonb(j) || jsonb_build_object('next_date', j.job = 200000 OR j.next_date IS NULL)"
+        "                  || CASE WHEN j.job = 200000 THEN '{}' ELSE jsonb_build_object('next_date', j.next_date) END"
+        "                  ORDER BY j.job) FROM quaro.job j),"
         " (SELECT json_agg((to_jsonb(c) - 'faixa_numerica_data_ativacao')"
         "                  || jsonb_build_object('ativado', c.faixa_numerica_data_ativacao IS NOT NULL))"
         "    FROM quaro.config_quaro c),"
@@ -209,8 +214,23 @@ QString mensagemErrada(const QStringList& mostradas, int antes, TipoFalha tipo, 
 }
 
 struct Placar {
-    int contadas = 0, tentadas = 0, antes = 0, depois = 0;
+    int total = 0, contadas = 0, tentadas = 0, antes = 0, depois = 0;
 };
+
+// The statements of a save up to the COMMIT of its transaction get a fault each. What follows the
+// commit only read again what the screen shows or refill the session's work lists (checked here):
+// a fault there cannot leave anything half written.
+int ateAConfirmacao(const Falhas& f)
+{
+    const int confirmacao = f.confirmacao();
+    if (confirmacao == 0) qWarning("the save committed no transaction of its own");
+    for (int i = confirmacao; i < f.contadas(); ++i)
+        if (!soLeitura(f.instrucoes()[i])) {
+            qWarning("writes after its commit: %s", f.instrucoes()[i].constData());
+            return 0;
+        }
+    return confirmacao;
+}
 
 } // namespace
 
@@ -229,6 +249,7 @@ private slots:
         // The whole save, counted.
         QList<QByteArray> referencia;
         QString antes, depois;
+        Placar placar;
         {
             Cenario c(kAntesDaGravacao);
             antes = estado(c.a);
@@ -242,12 +263,13 @@ private slots:
             QVERIFY(!QTest::currentTestFailed());
             QVERIFY2(c.erro.mostradas.isEmpty(), qPrintable(c.erro.mostradas.join('\n')));
             referencia = c.falhas.instrucoes();
+            placar.contadas = ateAConfirmacao(c.falhas);
             depois = estado(c.a);
             // Every job change happened: the delivery job moved to 08:00, the shared reservation
             // job to 12:00 (company 3 follows), the monitoring job was created.
-            QCOMPARE(c.a.valor("SELECT string_agg(to_char(next_date, 'HH24:MI'), ',' ORDER BY job) FROM quaro.job")
-                         .toString(),
-                     QStringLiteral("08:00,12:00,12:00"));
+            QCOMPARE(c.a.valor("SELECT string_agg(to_char(next_date, 'HH24:MI'), ',' ORDER BY job) FROM quaro.job "
+                               "WHERE job <> 200000").toString(),
+                     QStringLiteral("08:00,12:00"));
             QCOMPARE(registro(c.a, 1, "numero_job_prazo_entrega"),
                      c.a.valor("SELECT job::text FROM quaro.job WHERE what LIKE '%notificar_prazo_oc(1)%'").toString());
             QCOMPARE(registro(c.a, 1, "numero_job_reserva"),
@@ -258,8 +280,8 @@ private slots:
         }
         QVERIFY(antes != depois);
 
-        Placar placar;
-        placar.contadas = int(referencia.size());
+        QVERIFY(placar.contadas > 0);
+        placar.total = int(referencia.size());
         int k = 1;
         while (k <= placar.contadas && !QTest::currentTestFailed()) {
             Cenario c(kAntesDaGravacao);
@@ -273,7 +295,7 @@ private slots:
                     QTest::mouseClick(ed.B_Grava, Qt::LeftButton);
                     c.falhas.desarma();
                     ++placar.tentadas;
-                    const QString onde = QStringLiteral("k = %1 (%2): ").arg(k).arg(forma(referencia[k - 1]));
+                    const QString onde = QStringLiteral("k = %1 (%2): ").arg(k).arg(forma(referencia[k - 1]).left(90));
                     QVERIFY2(c.falhas.disparou(), qPrintable(onde + "never reached"));
                     QVERIFY2(forma(c.falhas.instrucoes()[k - 1]) == forma(referencia[k - 1]),
                              qPrintable(onde + "another statement: " + forma(c.falhas.instrucoes()[k - 1])));
@@ -298,8 +320,9 @@ private slots:
                 }
             });
         }
-        qInfo("editor save (%s): %d statements, %d faults tried, %d left it unsaved, %d saved whole",
-              qPrintable(nomeDaFalha(tipo)), placar.contadas, placar.tentadas, placar.antes, placar.depois);
+        qInfo("editor save (%s): %d statements, %d up to its commit; %d faults tried, %d left it unsaved, "
+              "%d saved whole", qPrintable(nomeDaFalha(tipo)), placar.total, placar.contadas, placar.tentadas,
+              placar.antes, placar.depois);
         QCOMPARE(placar.tentadas, placar.contadas);
     }
 
@@ -309,6 +332,7 @@ private slots:
         QFETCH(TipoFalha, tipo);
         QList<QByteArray> referencia;
         QString antes, depois;
+        Placar placar;
         {
             Cenario c(kAntesDaExclusao);
             antes = estado(c.a);
@@ -320,12 +344,13 @@ private slots:
             QVERIFY(!c.tela->Q_Parametros->locate("CODIGO_EMPRESA", {3}));
             QCOMPARE(c.a.jobs(), 0);
             referencia = c.falhas.instrucoes();
+            placar.contadas = ateAConfirmacao(c.falhas);
             depois = estado(c.a);
         }
         QVERIFY(antes != depois);
 
-        Placar placar;
-        placar.contadas = int(referencia.size());
+        QVERIFY(placar.contadas > 0);
+        placar.total = int(referencia.size());
         int k = 1;
         while (k <= placar.contadas && !QTest::currentTestFailed()) {
             Cenario c(kAntesDaExclusao);
@@ -338,7 +363,7 @@ private slots:
                 QTest::mouseClick(c.tela->B_Exclui, Qt::LeftButton);
                 c.falhas.desarma();
                 ++placar.tentadas;
-                const QString onde = QStringLiteral("k = %1 (%2): ").arg(k).arg(forma(referencia[k - 1]));
+                const QString onde = QStringLiteral("k = %1 (%2): ").arg(k).arg(forma(referencia[k - 1]).left(90));
                 QVERIFY2(c.falhas.disparou(), qPrintable(onde + "never reached"));
                 QVERIFY2(forma(c.falhas.instrucoes()[k - 1]) == forma(referencia[k - 1]),
                          qPrintable(onde + "another statement: " + forma(c.falhas.instrucoes()[k - 1])));
@@ -360,8 +385,9 @@ private slots:
                 QVERIFY2(mensagem.isEmpty(), qPrintable(onde + mensagem));
             }
         }
-        qInfo("delete (%s): %d statements, %d faults tried, %d left it undeleted, %d deleted whole",
-              qPrintable(nomeDaFalha(tipo)), placar.contadas, placar.tentadas, placar.antes, placar.depois);
+        qInfo("delete (%s): %d statements, %d up to its commit; %d faults tried, %d left it undeleted, "
+              "%d deleted whole", qPrintable(nomeDaFalha(tipo)), placar.total, placar.contadas, placar.tentadas,
+              placar.antes, placar.depois);
         QCOMPARE(placar.tentadas, placar.contadas);
     }
 };

@@ -1,6 +1,8 @@
 #include "falhas.h"
 #include "testdb.h"
 
+#include <QRegularExpression>
+
 namespace quaro::test {
 
 QString nomeDaFalha(TipoFalha tipo)
@@ -16,11 +18,11 @@ void preparaFalhas(PGconn* admin)
     exec(admin, QStringLiteral(
         "CREATE SCHEMA falha;"
         "GRANT USAGE ON SCHEMA falha TO PUBLIC;"
-        "CREATE FUNCTION falha.erro(k integer, VARIADIC p text[] DEFAULT '{}') RETURNS void "
+        "CREATE FUNCTION falha.erro(k integer, p text[] DEFAULT '{}') RETURNS void "
         "LANGUAGE plpgsql AS $$ BEGIN "
         "  RAISE EXCEPTION 'Falha provocada na instrução %', k USING ERRCODE = 'P0001'; "
         "END $$;"
-        "CREATE FUNCTION falha.termina(k integer, VARIADIC p text[] DEFAULT '{}') RETURNS void "
+        "CREATE FUNCTION falha.termina(k integer, p text[] DEFAULT '{}') RETURNS void "
         "LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$ BEGIN "
         "  PERFORM pg_terminate_backend(pg_backend_pid()); "
         "  PERFORM pg_sleep(5); "
@@ -41,6 +43,23 @@ void Falhas::conta()
     m_alvo = 0;
     m_disparou = false;
     m_vistas.clear();
+    m_naTransacao.clear();
+}
+
+int Falhas::confirmacao() const
+{
+    for (int i = int(m_vistas.size()) - 1; i >= 0; --i)
+        if (m_naTransacao[i] && m_vistas[i].trimmed().compare("COMMIT", Qt::CaseInsensitive) == 0) return i + 1;
+    return 0;
+}
+
+bool soLeitura(const QByteArray& sql)
+{
+    static const QRegularExpression leitura(
+        QStringLiteral("^\\s*(SELECT|DECLARE|FETCH|MOVE|CLOSE|BEGIN|COMMIT|ROLLBACK|SET LOCAL"
+                       "|DELETE\\s+FROM\\s+QUARO\\.CLAUSULA_IN|INSERT\\s+INTO\\s+QUARO\\.CLAUSULA_IN)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return leitura.match(QString::fromUtf8(sql)).hasMatch();
 }
 
 void Falhas::arma(int k, TipoFalha tipo)
@@ -56,11 +75,17 @@ QByteArray Falhas::intercepta(const QByteArray& sql, int parametros)
 {
     if (!m_ativo) return sql;
     m_vistas.append(sql);
+    m_naTransacao.append(m_conexao.ownsTransaction());
     if (int(m_vistas.size()) != m_alvo) return sql;
     m_disparou = true;
     QByteArray troca = m_tipo == TipoFalha::ErroNoServidor ? "SELECT falha.erro(" : "SELECT falha.termina(";
     troca += QByteArray::number(m_alvo);
-    for (int i = 1; i <= parametros; ++i) troca += ", $" + QByteArray::number(i) + "::text";
+    // In an array: a function takes at most 100 arguments, the record's update binds 156.
+    if (parametros > 0) {
+        troca += ", ARRAY[";
+        for (int i = 1; i <= parametros; ++i) troca += (i > 1 ? ", $" : "$") + QByteArray::number(i) + "::text";
+        troca += "]";
+    }
     return troca + ")";
 }
 

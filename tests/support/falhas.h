@@ -4,7 +4,7 @@
 // k-th of them fail in one of two ways, both happening in the server exactly where that statement
 // would have run:
 //  - ErroNoServidor: the statement is replaced by a call that raises an error (SQLSTATE P0001)
-//    and binds the same parameters, so the server refuses it as it would refuse the statement;
+//    and binds the same parameters, so the server refuses it where the statement would have run;
 //  - FimDaSessao: the statement is replaced by a call that terminates its own backend, as a
 //    server restart or an administrator would.
 // Statements pipelined in one round trip are counted and replaced one by one (the server runs
@@ -44,6 +44,10 @@ public:
 
     // The statements seen since conta() or arma(), as the module meant them.
     const QList<QByteArray>& instrucoes() const { return m_vistas; }
+    // For each of them: whether it ran inside the module's own transaction (the save's).
+    const QList<bool>& naTransacao() const { return m_naTransacao; }
+    // Position (1-based) of the COMMIT that ended the module's last transaction; 0 when none.
+    int confirmacao() const;
     int contadas() const { return int(m_vistas.size()); }
     // Whether the armed fault happened (the operation reached statement k).
     bool disparou() const { return m_disparou; }
@@ -57,6 +61,11 @@ private:
     TipoFalha m_tipo = TipoFalha::ErroNoServidor;
     bool m_disparou = false;
     QList<QByteArray> m_vistas;
+    QList<bool> m_naTransacao;
 };
+
+// Statements that only read, end a transaction or fill the session's work lists (QUARO.CLAUSULA_IN):
+// a fault at one of them cannot leave a record, a job or a companion row half written.
+bool soLeitura(const QByteArray& sql);
 
 } // namespace quaro::test

@@ -227,6 +227,7 @@ void Connection::releaseReadTransaction() noexcept
     if (!m_conn || PQstatus(m_conn) != CONNECTION_OK) return;
     // Cheap: the cursors are WITHOUT HOLD, so the server drops them instead of keeping their rows.
     PQclear(sendSimple("COMMIT"));
+    endFailedTransaction();   // a COMMIT that failed left the transaction open
 }
 
 void Connection::simple(const char* sql)
@@ -451,7 +452,14 @@ void Connection::startTransaction()
     if (endRead) st.append({"COMMIT", {}, {}});
     st.append({"BEGIN", {}, {}});
     st.append({"SET LOCAL synchronize_seqscans = off", {}, {}});
-    run(st);
+    try {
+        run(st);
+    } catch (...) {
+        // BEGIN may have run before a statement of its round trip failed: no transaction that
+        // nobody owns stays open (it would pass for the host's).
+        endFailedTransaction();
+        throw;
+    }
     if (endRead) {
         m_readTx = false;
         forgetCursors(m_readSerial);
