@@ -213,6 +213,25 @@ QString mensagemErrada(const QStringList& mostradas, int antes, TipoFalha tipo, 
     return m.contains(esperada) ? QString() : QStringLiteral("message \"%1\"").arg(m);
 }
 
+const QString kAntes = QStringLiteral("antes"), kDepois = QStringLiteral("depois");
+
+// What attempt k left behind: kAntes or kDepois, or what is wrong. The fault hit the statement the
+// count saw at k, the session is usable and outside any transaction, and another session finds
+// the database exactly as before or exactly as after the save.
+QString resultado(const Cenario& c, const QList<QByteArray>& referencia, int k, const QString& antes,
+                  const QString& depois)
+{
+    if (!c.falhas.disparou()) return QStringLiteral("never reached");
+    if (forma(c.falhas.instrucoes()[k - 1]) != forma(referencia[k - 1]))
+        return QStringLiteral("another statement: ") + forma(c.falhas.instrucoes()[k - 1]);
+    if (c.a.conexao->sessionLost()) return QStringLiteral("the session was not replaced");
+    if (c.a.conexao->inTransaction()) return QStringLiteral("left inside a transaction");
+    const QString agora = estado(c.a);
+    if (agora == antes) return kAntes;
+    if (agora == depois) return kDepois;
+    return QStringLiteral("the database is between before and after:\n") + agora;
+}
+
 struct Placar {
     int total = 0, contadas = 0, tentadas = 0, antes = 0, depois = 0;
 };
@@ -296,13 +315,8 @@ private slots:
                     c.falhas.desarma();
                     ++placar.tentadas;
                     const QString onde = QStringLiteral("k = %1 (%2): ").arg(k).arg(forma(referencia[k - 1]).left(90));
-                    QVERIFY2(c.falhas.disparou(), qPrintable(onde + "never reached"));
-                    QVERIFY2(forma(c.falhas.instrucoes()[k - 1]) == forma(referencia[k - 1]),
-                             qPrintable(onde + "another statement: " + forma(c.falhas.instrucoes()[k - 1])));
-                    QVERIFY2(!c.a.conexao->sessionLost(), qPrintable(onde + "the session was not replaced"));
-                    QVERIFY2(!c.a.conexao->inTransaction(), qPrintable(onde + "left inside a transaction"));
-                    const QString agora = estado(c.a);
-                    if (agora == depois) {
+                    const QString r = resultado(c, referencia, k, antes, depois);
+                    if (r == kDepois) {
                         // The fault came after the commit: saved whole, and the list holds it as saved.
                         QVERIFY2(!q.updatesPending() && q.fieldByName("TAMANHO_MAXIMO_ANEXO").asFloat() == 7,
                                  qPrintable(onde + "saved, but the list does not hold the saved row"));
@@ -310,7 +324,7 @@ private slots:
                         ++k;
                         return;
                     }
-                    QVERIFY2(agora == antes, qPrintable(onde + "the database is between before and after:\n" + agora));
+                    QVERIFY2(r == kAntes, qPrintable(onde + r));
                     ++placar.antes;
                     QVERIFY2(ed.isVisible(), qPrintable(onde + "the editor closed"));
                     const QString perdido = digitadoPerdido(ed, q);
@@ -364,18 +378,13 @@ private slots:
                 c.falhas.desarma();
                 ++placar.tentadas;
                 const QString onde = QStringLiteral("k = %1 (%2): ").arg(k).arg(forma(referencia[k - 1]).left(90));
-                QVERIFY2(c.falhas.disparou(), qPrintable(onde + "never reached"));
-                QVERIFY2(forma(c.falhas.instrucoes()[k - 1]) == forma(referencia[k - 1]),
-                         qPrintable(onde + "another statement: " + forma(c.falhas.instrucoes()[k - 1])));
-                QVERIFY2(!c.a.conexao->sessionLost(), qPrintable(onde + "the session was not replaced"));
-                QVERIFY2(!c.a.conexao->inTransaction(), qPrintable(onde + "left inside a transaction"));
-                const QString agora = estado(c.a);
-                if (agora == depois) {
+                const QString r = resultado(c, referencia, k, antes, depois);
+                if (r == kDepois) {
                     ++placar.depois;
                     ++k;
                     break;
                 }
-                QVERIFY2(agora == antes, qPrintable(onde + "the database is between before and after:\n" + agora));
+                QVERIFY2(r == kAntes, qPrintable(onde + r));
                 ++placar.antes;
                 // The row stays in the list, the list stays usable.
                 QVERIFY2(q.locate("CODIGO_EMPRESA", {3}), qPrintable(onde + "the row left the list"));
