@@ -1513,6 +1513,14 @@
     <context>
         <name>TF_Erro</name>
         <message>
+            <source>A conexão com o banco de dados foi perdida e já foi restabelecida. A operação não foi concluída: tente novamente.</source>
+            <translation>The connection to the database was lost and has been restored. The operation was not completed: please try again.</translation>
+        </message>
+        <message>
+            <source>A conexão com o banco de dados foi perdida. Feche o sistema e entre novamente.</source>
+            <translation>The connection to the database was lost. Close the system and sign in again.</translation>
+        </message>
+        <message>
             <source>&amp;OK</source>
             <translation>&amp;OK</translation>
         </message>

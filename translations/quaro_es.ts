@@ -1513,6 +1513,14 @@
     <context>
         <name>TF_Erro</name>
         <message>
+            <source>A conexão com o banco de dados foi perdida e já foi restabelecida. A operação não foi concluída: tente novamente.</source>
+            <translation>Se perdió la conexión con la base de datos y ya fue restablecida. La operación no se completó: intente nuevamente.</translation>
+        </message>
+        <message>
+            <source>A conexão com o banco de dados foi perdida. Feche o sistema e entre novamente.</source>
+            <translation>Se perdió la conexión con la base de datos. Cierre el sistema e ingrese nuevamente.</translation>
+        </message>
+        <message>
             <source>&amp;OK</source>
             <translation>&amp;OK</translation>
         </message>

@@ -228,6 +228,11 @@ void TF_DetailGrid2::Grava()
         try { Altera(); } catch (...) {}
         throw;
     }
+    Gravado();
+}
+
+void TF_DetailGrid2::Gravado()
+{
     MainTable->commitUpdates();
     OnGravado();
 }

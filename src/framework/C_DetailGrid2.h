@@ -79,6 +79,8 @@ public:
     virtual void Novo();
     void Altera();
     virtual void Grava();
+    // After the save's commit: the dataset takes what was saved as stored, then OnGravado.
+    virtual void Gravado();
     void Cancela();
     void ExecutaOnExit();
 

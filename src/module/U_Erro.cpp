@@ -3,6 +3,7 @@
 #include "platform/i18n/LangDispatcher.h"
 #include "module/ModuleFrame.h"
 #include "module/U_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 
@@ -182,22 +183,44 @@ void TF_Erro::Translate(QObject*, const std::exception& E)
     }
     sMensagemTecnica = T;
     QString mensagem;
-    try {
-        quaro::db::Query q;
-        q.setDatabaseName(QStringLiteral("Data_Base"));
-        q.setSql(QStringLiteral("select quaro.pkg_erro_mensagem_erro(:1) mensagem from dual"));
-        q.paramByName(QStringLiteral("1")).setAsString(T);
-        q.open();
-        mensagem = q.fieldByName(QStringLiteral("mensagem")).asString();
-    } catch (const std::exception& falha) {
-        // The server could not translate (connection lost, transaction aborted...): the user
-        // still reads the error that happened; why the translation failed goes to the technical text.
-        mensagem = QString::fromUtf8(E.what());
-        sMensagemTecnica = T + QStringLiteral("\r\n\r\n") + QString::fromUtf8(falha.what());
+    const auto* erroBanco = dynamic_cast<const quaro::db::DatabaseError*>(&E);
+    if (erroBanco && erroBanco->connectionLost()) {
+        mensagem = conexaoPerdida();
+    } else {
+        try {
+            quaro::db::Query q;
+            q.setDatabaseName(QStringLiteral("Data_Base"));
+            q.setSql(QStringLiteral("select quaro.pkg_erro_mensagem_erro(:1) mensagem from dual"));
+            q.paramByName(QStringLiteral("1")).setAsString(T);
+            q.open();
+            mensagem = q.fieldByName(QStringLiteral("mensagem")).asString();
+        } catch (const std::exception& falha) {
+            // The server could not translate (connection lost, transaction aborted...): the user
+            // still reads the error that happened; why the translation failed goes to the technical text.
+            mensagem = QString::fromUtf8(E.what());
+            sMensagemTecnica = T + QStringLiteral("\r\n\r\n") + QString::fromUtf8(falha.what());
+        }
     }
     Memo1->setPlainText(mensagem);
     ajustaTamanho();
     exec();
+}
+
+// The session is gone and, with it, whatever the interrupted operation had not committed. A
+// connection the module opened itself gets a new session at once, so the user just tries again;
+// the host's session is the host's to restore.
+QString TF_Erro::conexaoPerdida()
+{
+    bool restabelecida = false;
+    try {
+        quaro::db::Connection* c = quaro::db::Connection::find(QStringLiteral("Data_Base"));
+        restabelecida = c && c->reconnect();
+    } catch (const std::exception& falha) {
+        sMensagemTecnica += QStringLiteral("\r\n\r\n") + QString::fromUtf8(falha.what());
+    }
+    return restabelecida ? tr("A conexão com o banco de dados foi perdida e já foi restabelecida. A operação não "
+                              "foi concluída: tente novamente.")
+                         : tr("A conexão com o banco de dados foi perdida. Feche o sistema e entre novamente.");
 }
 
 void TF_Erro::contabilizacaoOnline()

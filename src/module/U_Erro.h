@@ -44,6 +44,7 @@ protected:
 private:
     void retranslate_TF_Erro();
     void contabilizacaoOnline();
+    QString conexaoPerdida();
 };
 
 // The module-wide instance (created at library load, freed by LibExit).

@@ -139,6 +139,7 @@ public:
     void b_exclui_usuarioClick();
 
     void Grava() override;
+    void Gravado() override;
 
     // Dependent controls and financial-return options (U_Parametros_Materiais_Detalhe_Dependentes.cpp).
     // Each switch has one rule; its click handler, the change of its column (another row shown)
@@ -224,6 +225,7 @@ private:
     // A pending change of the record is saved (then edited again) before a list attaches rows to it.
     void GravaRegistroAntesDaLista();
     bool m_gravandoConfiguracao = false;
+    bool m_registroGravado = false;   // the record's save ran inside the configuration's transaction
     bool m_ligado = false;
 
     // Coded-field lookups (U_Parametros_Materiais_Pesquisas.cpp): one coded field per edit of the

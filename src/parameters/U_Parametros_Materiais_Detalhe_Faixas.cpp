@@ -145,17 +145,14 @@ void TF_Parametros_Materiais_Detalhe::GravaComConfiguracao(const std::function<v
     }
     dsCONFIG_QUARO->updateRecord();
     {
-        // What the record's save tells the user afterwards waits for the commit of both rows.
+        // The record's save runs inside this transaction: it takes its values as saved, and tells
+        // the user what it did, only once both rows are committed (Gravado).
         struct Adia {
             TF_Parametros_Materiais_Detalhe* f;
-            std::function<void()> guardado = std::exchange(f->OnGravado, [] {});
-            ~Adia()
-            {
-                f->OnGravado = std::move(guardado);
-                f->m_gravandoConfiguracao = false;
-            }
+            ~Adia() { f->m_gravandoConfiguracao = false; }
         } adia{this};
         m_gravandoConfiguracao = true;
+        m_registroGravado = false;
 
         quaro::db::TransactionGuard transacao(*Q_CONFIG_QUARO->connection());
         try {
@@ -168,13 +165,28 @@ void TF_Parametros_Materiais_Detalhe::GravaComConfiguracao(const std::function<v
             if (Q_CONFIG_QUARO->state() == Query::State::Browse) {
                 try { Q_CONFIG_QUARO->edit(); } catch (...) {}
             }
+            // So does the record when its own save had finished: a failed commit must not leave it
+            // looking saved, or the next "Grava" would write nothing.
+            if (m_registroGravado) {
+                try { Altera(); } catch (...) {}
+            }
             throw;
         }
+        MainTable->commitUpdates();
         Q_CONFIG_QUARO->commitUpdates();
     }
     Q_CONFIG_QUARO->close();
     Q_CONFIG_QUARO->open();
     OnGravado();
+}
+
+void TF_Parametros_Materiais_Detalhe::Gravado()
+{
+    if (m_gravandoConfiguracao) {
+        m_registroGravado = true;   // GravaComConfiguracao finishes it after the commit
+        return;
+    }
+    TF_DetailGrid2::Gravado();
 }
 
 void TF_Parametros_Materiais_Detalhe::MostraEFoca(QWidget* w)

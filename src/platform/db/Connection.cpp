@@ -111,10 +111,10 @@ void Connection::close()
     } else if (PQstatus(m_conn) == CONNECTION_OK) {
         // The host keeps its session: end what this connection began, nothing of the host's.
         if (m_readTx || m_ownTx) {
-            PQclear(PQexec(m_conn, m_readTx ? "COMMIT" : "ROLLBACK"));
+            PQclear(sendSimple(m_readTx ? "COMMIT" : "ROLLBACK"));
         } else if (!m_savepoints.isEmpty()) {
             const QByteArray n = m_savepoints.first().name;
-            PQclear(PQexec(m_conn, ("ROLLBACK TO SAVEPOINT " + n + "; RELEASE SAVEPOINT " + n).constData()));
+            PQclear(sendSimple(("ROLLBACK TO SAVEPOINT " + n + "; RELEASE SAVEPOINT " + n).constData()));
         }
     }
     m_conn = nullptr;
@@ -226,17 +226,71 @@ void Connection::releaseReadTransaction() noexcept
     forgetCursors(m_readSerial);
     if (!m_conn || PQstatus(m_conn) != CONNECTION_OK) return;
     // Cheap: the cursors are WITHOUT HOLD, so the server drops them instead of keeping their rows.
-    ++m_roundTrips;
-    PQclear(PQexec(m_conn, "COMMIT"));
+    PQclear(sendSimple("COMMIT"));
+    endFailedTransaction();   // a COMMIT that failed left the transaction open
 }
 
 void Connection::simple(const char* sql)
 {
     checkUsable();
-    ++m_roundTrips;
-    PGresult* r = PQexec(m_conn, sql);
+    PGresult* r = sendSimple(sql);
     if (!ok(r)) raise(r);
     PQclear(r);
+}
+
+PGresult* Connection::sendSimple(const char* sql)
+{
+    ++m_roundTrips;
+    if (!m_interceptor) return PQexec(m_conn, sql);
+    return PQexec(m_conn, m_interceptor(QByteArray(sql), 0).constData());
+}
+
+namespace {
+std::vector<const char*> valuePointers(const QList<QByteArray>& values, const QList<bool>& nulls)
+{
+    std::vector<const char*> v(values.size());
+    for (int i = 0; i < values.size(); ++i) v[i] = (i < nulls.size() && nulls[i]) ? nullptr : values[i].constData();
+    return v;
+}
+} // namespace
+
+PGresult* Connection::sendOne(const Statement& s)
+{
+    ++m_roundTrips;
+    const std::vector<const char*> v = valuePointers(s.values, s.nulls);
+    const QByteArray sql = m_interceptor ? m_interceptor(s.sql, int(v.size())) : s.sql;
+    // Type OID 0 everywhere: the server infers each parameter's type from where it is used.
+    return PQexecParams(m_conn, sql.constData(), int(v.size()), nullptr, v.empty() ? nullptr : v.data(), nullptr,
+                        nullptr, 0);
+}
+
+bool Connection::queueOne(const Statement& s)
+{
+    const std::vector<const char*> v = valuePointers(s.values, s.nulls);
+    const QByteArray sql = m_interceptor ? m_interceptor(s.sql, int(v.size())) : s.sql;
+    return PQsendQueryParams(m_conn, sql.constData(), int(v.size()), nullptr, v.empty() ? nullptr : v.data(),
+                             nullptr, nullptr, 0);
+}
+
+void Connection::endFailedTransaction() noexcept
+{
+    if (!m_conn || PQstatus(m_conn) != CONNECTION_OK || PQtransactionStatus(m_conn) == PQTRANS_IDLE) return;
+    PQclear(sendSimple("ROLLBACK"));
+}
+
+bool Connection::sessionLost() const { return m_conn && PQstatus(m_conn) != CONNECTION_OK; }
+
+bool Connection::reconnect()
+{
+    if (!m_conn) return false;
+    if (PQstatus(m_conn) == CONNECTION_OK) return true;
+    if (!m_owned || m_transactionGuards > 0 || m_statementSavepoints > 0) return false;
+    resetState();
+    forgetCursors(0);
+    PQreset(m_conn);
+    if (PQstatus(m_conn) != CONNECTION_OK) return false;
+    if (afterConnect) afterConnect(*this);
+    return true;
 }
 
 void Connection::afterFailure() noexcept
@@ -244,8 +298,7 @@ void Connection::afterFailure() noexcept
     if (!m_conn || PQstatus(m_conn) != CONNECTION_OK) return;
     if (m_readTx && PQtransactionStatus(m_conn) == PQTRANS_INERROR) {
         // The failed statement ran inside the read transaction: it only read, end it.
-        ++m_roundTrips;
-        PQclear(PQexec(m_conn, "ROLLBACK"));
+        PQclear(sendSimple("ROLLBACK"));
         m_readTx = false;
         forgetCursors(m_readSerial);
     }
@@ -267,14 +320,7 @@ std::vector<PgResult> Connection::run(QList<Statement> statements)
     std::vector<PgResult> out;
     try {
         if (statements.size() == 1) {
-            const Statement& s = statements.first();
-            std::vector<const char*> v(s.values.size());
-            for (int i = 0; i < s.values.size(); ++i)
-                v[i] = (i < s.nulls.size() && s.nulls[i]) ? nullptr : s.values[i].constData();
-            ++m_roundTrips;
-            // Type OID 0 everywhere: the server infers each parameter's type from where it is used.
-            PGresult* r = PQexecParams(m_conn, s.sql.constData(), int(v.size()), nullptr,
-                                       v.empty() ? nullptr : v.data(), nullptr, nullptr, 0);
+            PGresult* r = sendOne(statements.first());
             if (!ok(r)) raise(r);
             out.emplace_back(r);
         } else {
@@ -282,8 +328,7 @@ std::vector<PgResult> Connection::run(QList<Statement> statements)
         }
     } catch (const DatabaseError& e) {
         if (protect && !e.connectionLost() && PQstatus(m_conn) == CONNECTION_OK) {
-            ++m_roundTrips;
-            PQclear(PQexec(m_conn, "ROLLBACK TO SAVEPOINT quaro_stmt; RELEASE SAVEPOINT quaro_stmt"));
+            PQclear(sendSimple("ROLLBACK TO SAVEPOINT quaro_stmt; RELEASE SAVEPOINT quaro_stmt"));
         }
         afterFailure();
         throw;
@@ -301,12 +346,7 @@ std::vector<PgResult> Connection::rawPipeline(const QList<Statement>& statements
     std::vector<PgResult> out;
     if (!PQenterPipelineMode(m_conn)) {   // not idle: run them one by one
         for (const Statement& s : statements) {
-            ++m_roundTrips;
-            std::vector<const char*> v(s.values.size());
-            for (int i = 0; i < s.values.size(); ++i)
-                v[i] = (i < s.nulls.size() && s.nulls[i]) ? nullptr : s.values[i].constData();
-            PGresult* r = PQexecParams(m_conn, s.sql.constData(), int(v.size()), nullptr,
-                                       v.empty() ? nullptr : v.data(), nullptr, nullptr, 0);
+            PGresult* r = sendOne(s);
             if (!ok(r)) raise(r);
             out.emplace_back(r);
         }
@@ -315,12 +355,7 @@ std::vector<PgResult> Connection::rawPipeline(const QList<Statement>& statements
     ++m_roundTrips;
     int sent = 0;
     for (const Statement& s : statements) {
-        std::vector<const char*> v(s.values.size());
-        for (int i = 0; i < s.values.size(); ++i)
-            v[i] = (i < s.nulls.size() && s.nulls[i]) ? nullptr : s.values[i].constData();
-        if (!PQsendQueryParams(m_conn, s.sql.constData(), int(v.size()), nullptr, v.empty() ? nullptr : v.data(),
-                               nullptr, nullptr, 0))
-            break;
+        if (!queueOne(s)) break;
         ++sent;
     }
     PQpipelineSync(m_conn);
@@ -417,7 +452,14 @@ void Connection::startTransaction()
     if (endRead) st.append({"COMMIT", {}, {}});
     st.append({"BEGIN", {}, {}});
     st.append({"SET LOCAL synchronize_seqscans = off", {}, {}});
-    run(st);
+    try {
+        run(st);
+    } catch (...) {
+        // BEGIN may have run before a statement of its round trip failed: no transaction that
+        // nobody owns stays open (it would pass for the host's).
+        endFailedTransaction();
+        throw;
+    }
     if (endRead) {
         m_readTx = false;
         forgetCursors(m_readSerial);
@@ -431,14 +473,16 @@ void Connection::commit()
     checkUsable();
     syncWithServer();
     if (!m_ownTx) throw DatabaseError(QStringLiteral("Nenhuma transação ativa"));
-    ++m_roundTrips;
-    PGresult* r = PQexec(m_conn, "COMMIT");
+    PGresult* r = sendSimple("COMMIT");
     const bool good = ok(r);
     // A failed commit (or one of an aborted transaction) ends the transaction on the server too.
     m_ownTx = false;
     m_savepoints.clear();
     forgetCursors(m_ownSerial);
-    if (!good) raise(r);
+    if (!good) {
+        endFailedTransaction();
+        raise(r);
+    }
     // COMMIT of a failed transaction reports ROLLBACK without an error.
     const bool rolledBack = qstrcmp(PQcmdStatus(r), "ROLLBACK") == 0;
     PQclear(r);
@@ -452,13 +496,15 @@ void Connection::rollback()
     checkUsable();
     syncWithServer();
     if (!m_ownTx) throw DatabaseError(QStringLiteral("Nenhuma transação ativa"));
-    ++m_roundTrips;
-    PGresult* r = PQexec(m_conn, "ROLLBACK");
+    PGresult* r = sendSimple("ROLLBACK");
     m_ownTx = false;
     m_savepoints.clear();
     // Cursors declared in it are gone: their datasets read the following rows again on demand.
     forgetCursors(m_ownSerial);
-    if (!ok(r)) raise(r);
+    if (!ok(r)) {
+        endFailedTransaction();
+        raise(r);
+    }
     PQclear(r);
 }
 

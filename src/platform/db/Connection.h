@@ -95,6 +95,23 @@ public:
     // Throws DatabaseError. Callers normally use Query.
     PgResult execParams(const QString& sql, const Params& params = {});
 
+    // The session is gone (terminated backend, broken socket): every statement is refused with a
+    // connectionLost() error until reconnect().
+    bool sessionLost() const;
+    // Opens a new session after a lost one and runs afterConnect again, for a connection that
+    // opened its own session. An adopted handle is the host's: it is left alone (false). Refused
+    // (false) while a TransactionGuard or StatementSavepoint is alive: work begun on the lost
+    // session ends with it and never goes on, half done, on a new one. Datasets keep their rows
+    // and read the following ones through a new cursor. Returns whether the connection is usable.
+    bool reconnect();
+
+    // Test seam: sees the text of every statement before it is sent, with the number of
+    // parameters it binds, and returns the text to send instead. Statements pipelined in one
+    // round trip are seen one by one; a text of several commands sent in one piece (rolling back
+    // to a savepoint) is seen once. Unset, the normal case, it costs one test per statement.
+    using StatementInterceptor = std::function<QByteArray(const QByteArray& sql, int paramCount)>;
+    void setStatementInterceptor(StatementInterceptor interceptor) { m_interceptor = std::move(interceptor); }
+
 signals:
     void connectedChanged(bool connected);
 
@@ -102,6 +119,7 @@ private:
     friend class Query;
     friend class Savepoint;
     friend class StatementSavepoint;
+    friend class TransactionGuard;
     struct Statement {
         QByteArray sql;
         QList<QByteArray> values;
@@ -119,6 +137,15 @@ private:
     // (a refused statement must not spoil it); after a failure the read transaction is ended.
     std::vector<PgResult> run(QList<Statement> statements);
     std::vector<PgResult> rawPipeline(const QList<Statement>& statements);
+    // Where every statement leaves for the server (through the interceptor when one is set):
+    // a command of the simple protocol, one statement of the extended protocol in its own round
+    // trip, or one queued in the pipeline.
+    pg_result* sendSimple(const char* sql);
+    pg_result* sendOne(const Statement& s);
+    bool queueOne(const Statement& s);
+    // A COMMIT or ROLLBACK that failed while the session lives may leave the transaction open on
+    // the server; the module no longer counts it as its own, so it is ended here.
+    void endFailedTransaction() noexcept;
     void simple(const char* sql);   // one command, no parameters, errors raised
     void afterFailure() noexcept;
     void syncWithServer();
@@ -149,6 +176,8 @@ private:
     quint64 m_serial = 0;          // increases with every scope begun (transaction or savepoint)
     QList<SavepointEntry> m_savepoints;
     int m_statementSavepoints = 0;   // StatementSavepoint scopes alive
+    int m_transactionGuards = 0;     // TransactionGuard scopes alive
+    StatementInterceptor m_interceptor;
     quint64 m_roundTrips = 0;
     QList<QPointer<Query>> m_dataSets;
 };

@@ -16,9 +16,11 @@ public:
     {
         if (m_conn.inTransaction()) m_savepoint.emplace(c);
         else { m_conn.startTransaction(); m_started = true; }
+        ++m_conn.m_transactionGuards;   // no new session while the work is unfinished (reconnect)
     }
     ~TransactionGuard()
     {
+        --m_conn.m_transactionGuards;
         if (m_done || !m_conn.connected()) return;
         try { rollback(); } catch (...) { /* the original error is the one that matters */ }
     }
