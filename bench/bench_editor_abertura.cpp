@@ -1,7 +1,12 @@
 // Opening the parameters editor on an existing record of the sample data (company 1), as a user
 // does from the list screen: round trips to the server and time until the editor is first
 // painted, against the editor's dataset statements (same texts, same parameter values, every
-// row read) run back to back through raw libpq on a connection of its own. Medians of 30 runs.
+// row read) run back to back through raw libpq on a connection of its own. The two sides
+// alternate (an opening, then the raw statements), so a change of the machine's load falls on
+// both; medians of 30 pairs (QUARO_BENCH_VEZES changes the count).
+//
+// Under valgrind --tool=callgrind --collect-atstart=no, instructions are collected from the call
+// of AlteraRegistro to the first paint of each counted opening (the closing is not counted).
 //
 // Round trips are counted from the libpq trace of the module's connection: each Sync or simple
 // Query message the client sends is one wait for the server.
@@ -18,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <libpq-fe.h>
+#include <valgrind/callgrind.h>
 #include <vector>
 
 namespace {
@@ -56,33 +62,72 @@ struct Comando {
     std::vector<bool> nulos;
 };
 
-// The editor's open datasets as plain statements with $n parameters, after the reads of the
-// opening that are not datasets of the form: the base form's permissions and the
-// unified-chart setting (the same texts as LePermissoes and GetValorConfig send).
-std::vector<Comando> comandosDoEditor(TF_Parametros_Materiais_Detalhe& ed)
+// The statements an opening sent, from its libpq trace, with the values they were sent with:
+// every Parse and its Bind, without transaction control and cursor reads, a cursor's
+// declaration reduced to its query. The datasets' queries, the base form's permission read,
+// the unified-chart setting and the IN-list writes of the opening, exactly as they went; a list
+// the opening keeps open (the two energy lists) is not in the trace of a later opening.
+std::vector<Comando> comandosDoTraco(const QString& arquivo)
 {
-    std::vector<Comando> out{
-        {"SELECT NVL(quaro.pkg_quaro_get_no_insert(),0) NO_INSERT, NVL(quaro.pkg_quaro_get_no_update(),0) NO_UPDATE, "
-         "NVL(quaro.pkg_quaro_get_no_delete(),0) NO_DELETE from DUAL", {}, {}},
-        {"SELECT plano_contas_unificado FROM QUARO.CONFIG_QUARO", {}, {}}};
-    for (quaro::db::Query* q : ed.findChildren<quaro::db::Query*>(Qt::FindDirectChildrenOnly)) {
-        if (!q->active()) continue;
+    std::vector<Comando> out;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return out;
+    const QByteArray t = f.readAll();
+    static const QRegularExpression controle(QStringLiteral(
+        "^(BEGIN|COMMIT|ROLLBACK|SET |FETCH |MOVE |CLOSE |SAVEPOINT |RELEASE )"));
+    static const QRegularExpression cursor(QStringLiteral("^DECLARE \\S+ NO SCROLL CURSOR FOR "));
+    qsizetype pos = 0;
+    for (;;) {
+        // F <length> Parse "" "<text>" <types>: the text is the message less its fixed parts.
+        static constexpr char kParse[] = "\tParse\t \"\" \"";
+        const qsizetype parse = t.indexOf(kParse, pos);
+        if (parse < 0) break;
+        const qsizetype inicioLinha = t.lastIndexOf('\n', parse) + 1;
+        const int tamanho = t.mid(inicioLinha + 2, parse - inicioLinha - 2).toInt();
+        const qsizetype texto = parse + qsizetype(sizeof kParse) - 1;
+        const qsizetype fimTexto = texto + tamanho - 8;   // length, the empty name, the nul and the count of types
+        pos = fimTexto;
+        QString sql = QString::fromUtf8(t.mid(texto, fimTexto - texto));
+        if (controle.match(sql).hasMatch()) continue;
+        sql.remove(cursor);
         Comando c;
-        QString texto = q->sqlText();
-        int n = 0;
-        for (const quaro::db::Param& p : q->params()) {
-            texto.replace(QRegularExpression(":" + QRegularExpression::escape(p.name()) + "\\b",
-                                             QRegularExpression::CaseInsensitiveOption),
-                          QStringLiteral("$%1").arg(++n));
-            c.valores.push_back(p.value().isNull() ? QByteArray() : p.asString().toUtf8());
-            c.nulos.push_back(p.value().isNull());
+        c.sql = sql.toUtf8();
+        // Bind "" "" <formats> <n> {<length> '<value>' | -1}...
+        static constexpr char kBind[] = "\tBind\t \"\" \"\" 0 ";
+        qsizetype p = t.indexOf(kBind, pos) + qsizetype(sizeof kBind) - 1;
+        const auto numero = [&] {
+            const qsizetype fim = t.indexOf(' ', p);
+            const int n = t.mid(p, fim - p).toInt();
+            p = fim + 1;
+            return n;
+        };
+        const int n = numero();
+        for (int k = 0; k < n; ++k) {
+            const int len = numero();
+            if (len < 0) {
+                c.valores.emplace_back();
+                c.nulos.push_back(true);
+                continue;
+            }
+            QByteArray v;
+            ++p;   // the opening quote
+            while (v.size() < len) {
+                if (t[p] == '\\' && t[p + 1] == 'x') {   // a byte that is not printable
+                    v.append(char(t.mid(p + 2, 2).toInt(nullptr, 16)));
+                    p += 4;
+                } else {
+                    v.append(t[p++]);
+                }
+            }
+            p += 2;   // the closing quote and the space
+            c.valores.push_back(v);
+            c.nulos.push_back(false);
         }
-        c.sql = texto.toUtf8();
+        pos = p;
         out.push_back(c);
     }
     return out;
 }
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -96,10 +141,26 @@ int main(int argc, char** argv)
 
     quaro::module::ModuleLoad();
     quaro::module::DBSync(nullptr, host, nullptr);
+    const int vezes = qMax(1, qEnvironmentVariableIntValue("QUARO_BENCH_VEZES") ?: 30);
     std::vector<double> tempos, base;
     std::vector<int> voltas;
     int leituras = 0;
     std::vector<Comando> comandos;
+    // The same statements back to back through raw libpq.
+    const auto cru = [&] {
+        QElapsedTimer t;
+        t.start();
+        for (const Comando& c : comandos) {
+            std::vector<const char*> v;
+            for (size_t k = 0; k < c.valores.size(); ++k) v.push_back(c.nulos[k] ? nullptr : c.valores[k].constData());
+            PGresult* r = PQexecParams(raw, c.sql.constData(), int(v.size()), nullptr, v.data(), nullptr, nullptr, 0);
+            if (PQresultStatus(r) != PGRES_TUPLES_OK && PQresultStatus(r) != PGRES_COMMAND_OK) std::fprintf(stderr, "%s: %s", c.sql.constData(), PQerrorMessage(raw));
+            for (int row = 0; row < PQntuples(r); ++row)
+                for (int col = 0; col < PQnfields(r); ++col) (void)PQgetvalue(r, row, col);
+            PQclear(r);
+        }
+        return t.nsecsElapsed() / 1e6;
+    };
     {
         TF_Parametros_Materiais tela;
         tela.show();
@@ -111,7 +172,7 @@ int main(int argc, char** argv)
         } pintura;
         ed.installEventFilter(&pintura);
         const QString trace = QStringLiteral("/tmp/bench_editor_%1.trace").arg(QCoreApplication::applicationPid());
-        for (int i = 0; i < 31; ++i) {
+        for (int i = 0; i <= vezes; ++i) {
             tela.Q_Parametros->locate(QStringLiteral("CODIGO_EMPRESA"), {1});
             FILE* f = std::fopen(QFile::encodeName(trace).constData(), "w");
             PQtrace(host, f);
@@ -122,52 +183,40 @@ int main(int argc, char** argv)
             QTimer::singleShot(0, &ed, [&] {
                 while (!pintura.pintou) QApplication::processEvents(QEventLoop::AllEvents, 5);
                 ms = t.nsecsElapsed() / 1e6;
+                if (i > 0) CALLGRIND_TOGGLE_COLLECT;
                 PQuntrace(host);
                 std::fclose(f);
-                if (comandos.empty()) comandos = comandosDoEditor(ed);
                 ed.done(QDialog::Rejected);
             });
+            if (i > 0) CALLGRIND_TOGGLE_COLLECT;
             t.start();
             ed.AlteraRegistro(tela.Q_Parametros);
             if (i == 0) continue;   // the first opening also creates what later openings reuse
             if (i == 1) {
-                // The raw side runs what the editor sent: a list the opening keeps open (the two
-                // energy lists) is not read again.
-                QFile lido(trace);
-                lido.open(QIODevice::ReadOnly);
-                const QByteArray texto = lido.readAll();
-                std::erase_if(comandos, [&](const Comando& c) { return !texto.contains(c.sql); });
+                comandos = comandosDoTraco(trace);
+                cru();   // its first run, like the editor's first opening, is not counted
             }
             tempos.push_back(ms);
             const Traco lido = leTraco(trace);
             voltas.push_back(lido.idasEVoltas);
             leituras = lido.leituras;
+            base.push_back(cru());
+            if (qEnvironmentVariableIsSet("QUARO_BENCH_CADA"))
+                std::printf("  %2d: editor %.2f ms, raw %.2f ms\n", i, ms, base.back());
         }
-        QFile::remove(trace);
-    }
-    // The same statements back to back through raw libpq.
-    for (int i = 0; i < 30; ++i) {
-        QElapsedTimer t;
-        t.start();
-        for (const Comando& c : comandos) {
-            std::vector<const char*> v;
-            for (size_t k = 0; k < c.valores.size(); ++k) v.push_back(c.nulos[k] ? nullptr : c.valores[k].constData());
-            PGresult* r = PQexecParams(raw, c.sql.constData(), int(v.size()), nullptr, v.data(), nullptr, nullptr, 0);
-            if (PQresultStatus(r) != PGRES_TUPLES_OK) std::fprintf(stderr, "%s: %s", c.sql.constData(), PQerrorMessage(raw));
-            for (int row = 0; row < PQntuples(r); ++row)
-                for (int col = 0; col < PQnfields(r); ++col) (void)PQgetvalue(r, row, col);
-            PQclear(r);
-        }
-        base.push_back(t.nsecsElapsed() / 1e6);
+        // QUARO_BENCH_TRACE keeps the last opening's trace under that name.
+        if (qEnvironmentVariableIsSet("QUARO_BENCH_TRACE")) QFile::remove(qEnvironmentVariable("QUARO_BENCH_TRACE"));
+        if (!qEnvironmentVariableIsSet("QUARO_BENCH_TRACE") || !QFile::rename(trace, qEnvironmentVariable("QUARO_BENCH_TRACE")))
+            QFile::remove(trace);
     }
     quaro::module::ModuleUnload();
     std::sort(voltas.begin(), voltas.end());
     const double e = mediana(tempos), b = mediana(base);
-    std::printf("editor opening on company 1: %d statements read data (%zu on the raw side)\n", leituras,
+    std::printf("editor opening on company 1: %d statements besides transaction control and cursor reads (%zu on the raw side)\n", leituras,
                 comandos.size());
     if (leituras != int(comandos.size())) std::printf("  WARNING: the two sides do not run the same statements\n");
     std::printf("  round trips (median): %d (goal <= 40)\n", voltas[voltas.size() / 2]);
-    std::printf("  time to first paint (median): %.2f ms\n", e);
+    std::printf("  time to first paint (median of %zu, alternating with the raw side): %.2f ms\n", tempos.size(), e);
     std::printf("  raw libpq, same statements back to back (median): %.2f ms (%zu round trips)\n", b, comandos.size());
     std::printf("  ratio: %.2fx (goal <= 3x)\n", e / b);
     PQfinish(raw);

@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QToolBar>
@@ -84,6 +85,8 @@ TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : TF_Global_Form5(parent)
     retranslate_TF_DetailGrid2();
 }
 
+TF_DetailGrid2::~TF_DetailGrid2() = default;
+
 void TF_DetailGrid2::retranslate_TF_DetailGrid2()
 {
     B_Novo->setText(tr("&Novo"));
@@ -116,8 +119,21 @@ void TF_DetailGrid2::LePermissoes()
     NO_Delete = p.NO_Delete;
 }
 
+void TF_DetailGrid2::IniciaLeituraDaAbertura(Query* MTable)
+{
+    quaro::db::Connection* c = nullptr;
+    try {
+        if (MTable) c = MTable->connection();
+    } catch (const quaro::db::DatabaseError&) {
+        // no connection of that name: nothing to share
+    }
+    m_leituraDaAbertura = std::make_unique<quaro::db::ReadBatch>(c);
+}
+
 void TF_DetailGrid2::NovoRegistro(Query* MTable)
 {
+    IniciaLeituraDaAbertura(MTable);
+    const auto fim = qScopeGuard([this] { m_leituraDaAbertura.reset(); });
     LePermissoes();
     DevolveEstados();
     MainTable = MTable;
@@ -143,6 +159,8 @@ void TF_DetailGrid2::NovoOuDesfaz()
 void TF_DetailGrid2::AlteraRegistro(Query* MTable)
 {
     MainTable = MTable;
+    IniciaLeituraDaAbertura(MTable);
+    const auto fim = qScopeGuard([this] { m_leituraDaAbertura.reset(); });
     LePermissoes();
     DevolveEstados();
     // Without update permission the coming activation locks the form into a view.
@@ -156,6 +174,8 @@ void TF_DetailGrid2::AlteraRegistro(Query* MTable)
 void TF_DetailGrid2::ConsultaRegistro(Query* MTable)
 {
     MainTable = MTable;
+    IniciaLeituraDaAbertura(MTable);
+    const auto fim = qScopeGuard([this] { m_leituraDaAbertura.reset(); });
     DevolveEstados();
     SaveObjectsNow = false;
     m_modo = Modo::Consulta;
@@ -263,6 +283,7 @@ void TF_DetailGrid2::showEvent(QShowEvent* event)
     if (event->spontaneous()) return;
     if (!m_showHandlerDetached) guard(this, [this] { FormShow(); });
     FormActivate();
+    m_leituraDaAbertura.reset();   // the opening is over: its read transaction ends
 }
 
 bool TF_DetailGrid2::event(QEvent* event)

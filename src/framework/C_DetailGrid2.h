@@ -23,12 +23,13 @@
 #include <QList>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QMenu;
 class QToolButton;
 
-namespace quaro::db { class Query; }
+namespace quaro::db { class Query; class ReadBatch; }
 
 // The saved state of one component while the view-only lock is in force.
 struct TSavedObject {
@@ -42,6 +43,7 @@ class TF_DetailGrid2 : public TF_Global_Form5 {
     Q_OBJECT
 public:
     explicit TF_DetailGrid2(QWidget* parent = nullptr);
+    ~TF_DetailGrid2() override;
 
     // How the form was opened the last time.
     enum class Modo { Nenhum, Insercao, Edicao, Visualizacao, Consulta };
@@ -119,7 +121,11 @@ private:
     bool PerguntaAoFechar() const;
     void FimDoModal();
     void retranslate_TF_DetailGrid2();
+    // From the permission read to the end of the show handler the opening's datasets share one
+    // read transaction (one COMMIT at the end instead of one per dataset).
+    void IniciaLeituraDaAbertura(quaro::db::Query* MTable);
 
+    std::unique_ptr<quaro::db::ReadBatch> m_leituraDaAbertura;
     QList<TSavedObject> m_saved;
     bool m_showHandlerDetached = false;
     bool m_closing = false;

@@ -720,6 +720,43 @@ private slots:
         QCOMPARE(PQtransactionStatus(c->handle()), PQTRANS_IDLE);
     }
 
+    // A form's opening reads its small lists in one read transaction: no COMMIT per list, one at
+    // the end of the series; a list with rows still on the server keeps its cursor past the end.
+    void readBatchSharesOneReadTransaction()
+    {
+        FreshDb db;
+        auto c = openOn(db);
+        Query a, b, grande;
+        a.setConnection(c.get());
+        a.setSql(QStringLiteral("select g from generate_series(1, 3) g"));
+        b.setConnection(c.get());
+        b.setSql(QStringLiteral("select g from generate_series(1, 5) g"));
+        grande.setConnection(c.get());
+        grande.setSql(QStringLiteral("select g from generate_series(1, 1000) g order by g"));
+        quint64 antes = 0;
+        {
+            ReadBatch serie(c.get());
+            antes = c->roundTrips();
+            a.open();
+            b.open();
+            QCOMPARE(c->roundTrips() - antes, quint64(2));
+            QVERIFY(a.allFetched() && b.allFetched());
+            QCOMPARE(PQtransactionStatus(c->handle()), PQTRANS_INTRANS);
+            antes = c->roundTrips();
+        }
+        QCOMPARE(c->roundTrips() - antes, quint64(1));   // the one COMMIT
+        QCOMPARE(PQtransactionStatus(c->handle()), PQTRANS_IDLE);
+        QCOMPARE(b.recordCount(), 5);
+        {
+            ReadBatch serie(c.get());
+            grande.open();
+        }
+        QCOMPARE(PQtransactionStatus(c->handle()), PQTRANS_INTRANS);   // its cursor still reads
+        grande.last();
+        QCOMPARE(grande.fieldByName("g").asInteger(), 1000);
+        QCOMPARE(PQtransactionStatus(c->handle()), PQTRANS_IDLE);
+    }
+
     // A partly read dataset never makes another statement, a new search or its closing pay for
     // the rest of its query: the rest here would fail, so any reading of it shows.
     void partlyReadDatasetCostsNothingLater()

@@ -383,9 +383,39 @@ void Query::closeCursor() noexcept
     if (m_cursor.isEmpty()) return;
     m_cursor.clear();
     if (!m_openOn || !m_openOn->connected()) return;
-    Connection& c = *m_openOn;
+    if (!ReadBatch::active(m_openOn)) endSpentReadTransaction(*m_openOn);
+}
+
+void Query::endSpentReadTransaction(Connection& c) noexcept
+{
     if (c.readTransactionOpen() && !c.liveCursorsInReadTransaction()) c.releaseReadTransaction();
 }
+
+namespace {
+// Open series per connection (opened and ended on the GUI thread).
+QHash<const Connection*, int>& seriesAbertas()
+{
+    static QHash<const Connection*, int> abertas;
+    return abertas;
+}
+} // namespace
+
+ReadBatch::ReadBatch(Connection* c) : m_conn(c)
+{
+    if (c) ++seriesAbertas()[c];
+}
+
+ReadBatch::~ReadBatch()
+{
+    if (!m_conn) return;
+    Connection& c = *m_conn;
+    auto& abertas = seriesAbertas();
+    if (--abertas[&c] > 0) return;
+    abertas.remove(&c);
+    if (c.connected()) Query::endSpentReadTransaction(c);
+}
+
+bool ReadBatch::active(const Connection* c) { return seriesAbertas().value(c) > 0; }
 
 void Query::forgetCursor(quint64 fromSerial)
 {

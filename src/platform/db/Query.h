@@ -202,6 +202,9 @@ signals:
 private:
     friend class Field;
     friend class Connection;
+    friend class ReadBatch;
+    // Ends the connection's read transaction when no cursor in it has rows left.
+    static void endSpentReadTransaction(Connection& c) noexcept;
     // A row read from the server stays as text in its fetch result and is converted when a value
     // is read; cur/orig are filled only once the row is changed (or for new rows).
     struct Row {
@@ -267,6 +270,24 @@ private:
 
     bool m_cachedUpdates = false;
     QPointer<UpdateSQL> m_updateObject;
+};
+
+// A series of datasets opened one after another (a form's opening): while it lives, a dataset on
+// the connection that read its last row leaves the read transaction open for the next one, which
+// declares its cursor in it, instead of ending it at once (a COMMIT round trip per dataset). At
+// its end the read transaction ends, unless a cursor in it still has rows to read (then it ends as
+// usual, when control is back in the event loop). Series nest.
+class ReadBatch {
+public:
+    explicit ReadBatch(Connection* c);
+    ~ReadBatch();
+    ReadBatch(const ReadBatch&) = delete;
+    ReadBatch& operator=(const ReadBatch&) = delete;
+
+    static bool active(const Connection* c);
+
+private:
+    QPointer<Connection> m_conn;
 };
 
 } // namespace quaro::db
