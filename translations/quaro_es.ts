@@ -2250,6 +2250,10 @@
     <context>
         <name>TF_PesquisaGlobalColunas</name>
         <message>
+            <source>Informe o valor a pesquisar em %1.</source>
+            <translation>Informe el valor a buscar en %1.</translation>
+        </message>
+        <message>
             <source>&amp;Idêntico</source>
             <translation>&amp;Idéntico</translation>
         </message>

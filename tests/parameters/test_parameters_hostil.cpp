@@ -147,7 +147,8 @@ void entra(QWidget* w, const QString& texto, bool cola)
     QTest::keyClick(alvo, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(alvo, Qt::Key_Delete);
     if (texto.isEmpty()) return;
-    if (cola) {
+    // Keys exist for ASCII only: anything else is pasted.
+    if (cola || std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() > 126; })) {
         QGuiApplication::clipboard()->setText(texto);
         QTest::keyClick(alvo, Qt::Key_V, Qt::ControlModifier);
     } else {
@@ -158,7 +159,7 @@ void entra(QWidget* w, const QString& texto, bool cola)
 void sai(Editor& ed)
 {
     ed.PageControl1->tabBar()->setFocus(Qt::OtherFocusReason);
-    QTest::qWait(20);   // a refusal gives the focus back from the event loop
+    QTest::qWait(1);   // a refusal gives the focus back from the event loop
 }
 
 // Errors that reach the module's exception handler (the silent abort never does).
@@ -306,6 +307,10 @@ private slots:
         const Hostil& h = hostis()[indice];
         figuras().valores << QString::fromUtf8(h.nome);
         Ambiente a;
+        // The record as the user would leave it: the tolerance and the deadline notice's time
+        // filled (their edits refuse an empty or zero value when left).
+        a.executa(QStringLiteral("update quaro_mat.parametro_materiais set valor_tolerancia_prazo_pagto = 5, "
+                                 "hr_execucao_prazo_entrega = '08:00' where codigo_empresa = 1"));
         ScopedDialogs dlg;
         Erros erros;
         TF_Parametros_Materiais tela;
@@ -329,7 +334,9 @@ private slots:
             for (const Controle& c : controles) {
                 mostraPagina(c.w);
                 auto* dac = DataAwareControl::of(c.w);
-                if (!c.w->isEnabled() || dac->readOnly()) {
+                // What the user cannot type into (hidden or disabled as the record opened) is left out.
+                c.w->setFocus(Qt::OtherFocusReason);
+                if (!c.w->isVisibleTo(&ed) || !c.w->isEnabled() || dac->readOnly() || !c.w->hasFocus()) {
                     ++figuras().naoEditaveis;
                     continue;
                 }
@@ -339,8 +346,10 @@ private slots:
                 originais.insert(c.w, original);
                 const qsizetype mensagens = dlg->asked.size(), excecoes = erros.textos.size();
                 entra(c.w, h.texto, h.cola);
-                const QString digitado = mostrado(c.w);
+                QString digitado = mostrado(c.w);
                 sai(ed);
+                // A spin box puts its last value back over text that is none (visibly, when left).
+                if (qobject_cast<QAbstractSpinBox*>(c.w)) digitado = mostrado(c.w);
                 QStringList ditas;
                 for (qsizetype i = mensagens; i < dlg->asked.size(); ++i) ditas << dlg->asked[i].text;
                 for (qsizetype i = excecoes; i < erros.textos.size(); ++i) {
@@ -378,9 +387,27 @@ private slots:
                 }
                 const QString recusa = dlg->asked.last().text;
                 if (!mensagemClara(recusa)) falhas << QStringLiteral("save: unclear message: %1").arg(recusa);
+                // The rule that refused names its control (the focus goes there only when its
+                // page is showing).
+                regras_parametros::EditorPorNome nomes(&ed);
+                regras_parametros::Contexto contexto(*tela.Q_Parametros, nullptr, &nomes);
+                const auto regra = regras_parametros::Avalia(contexto);
                 DataAwareControl* foco = DataAwareControl::focused(&ed);
+                QWidget* culpado = regra && !regra->recusa.controle.isEmpty() ? ed.findChild<QWidget*>(regra->recusa.controle)
+                                   : foco                                    ? foco->widget()
+                                                                             : nullptr;
+                // A rule that names no control: the control whose value, put back, ends the refusal.
+                for (qsizetype k = 0; !culpado && regra && k < aceitos.size(); ++k) {
+                    QWidget* w = aceitos[k].c.w;
+                    entra(w, originais.value(w), false);
+                    sai(ed);
+                    const auto outra = regras_parametros::Avalia(contexto);
+                    if (!outra || outra->numero != regra->numero) culpado = w;
+                    entra(w, h.texto, h.cola);
+                    sai(ed);
+                }
                 auto it = std::find_if(aceitos.begin(), aceitos.end(),
-                                       [&](const Aceito& x) { return foco && x.c.w == foco->widget(); });
+                                       [&](const Aceito& x) { return culpado && x.c.w == culpado; });
                 if (it == aceitos.end()) {
                     falhas << QStringLiteral("save refused (%1) at a control not typed in").arg(recusa);
                     break;
@@ -396,7 +423,11 @@ private slots:
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
         QVERIFY2(gravou, "the editor did not save");
 
-        // Read back on the second connection.
+        // Read back on the second connection. The tolerance is typed as days or as a percentage and
+        // stored in one column.
+        const QMap<QString, QString> guardadaEm{
+            {QStringLiteral("PERC_TOLERANCIA_PRAZO_PAGTO"), QStringLiteral("VALOR_TOLERANCIA_PRAZO_PAGTO")},
+            {QStringLiteral("DIAS_TOLERANCIA_PRAZO_PAGTO"), QStringLiteral("VALOR_TOLERANCIA_PRAZO_PAGTO")}};
         const QMap<QString, QString> depois = armazenado(a.outra.get(), sqlRegistro, 1);
         QStringList diferentes;
         for (const Aceito& x : aceitos) {
@@ -404,7 +435,7 @@ private slots:
             if (!depois.contains(chave)) continue;   // a column the stored record does not hold as such
             if (x.c.tipo == Tipo::Codigo) continue;  // a code is checked by its leave handler (below: the rules)
             const QString quer = esperado(x.c, x.mostrado);
-            const QString tem = comoArmazenado(x.c, depois.value(chave));
+            const QString tem = comoArmazenado(x.c, depois.value(guardadaEm.value(chave, chave)));
             if (quer != tem)
                 diferentes << QStringLiteral("%1 (%2): shown '%3', stored '%4'")
                                   .arg(x.c.nome, x.c.coluna, x.mostrado.left(60), tem.left(60));
@@ -559,10 +590,11 @@ private slots:
                 mostraPagina(adiciona);
                 QTest::mouseClick(adiciona, Qt::LeftButton);
                 QCOMPARE(q.state(), quaro::db::Query::State::Insert);
-                const QModelIndex celula = grade->model()->index(q.recNo(), coluna);
+                const QModelIndex celula = grade->model()->index(q.recNo(), q.fieldByName(QLatin1String(campos[coluna])).index());
                 grade->setCurrentIndex(celula);
                 grade->edit(celula);
-                auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                QLineEdit* editor = nullptr;
+                QTest::qWaitFor([&] { return (editor = qobject_cast<QLineEdit*>(QApplication::focusWidget())) != nullptr; }, 1000);
                 QVERIFY2(editor, "no cell editor");
                 if (h.cola) {
                     QGuiApplication::clipboard()->setText(h.texto);
