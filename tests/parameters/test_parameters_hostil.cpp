@@ -594,7 +594,7 @@ private slots:
                 grade->setCurrentIndex(celula);
                 grade->edit(celula);
                 QLineEdit* editor = nullptr;
-                QTest::qWaitFor([&] { return (editor = qobject_cast<QLineEdit*>(QApplication::focusWidget())) != nullptr; }, 1000);
+                QVERIFY(QTest::qWaitFor([&] { return (editor = qobject_cast<QLineEdit*>(QApplication::focusWidget())) != nullptr; }, 1000));
                 QVERIFY2(editor, "no cell editor");
                 if (h.cola) {
                     QGuiApplication::clipboard()->setText(h.texto);
