@@ -1921,6 +1921,10 @@
             <translation>The value %1 is outside the allowed range for "%2": %3 to %4.</translation>
         </message>
         <message>
+            <source>O valor %1 tem mais casas decimais do que "%2" aceita: %3.</source>
+            <translation>The value %1 has more decimal places than "%2" takes: %3.</translation>
+        </message>
+        <message>
             <source>Objeto de Custo não esta Ativo!!</source>
             <translation>Cost object is not active!!</translation>
         </message>
@@ -2253,6 +2257,10 @@
     </context>
     <context>
         <name>TF_PesquisaGlobalColunas</name>
+        <message>
+            <source>Informe o valor a pesquisar em %1.</source>
+            <translation>Enter the value to search for in %1.</translation>
+        </message>
         <message>
             <source>&amp;Idêntico</source>
             <translation>&amp;Exact</translation>

@@ -1921,6 +1921,10 @@
             <translation>El valor %1 está fuera del rango permitido para "%2": de %3 a %4.</translation>
         </message>
         <message>
+            <source>O valor %1 tem mais casas decimais do que "%2" aceita: %3.</source>
+            <translation>El valor %1 tiene más decimales de los que "%2" admite: %3.</translation>
+        </message>
+        <message>
             <source>Objeto de Custo não esta Ativo!!</source>
             <translation>¡¡El objeto de costo no está activo!!</translation>
         </message>
@@ -2253,6 +2257,10 @@
     </context>
     <context>
         <name>TF_PesquisaGlobalColunas</name>
+        <message>
+            <source>Informe o valor a pesquisar em %1.</source>
+            <translation>Informe el valor a buscar en %1.</translation>
+        </message>
         <message>
             <source>&amp;Idêntico</source>
             <translation>&amp;Idéntico</translation>

@@ -1,5 +1,7 @@
 #include "lookup/C_PesquisaGlobalColunas.h"
 
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Values.h"
 #include "platform/ui/Guard.h"
 
 #include <QAction>
@@ -138,6 +140,28 @@ void TF_PesquisaGlobalColunas::pesquisa()
               : RadioMinuscula->isChecked() ? sql::Caixa::Minusculas
                                             : sql::Caixa::Identico;
     if (p.valor.contains(QChar(0))) quaro::ui::recusaErro(sql::mensagemTextoComNulo());
+    // Compared as typed (no LIKE, no letter case), a number or date column takes a value of its
+    // own type: text that is none is refused here, not by the server, and one that is goes in the
+    // server's form ("1,5" is 1.5, "15/03/2024" is 2024-03-15).
+    if (p.caixa == sql::Caixa::Identico && !sql::operadorLike(p.operador) && Query->active())
+        if (const quaro::db::Field* f = Query->findField(p.coluna)) {
+            const quaro::db::DataType tipo = f->dataType();
+            if (tipo == quaro::db::DataType::Integer || tipo == quaro::db::DataType::Float
+                || tipo == quaro::db::DataType::DateTime) {
+                QVariant valor;
+                try {
+                    // A whole-number column too: 1,5 is no whole number and finds nothing.
+                    valor = quaro::db::convertTo(tipo == quaro::db::DataType::DateTime ? tipo : quaro::db::DataType::Float,
+                                                 p.valor);
+                } catch (const quaro::db::DatabaseError& e) {
+                    quaro::ui::recusaErro(e.message());
+                }
+                if (valor.isNull()) quaro::ui::recusaErro(tr("Informe o valor a pesquisar em %1.").arg(p.coluna));
+                p.valor = tipo == quaro::db::DataType::DateTime
+                              ? valor.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                              : QString::number(valor.toDouble(), 'g', 15);
+            }
+        }
 
     quaro::ui::WaitCursor espera;
     m_instrucao.pesquisa = p;

@@ -31,12 +31,24 @@ const QString kFormatoValor = QStringLiteral("#,###,###,##0.00");
 struct Limite {
     const char* campo;
     double minimo, maximo;
+    int casas;   // decimal places the column keeps: more would be rounded by the server
 };
 constexpr Limite kLimites[] = {
-    {"VALOR_INICIAL", 1, 999999999},
-    {"VALOR_FINAL", 1, 999999999},
-    {"QUANTIDADE_PARTICIPANTE", 1, 5},
+    {"VALOR_INICIAL", 1, 999999999, 2},
+    {"VALOR_FINAL", 1, 999999999, 2},
+    {"QUANTIDADE_PARTICIPANTE", 1, 5, 0},
 };
+
+// Decimal places of a number as typed ("1.234,567" and "1234.567" have 3).
+int casasDecimais(const QString& texto)
+{
+    const qsizetype virgula = texto.lastIndexOf(QLatin1Char(','));
+    const qsizetype separador = virgula >= 0 ? virgula : texto.lastIndexOf(QLatin1Char('.'));
+    if (separador < 0) return 0;
+    QString casas = texto.mid(separador + 1);
+    while (casas.endsWith(QLatin1Char('0'))) casas.chop(1);
+    return int(casas.size());
+}
 
 const Limite* limiteDe(const QString& campo)
 {
@@ -85,6 +97,12 @@ public:
                                 "O valor %1 está fora da faixa permitida para \"%2\": de %3 a %4.")
                                 .arg(texto, campo.displayLabel(), QString::number(qint64(l->minimo)),
                                      QString::number(qint64(l->maximo))));
+            return;
+        }
+        if (const Limite* l = limiteDe(campo.fieldName()); l && casasDecimais(texto) > l->casas) {
+            quaro::ui::erro(QCoreApplication::translate("TF_Parametros_Materiais_Detalhe",
+                                                        "O valor %1 tem mais casas decimais do que \"%2\" aceita: %3.")
+                                .arg(texto, campo.displayLabel(), QString::number(l->casas)));
             return;
         }
         model->setData(index, valor, Qt::EditRole);

@@ -878,6 +878,15 @@ private slots:
         QCOMPARE(parseNumber(QStringLiteral("1234.5"), &ok), 1234.5);
         parseNumber(QStringLiteral("abc"), &ok);
         QVERIFY(!ok);
+        // Only what people type: no exponent, nan or inf, and no number a double would change.
+        for (const char* nao : {"1e5", "NaN", "inf", "12abc", "99999999999999999999999", "1,23456789012345678"}) {
+            parseNumber(QString::fromLatin1(nao), &ok);
+            QVERIFY2(!ok, nao);
+        }
+        QCOMPARE(parseNumber(QStringLiteral("-123456789012345"), &ok), -123456789012345.0);
+        QVERIFY(ok);
+        QCOMPARE(parseNumber(QStringLiteral("0,50000000000000000000"), &ok), 0.5);
+        QVERIFY(ok);
         QVERIFY(sameValue(DataType::Float, QVariant(1.0), QVariant(qint64(1))));
         QVERIFY(sameValue(DataType::Float, QVariant(QStringLiteral("1,50")), QVariant(1.5)));
         QVERIFY(sameValue(DataType::String, QVariant(QString()), QVariant(QStringLiteral(""))));

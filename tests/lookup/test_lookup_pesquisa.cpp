@@ -602,21 +602,23 @@ private slots:
 
     // ---- errors ------------------------------------------------------------------------------
 
-    void rejectedComparisonReachesHandlerAndDialogStaysUsable()
+    // Text compared as typed with a number column is refused by the dialog with its own message
+    // (never the server's report); the dialog stays usable.
+    void rejectedComparisonIsRefusedAndDialogStaysUsable()
     {
         Ambiente amb;
         ErrosCapturados erros;
+        test::ScopedDialogs dlg;
         TF_PesquisaGlobal5 d;
         Roteiro roteiro([&](QDialog&) {
             busca(d, QStringLiteral("Código"), QStringLiteral("<"), QStringLiteral("abc"), d.RadioIdentico);
-            QCOMPARE(erros.textos.size(), 1);
-            QVERIFY2(erros.textos.first().contains(QLatin1String("numeric")), qPrintable(erros.textos.first()));
+            QCOMPARE(erros.textos, QStringList());
+            QCOMPARE(dlg->texts(), QStringList{QStringLiteral("'abc' não é um número válido")});
             QVERIFY(d.isVisible());
-            QVERIFY(!d.Query->active());
             QVERIFY(QApplication::overrideCursor() == nullptr);
             busca(d, QStringLiteral("Código"), QStringLiteral("<"), QStringLiteral("3"), d.RadioIdentico);
             QCOMPARE(codigos(d.Query), (QList<int>{1, 2}));
-            QCOMPARE(erros.textos.size(), 1);
+            QCOMPARE(erros.textos, QStringList());
             d.DBGrid1->setCurrentIndex(d.DataSource1->index(1, 0));
             QTest::keyClick(d.DBGrid1, Qt::Key_Return);
         });

@@ -233,6 +233,9 @@ void Query::doOpen(Connection& c)
         f->m_name = QString::fromUtf8(PQfname(res.get(), i));
         f->m_index = i;
         f->m_type = dataTypeOfOid(PQftype(res.get(), i));
+        // varchar(n) / char(n): the type modifier is n plus the 4 bytes of the length word.
+        if (const Oid tipo = PQftype(res.get(), i); (tipo == 1043 || tipo == 1042) && PQfmod(res.get(), i) > 4)
+            f->m_size = PQfmod(res.get(), i) - 4;
         for (auto& k : kept)
             if (k && k->m_name.compare(f->m_name, Qt::CaseInsensitive) == 0) {
                 f->m_displayFormat = k->m_displayFormat;

@@ -70,6 +70,8 @@ public:
     void setDisplayLabel(const QString& l) { m_displayLabel = l; }
     bool readOnly() const { return m_readOnly; }
     void setReadOnly(bool r) { m_readOnly = r; }
+    // Characters the column holds at most (varchar(n), char(n)); 0: no declared limit.
+    int size() const { return m_size; }
 
     // Formats any value of this field's type the way displayText() does.
     QString formatValue(const QVariant& v) const;
@@ -82,6 +84,7 @@ private:
     DataType m_type = DataType::String;
     QString m_displayFormat, m_displayLabel;
     bool m_readOnly = false;
+    int m_size = 0;
 };
 
 class Query : public QObject {

@@ -1,6 +1,7 @@
 #include "platform/db/Values.h"
 #include "platform/db/DatabaseError.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <cstring>
 #include <libpq-fe.h>
@@ -118,6 +119,18 @@ double parseNumber(const QString& text, bool* ok)
         t.remove(QLatin1Char('.'));
         t.replace(QLatin1Char(','), QLatin1Char('.'));
     }
+    // Only what people type as a number: a sign, digits and one decimal point. No exponent, no
+    // "nan" or "inf"; and no more significant digits than a double keeps, or another number
+    // than the one typed would be stored.
+    static const QRegularExpression forma(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    *ok = false;
+    if (!forma.match(t).hasMatch()) return 0;
+    QString digitos = t;
+    digitos.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    if (t.contains(QLatin1Char('.')))
+        while (digitos.endsWith(QLatin1Char('0'))) digitos.chop(1);
+    while (digitos.startsWith(QLatin1Char('0'))) digitos.remove(0, 1);
+    if (digitos.size() > 15) return 0;
     return t.toDouble(ok);
 }
 

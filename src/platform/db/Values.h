@@ -21,7 +21,8 @@ char serverDateOrder(pg_conn* conn);
 QVariant valueFromText(DataType type, const char* s, int len, char dateOrder = 'Y');
 
 // A number as people type it: ',' or '.' as the decimal separator ("1.234,5" and "1234.5" are
-// the same number), blanks around it ignored.
+// the same number), blanks around it ignored. Not a number (ok false): an exponent, "nan", "inf",
+// or more than 15 significant digits (a double would hold another number).
 double parseNumber(const QString& text, bool* ok);
 
 // A value converted to the type of a field (text is parsed: numbers as parseNumber, dates as

@@ -60,8 +60,24 @@ void DBEdit::keyPressEvent(QKeyEvent* e)
     QLineEdit::keyPressEvent(e);
 }
 
+void DBEdit::setMaxLength(int length)
+{
+    m_maxLength = qMax(0, length);
+    aplicaLimite(field());
+}
+
+void DBEdit::aplicaLimite(Field* field)
+{
+    // Like the data-aware edits of old: no more characters than the column takes, so a long text
+    // (a paste) is cut where the user sees it instead of being refused by the server at the save.
+    if (!inputMask().isEmpty()) return;   // the mask is the limit
+    const int limite = m_maxLength > 0 ? m_maxLength : field && field->size() > 0 ? field->size() : 32767;
+    if (QLineEdit::maxLength() != limite) QLineEdit::setMaxLength(limite);
+}
+
 void DBEdit::loadFromField(Field* field)
 {
+    aplicaLimite(field);
     const QString t = field ? textFor(*field) : QString();
     // The same text again (after a write) keeps the cursor where the user is typing.
     if (t == text()) return;

@@ -17,8 +17,8 @@ public:
 
     CharCase charCase() const { return m_charCase; }
     void setCharCase(CharCase c);
-    // 0 = no limit of our own.
-    void setMaxLength(int length) { QLineEdit::setMaxLength(length > 0 ? length : 32767); }
+    // 0 = no limit of our own: the field's size (a varchar(n) column takes n characters), if any.
+    void setMaxLength(int length);
 
     using DataAwareControl::setReadOnly;
     bool isReadOnly() const { return DataAwareControl::readOnly(); }
@@ -33,7 +33,9 @@ protected:
     virtual QString textFor(quaro::db::Field& field) const { return field.displayText(); }
 
 private:
+    void aplicaLimite(quaro::db::Field* field);
     CharCase m_charCase = CharCase::Normal;
+    int m_maxLength = 0;
 };
 
 // Numbers typed as digits (like TDBNumEdit): only digits, and a decimal comma when decimals > 0;

@@ -1,5 +1,6 @@
 #include "platform/ui/DataAwareControl.h"
 
+#include "platform/db/SqlComposicao.h"
 #include "platform/ui/Guard.h"
 
 #include <QApplication>
@@ -125,6 +126,10 @@ void DataAwareControl::updateRecord()
 {
     if (!m_modified) return;
     const QVariant v = valueToWrite();
+    // A NUL (pasted) cannot be stored: said while the user is still in the control, not by the
+    // statement at the save.
+    if (v.typeId() == QMetaType::QString && v.toString().contains(QChar(0)))
+        recusaErro(quaro::db::sql::mensagemTextoComNulo());
     m_link->write(v);
     m_modified = false;
     // The field may store the value in another form (trimmed, rounded): show what it holds.
