@@ -4,6 +4,7 @@
 #include "roteiro_pesquisa.h"
 #include "scripteddialogs.h"
 #include "testdb.h"
+#include "sessao.h"
 #include "lookup/C_PesquisaGlobal.h"
 #include "lookup/C_PesquisaGlobal2.h"
 #include "lookup/U_PesquisaMaterialFamiliaGrupo.h"
@@ -32,9 +33,7 @@ struct Ambiente {
     db::Connection conn;
     Ambiente()
     {
-        conn.setDatabaseName(QStringLiteral("Data_Base"));
-        conn.setParams({QStringLiteral("DATABASE NAME=") + db.name()});
-        conn.open();
+        abreDataBase(conn, db);
     }
     // Codes of family 1 the picker offers (1001 is already in the barcode list).
     QList<qint64> familia1() const

@@ -64,14 +64,6 @@ void mudaTresColunas(TF_Parametros_Materiais& tela, TF_Parametros_Materiais_Deta
     QTest::mouseClick(ed.B_Grava, Qt::LeftButton);
 }
 
-struct Erros {
-    QStringList textos;
-    Erros()
-    {
-        quaro::ui::setExceptionHandler([this](QObject*, const std::exception& e) { textos << QString::fromUtf8(e.what()); });
-    }
-    ~Erros() { quaro::ui::setExceptionHandler({}); }
-};
 
 // The rows of the history screen: "data|usuário|campo|antes|depois" with the time left out.
 QStringList linhas(const TF_Parametros_Materiais_Historico& h)
@@ -155,7 +147,7 @@ private slots:
                   " create constraint trigger recusa after update on quaro_mat.parametro_materiais"
                   " deferrable initially deferred for each row execute function public.recusa()");
         ScopedDialogs dlg;
-        Erros erros;
+        ErrosCapturados erros;
         TF_Parametros_Materiais tela;
         mostra(tela);
         const int antes = entradas(a);
@@ -483,7 +475,7 @@ private slots:
         a.executa("update quaro_mat.parametro_materiais set isenta_ipi = 1, complemento_titulo = 'Entrega; \"urgente\"'"
                   " where codigo_empresa = 1");
         ScopedDialogs dlg;
-        Erros erros;
+        ErrosCapturados erros;
         TF_Parametros_Materiais tela;
         mostra(tela);
         QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {1}));

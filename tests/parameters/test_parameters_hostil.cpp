@@ -162,19 +162,6 @@ void sai(Editor& ed)
     QTest::qWait(1);   // a refusal gives the focus back from the event loop
 }
 
-// Errors that reach the module's exception handler (the silent abort never does).
-struct Erros {
-    Erros()
-    {
-        quaro::ui::setExceptionHandler([this](QObject*, const std::exception& e) {
-            textos << QString::fromUtf8(e.what());
-            if (auto* db = dynamic_cast<const quaro::db::DatabaseError*>(&e)) estados << db->sqlState();
-            else estados << QString();
-        });
-    }
-    ~Erros() { quaro::ui::setExceptionHandler({}); }
-    QStringList textos, estados;
-};
 
 // A message is the field's own when it is a sentence of ours: no server report in it.
 bool mensagemClara(const QString& t)
@@ -312,7 +299,7 @@ private slots:
         a.executa(QStringLiteral("update quaro_mat.parametro_materiais set valor_tolerancia_prazo_pagto = 5, "
                                  "hr_execucao_prazo_entrega = '08:00' where codigo_empresa = 1"));
         ScopedDialogs dlg;
-        Erros erros;
+        ErrosCapturados erros;
         TF_Parametros_Materiais tela;
         mostra(tela);
         const QString sqlRegistro = tela.Q_Parametros->sqlText();
@@ -486,7 +473,7 @@ private slots:
         const Hostil& h = hostis()[indice];
         Ambiente a;
         ScopedDialogs dlg;
-        Erros erros;
+        ErrosCapturados erros;
         TF_Parametros_Materiais tela;
         mostra(tela);
         const int registros = a.valor(QStringLiteral("select count(*) from quaro_mat.parametro_materiais")).toInt();
@@ -571,7 +558,7 @@ private slots:
         Ambiente a;
         a.executa(QStringLiteral("delete from quaro_mat.parametro_cotacao_participante where id_parametro_materiais = 1"));
         ScopedDialogs dlg;
-        Erros erros;
+        ErrosCapturados erros;
         TF_Parametros_Materiais tela;
         mostra(tela);
         RastreioSql rastreio(a.conexao->handle());

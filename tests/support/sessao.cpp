@@ -19,7 +19,8 @@ ErrosCapturados::ErrosCapturados()
 {
     ui::setExceptionHandler([this](QObject*, const std::exception& e) {
         textos << QString::fromUtf8(e.what());
-        if (auto* erro = dynamic_cast<const db::DatabaseError*>(&e)) estados << erro->sqlState();
+        auto* erro = dynamic_cast<const db::DatabaseError*>(&e);
+        estados << (erro ? erro->sqlState() : QString());
     });
 }
 

@@ -20,7 +20,7 @@ struct ErrosCapturados {
     ErrosCapturados(const ErrosCapturados&) = delete;
     ErrosCapturados& operator=(const ErrosCapturados&) = delete;
     QStringList textos;
-    QStringList estados;   // SQLSTATE of the database errors among them
+    QStringList estados;   // beside each text: its SQLSTATE when the database raised it, else empty
 };
 
 } // namespace quaro::test
