@@ -373,12 +373,14 @@ private slots:
     {
         Ambiente amb;
         ErrosCapturados erros;
+        test::ScopedDialogs dlg;
         TF_PesquisaGlobal5Report d;
         d.parametrosPesquisa.Sql = kAtivos;
         Roteiro roteiro([&](QDialog&) {
             d.RadioIdentico->setChecked(true);
             pesquisa(d, QStringLiteral("Código"), QStringLiteral("<"), QStringLiteral("abc"));
-            QCOMPARE(erros.textos.size(), 1);
+            QCOMPARE(erros.textos, QStringList());
+            QCOMPARE(dlg->texts(), QStringList{QStringLiteral("'abc' não é um número válido")});
             QVERIFY(d.isVisible());
             pesquisa(d, QStringLiteral("Código"), QStringLiteral("<"), QStringLiteral("3"));
             QCOMPARE(codigos(d.Query, 0), (QList<int>{1, 2}));
