@@ -728,7 +728,7 @@ void Query::deleteRecord()
     requireWritable();
     fire(beforeDelete);
     const int pos = m_current;
-    const Row row = m_rows[pos];
+    Row row = m_rows[pos];
     if (!m_cachedUpdates) applyRow(UpdateKind::Delete, row);
     else if (row.status != UpdateStatus::Inserted) m_deleted.append({row, pos});
     emit rowsAboutToBeRemoved(pos, pos);
@@ -771,7 +771,7 @@ bool Query::updatesPending() const
     return false;
 }
 
-void Query::applyRow(UpdateKind kind, const Row& row)
+void Query::applyRow(UpdateKind kind, Row& row)
 {
     if (!m_updateObject) throw DatabaseError(QStringLiteral("Dataset sem objeto de atualização"));
     const QStringList lines = m_updateObject->sql(kind);
@@ -802,15 +802,13 @@ void Query::applyRow(UpdateKind kind, const Row& row)
     // What the statement returns (RETURNING) is the row as now stored: fields of the same name
     // take it, so a row version read with the row follows the row's own writes.
     if (kind != UpdateKind::Delete && PQntuples(r.get()) == 1 && !row.cur.isEmpty()) {
-        // Modify and insert are applied to rows of m_rows or to post()'s own copy, never to a const row.
-        Row& escrita = const_cast<Row&>(row);
         for (int col = 0; col < PQnfields(r.get()); ++col) {
             const Field* f = findField(QString::fromUtf8(PQfname(r.get(), col)));
             if (!f) continue;
-            escrita.cur[f->m_index] = PQgetisnull(r.get(), 0, col)
-                                          ? QVariant()
-                                          : valueFromText(f->m_type, PQgetvalue(r.get(), 0, col),
-                                                          PQgetlength(r.get(), 0, col), m_dateOrder);
+            row.cur[f->m_index] = PQgetisnull(r.get(), 0, col)
+                                      ? QVariant()
+                                      : valueFromText(f->m_type, PQgetvalue(r.get(), 0, col),
+                                                      PQgetlength(r.get(), 0, col), m_dateOrder);
         }
     }
 }
@@ -820,8 +818,8 @@ void Query::applyUpdates()
     checkActive();
     if (m_state == State::Edit || m_state == State::Insert) post();
     if (!m_cachedUpdates) return;
-    for (const DeletedRow& d : m_deleted) applyRow(UpdateKind::Delete, d.row);
-    for (const Row& r : m_rows) {
+    for (DeletedRow& d : m_deleted) applyRow(UpdateKind::Delete, d.row);
+    for (Row& r : m_rows) {
         if (r.status == UpdateStatus::Modified) applyRow(UpdateKind::Modify, r);
         else if (r.status == UpdateStatus::Inserted) applyRow(UpdateKind::Insert, r);
     }

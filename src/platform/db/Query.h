@@ -234,7 +234,8 @@ private:
     void closeCursor() noexcept;
     void forgetCursor(quint64 fromSerial);
     QVariant& bufferValue(int field);
-    void applyRow(UpdateKind kind, const Row& row);
+    // Writes one row; for modify and insert the row takes what the statement returns.
+    void applyRow(UpdateKind kind, Row& row);
     void doOpen(Connection& c);
     void fire(const Event& e) { if (e) e(*this); }
 
