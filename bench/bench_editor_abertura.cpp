@@ -8,8 +8,9 @@
 // Under valgrind --tool=callgrind --collect-atstart=no, instructions are collected from the call
 // of AlteraRegistro to the first paint of each counted opening (the closing is not counted).
 //
-// Round trips are counted from the libpq trace of the module's connection: each Sync or simple
-// Query message the client sends is one wait for the server.
+// Round trips are counted by the module's connection in every timed opening, and from the libpq
+// trace of one opening that is not timed: each Sync or simple Query message the client sends is
+// one wait for the server. The timed openings are not traced.
 #include "module/ModuleFrame.h"
 #include "parameters/U_Parametros_Materiais.h"
 #include "parameters/U_Parametros_Materiais_Detalhe.h"
@@ -144,7 +145,7 @@ int main(int argc, char** argv)
     const int vezes = qMax(1, qEnvironmentVariableIntValue("QUARO_BENCH_VEZES") ?: 30);
     std::vector<double> tempos, base;
     std::vector<int> voltas;
-    int leituras = 0;
+    int leituras = 0, voltasDoTraco = 0;
     std::vector<Comando> comandos;
     // The same statements back to back through raw libpq.
     const auto cru = [&] {
@@ -172,37 +173,52 @@ int main(int argc, char** argv)
         } pintura;
         ed.installEventFilter(&pintura);
         const QString trace = QStringLiteral("/tmp/bench_editor_%1.trace").arg(QCoreApplication::applicationPid());
-        for (int i = 0; i <= vezes; ++i) {
+        quaro::db::Connection* conexao = tela.Q_Parametros->connection();
+        // Opening 0 creates what later openings reuse; opening 1 is traced (the trace gives the
+        // statements the raw side replays) and not timed, since writing the trace is not the
+        // editor's work; openings 2 and later are timed, and their round trips counted by the
+        // connection.
+        for (int i = 0; i <= vezes + 1; ++i) {
             tela.Q_Parametros->locate(QStringLiteral("CODIGO_EMPRESA"), {1});
-            FILE* f = std::fopen(QFile::encodeName(trace).constData(), "w");
-            PQtrace(host, f);
-            PQsetTraceFlags(host, PQTRACE_SUPPRESS_TIMESTAMPS);
+            const bool rastreia = i == 1, conta = i > 1;
+            FILE* f = nullptr;
+            if (rastreia) {
+                f = std::fopen(QFile::encodeName(trace).constData(), "w");
+                PQtrace(host, f);
+                PQsetTraceFlags(host, PQTRACE_SUPPRESS_TIMESTAMPS);
+            }
             pintura.pintou = false;
             QElapsedTimer t;
             double ms = 0;
+            quint64 voltasAntes = 0, voltasDepois = 0;
             QTimer::singleShot(0, &ed, [&] {
                 while (!pintura.pintou) QApplication::processEvents(QEventLoop::AllEvents, 5);
                 ms = t.nsecsElapsed() / 1e6;
-                if (i > 0) CALLGRIND_TOGGLE_COLLECT;
-                PQuntrace(host);
-                std::fclose(f);
+                voltasDepois = conexao->roundTrips();
+                if (conta) CALLGRIND_TOGGLE_COLLECT;
+                if (rastreia) {
+                    PQuntrace(host);
+                    std::fclose(f);
+                }
                 ed.done(QDialog::Rejected);
             });
-            if (i > 0) CALLGRIND_TOGGLE_COLLECT;
+            if (conta) CALLGRIND_TOGGLE_COLLECT;
+            voltasAntes = conexao->roundTrips();
             t.start();
             ed.AlteraRegistro(tela.Q_Parametros);
-            if (i == 0) continue;   // the first opening also creates what later openings reuse
-            if (i == 1) {
+            if (rastreia) {
+                const Traco lido = leTraco(trace);
+                voltasDoTraco = lido.idasEVoltas;
+                leituras = lido.leituras;
                 comandos = comandosDoTraco(trace);
                 cru();   // its first run, like the editor's first opening, is not counted
             }
+            if (!conta) continue;
             tempos.push_back(ms);
-            const Traco lido = leTraco(trace);
-            voltas.push_back(lido.idasEVoltas);
-            leituras = lido.leituras;
+            voltas.push_back(int(voltasDepois - voltasAntes));
             base.push_back(cru());
             if (qEnvironmentVariableIsSet("QUARO_BENCH_CADA"))
-                std::printf("  %2d: editor %.2f ms, raw %.2f ms\n", i, ms, base.back());
+                std::printf("  %2d: editor %.2f ms, raw %.2f ms\n", i - 1, ms, base.back());
         }
         // QUARO_BENCH_TRACE keeps the last opening's trace under that name.
         if (qEnvironmentVariableIsSet("QUARO_BENCH_TRACE")) QFile::remove(qEnvironmentVariable("QUARO_BENCH_TRACE"));
@@ -215,7 +231,7 @@ int main(int argc, char** argv)
     std::printf("editor opening on company 1: %d statements besides transaction control and cursor reads (%zu on the raw side)\n", leituras,
                 comandos.size());
     if (leituras != int(comandos.size())) std::printf("  WARNING: the two sides do not run the same statements\n");
-    std::printf("  round trips (median): %d (goal <= 40)\n", voltas[voltas.size() / 2]);
+    std::printf("  round trips (median): %d (goal <= 40); in the traced opening: %d\n", voltas[voltas.size() / 2], voltasDoTraco);
     std::printf("  time to first paint (median of %zu, alternating with the raw side): %.2f ms\n", tempos.size(), e);
     std::printf("  raw libpq, same statements back to back (median): %.2f ms (%zu round trips)\n", b, comandos.size());
     std::printf("  ratio: %.2fx (goal <= 3x)\n", e / b);

@@ -1,6 +1,7 @@
 #include "framework/C_Global_Form5.h"
 
 #include "platform/i18n/LangDispatcher.h"
+#include "platform/ui/CachedStyle.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -78,6 +79,16 @@ void TF_Global_Form5::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange && metaObject() == &TF_Global_Form5::staticMetaObject)
         retranslate_TF_Global_Form5();
     QDialog::changeEvent(event);
+}
+
+bool TF_Global_Form5::event(QEvent* event)
+{
+    // Polished once, before the first show: the derived form's controls all exist by then.
+    if (event->type() == QEvent::Polish && !m_styled) {
+        m_styled = true;
+        quaro::ui::CachedStyle::applyTo(this);
+    }
+    return QDialog::event(event);
 }
 
 QToolButton* TF_Global_Form5::addToolButton(const QString& objectName, int width, QAction* before)

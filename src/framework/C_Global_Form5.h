@@ -33,9 +33,12 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Before the first show the form and its controls take the cached style.
+    bool event(QEvent* event) override;
 
 private:
     void retranslate_TF_Global_Form5();
     QWidget* m_client = nullptr;
     QVBoxLayout* m_clientLayout = nullptr;
+    bool m_styled = false;
 };

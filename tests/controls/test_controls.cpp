@@ -8,6 +8,7 @@
 #include "platform/ui/DBCheckBox.h"
 #include "platform/ui/DBComboBox.h"
 #include "platform/ui/DBEdit.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/DBMemo.h"
 #include "platform/ui/DBRadioGroup.h"
 #include "platform/ui/DBSpinEdit.h"
@@ -17,7 +18,10 @@
 #include "platform/ui/Guard.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
@@ -625,6 +629,39 @@ private slots:
         QVERIFY(probe());
         c->setColor(QColor());
         QVERIFY(!probe());
+    }
+
+    void gridOnAHiddenPageLaysOutWhenShown()
+    {
+        // A companion grid is reopened while its page is not showing; it sizes its header and
+        // scroll bars when the page comes up, not before, and shows the new rows then.
+        Fixture fx;
+        auto* abas = new QTabWidget(&fx.window);
+        fx.layout->addWidget(abas);
+        abas->addTab(new QWidget, QStringLiteral("um"));
+        auto* grid = new DBGrid;
+        abas->addTab(grid, QStringLiteral("dois"));
+        Query lista;
+        lista.setConnection(fx.conn.get());
+        lista.setSql(QStringLiteral("select 1 as codigo"));
+        grid->setDataSet(&lista);
+        lista.open();
+        fx.window.resize(500, 300);
+        fx.show();
+        abas->setCurrentIndex(1);
+        QCOMPARE(grid->verticalScrollBar()->maximum(), 0);
+        abas->setCurrentIndex(0);
+        lista.close();
+        lista.setSql(QStringLiteral("select g as codigo, 'Material ' || g as nome, g * 2 as quantidade"
+                                    " from generate_series(1, 300) g"));
+        lista.open();
+        QVERIFY(!grid->isVisible());
+        abas->setCurrentIndex(1);
+        QApplication::processEvents();
+        QCOMPARE(grid->horizontalHeader()->count(), 3);
+        QVERIFY(grid->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(grid->viewport()->geometry().top(), grid->horizontalHeader()->geometry().bottom() + 1);
+        QVERIFY(grid->horizontalHeader()->sectionSize(1) > grid->fontMetrics().horizontalAdvance(QStringLiteral("Material 1")));
     }
 
     void groupedViewGroupsByTwoLevelsAndPostsTicks()

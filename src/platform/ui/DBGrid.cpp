@@ -125,6 +125,22 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), m_model(new Model(this))
             });
 }
 
+void DBGrid::updateGeometries()
+{
+    if (!isVisible()) {
+        m_geometriesPending = true;
+        return;
+    }
+    m_geometriesPending = false;
+    QTableView::updateGeometries();
+}
+
+void DBGrid::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    if (m_geometriesPending) updateGeometries();
+}
+
 void DBGrid::setDataSet(Query* query)
 {
     if (Query* old = dataSet()) disconnect(old, nullptr, this, nullptr);

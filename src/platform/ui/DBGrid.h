@@ -69,6 +69,12 @@ signals:
     void titleClick(int column, const QString& fieldName);
     void dblClick();
 
+protected:
+    // A grid that is not showing leaves its header and scroll bars alone until it is shown:
+    // sizing the header measures every title, and a reopened dataset asks for it each time.
+    void updateGeometries() override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     class Model;
     void applyColumns();
@@ -84,6 +90,7 @@ private:
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     bool m_readOnly = true;
     bool m_syncing = false;
+    bool m_geometriesPending = false;
 };
 
 } // namespace quaro::ui
