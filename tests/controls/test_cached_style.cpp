@@ -1,4 +1,4 @@
-// The cached style paints what the application's style paints: every frame, indicator, tab and
+// The cached style paints what the application's style paints: every frame, indicator and
 // caption it keeps is compared with the same element drawn by a plain Fusion style, first when
 // drawn and kept, then when copied from what was kept. Captions must be the same pixels; a kept
 // frame may differ by the rounding of blending a transparent picture (2 of 255 per channel),
@@ -55,12 +55,12 @@ class TestCachedStyle : public QObject {
     std::unique_ptr<QStyle> fusion{QStyleFactory::create(QStringLiteral("Fusion"))};
 
 private slots:
-    void primitivesAndTabsMatchTheStyle();
+    void framesMatchTheStyle();
     void captionsMatchThePainter();
     void formAndControlsTakeTheStyle();
 };
 
-void TestCachedStyle::primitivesAndTabsMatchTheStyle()
+void TestCachedStyle::framesMatchTheStyle()
 {
     CachedStyle cached(QStyleFactory::create(QStringLiteral("Fusion")));
     QPalette outra = QApplication::palette();
@@ -107,20 +107,32 @@ void TestCachedStyle::primitivesAndTabsMatchTheStyle()
                     botao.palette = pal;
                     confere(QStringLiteral("check box"),
                             [&](QStyle* s, QPainter& p) { s->drawPrimitive(S::PE_IndicatorCheckBox, &botao, &p); });
-                    QStyleOptionTab aba;
-                    aba.rect = QRect(em, tamanho);
-                    aba.state = estado;
-                    aba.palette = pal;
-                    for (const auto posicao : {QStyleOptionTab::Beginning, QStyleOptionTab::Middle, QStyleOptionTab::End}) {
-                        aba.position = posicao;
-                        confere(QStringLiteral("tab %1").arg(int(posicao)),
-                                [&](QStyle* s, QPainter& p) { s->drawControl(S::CE_TabBarTabShape, &aba, &p); });
-                    }
                 }
         if (rodada == 0) QVERIFY(cached.drawn() > 0);
     }
     QVERIFY2(cached.reused() >= cached.drawn(), "the second round copies what the first kept");
     QVERIFY(casos > 1000);
+
+    // Each kind of element is kept: drawn once, then copied.
+    QStyleOptionFrame frame;
+    frame.rect = QRect(2, 2, 121, 40);
+    frame.state = S::State_Enabled;
+    frame.lineWidth = 1;
+    frame.frameShape = QFrame::StyledPanel;
+    QStyleOptionButton botao;
+    botao.rect = QRect(2, 2, 13, 13);
+    botao.state = S::State_Enabled | S::State_On;
+    const QList<std::pair<QString, std::function<void(QStyle*, QPainter&)>>> elementos = {
+        {QStringLiteral("line edit"), [&](QStyle* s, QPainter& p) { s->drawPrimitive(S::PE_PanelLineEdit, &frame, &p); }},
+        {QStringLiteral("group box"), [&](QStyle* s, QPainter& p) { s->drawPrimitive(S::PE_FrameGroupBox, &frame, &p); }},
+        {QStringLiteral("frame"), [&](QStyle* s, QPainter& p) { s->drawControl(S::CE_ShapedFrame, &frame, &p); }},
+        {QStringLiteral("check box"), [&](QStyle* s, QPainter& p) { s->drawPrimitive(S::PE_IndicatorCheckBox, &botao, &p); }},
+    };
+    for (const auto& [nome, desenha] : elementos) {
+        CachedStyle novo(QStyleFactory::create(QStringLiteral("Fusion")));
+        for (int vez = 0; vez < 2; ++vez) pinta(QSize(130, 50), [&](QPainter& p) { desenha(&novo, p); });
+        QVERIFY2(novo.drawn() == 1 && novo.reused() == 1, qPrintable(nome));
+    }
 }
 
 void TestCachedStyle::captionsMatchThePainter()

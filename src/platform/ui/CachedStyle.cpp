@@ -44,7 +44,7 @@ bool cachedPrimitive(QStyle::PrimitiveElement e, const QRect& r)
 
 bool cachedControl(QStyle::ControlElement e, const QStyleOption* o)
 {
-    if (e == QStyle::CE_TabBarTabShape) return true;
+    // Tab shapes are not kept: a selected tab reaches well below its rectangle into the page.
     // Most frames are labels' empty ones: nothing to draw, nothing to keep.
     const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(o);
     return e == QStyle::CE_ShapedFrame && f && f->frameShape != QFrame::NoFrame;
@@ -78,19 +78,6 @@ void addOption(CachedStyle::Key& k, const QStyleOption* o)
         k.add(quint64(f->frameShape));
     }
     if (const auto* b = qstyleoption_cast<const QStyleOptionButton*>(o)) k.add(quint64(b->features));
-    if (const auto* t = qstyleoption_cast<const QStyleOptionTab*>(o)) {
-        k.add(quint64(t->shape));
-        k.add(quint64(t->row));
-        k.add(quint64(t->position));
-        k.add(quint64(t->selectedPosition));
-        k.add(quint64(t->cornerWidgets));
-        k.add(quint64(t->documentMode));
-        k.add(quint64(t->features));
-        k.add(quint64(t->tabIndex));
-        addSize(k, t->leftButtonSize);
-        addSize(k, t->rightButtonSize);
-        addSize(k, t->iconSize);
-    }
 }
 
 } // namespace
@@ -157,7 +144,7 @@ bool CachedStyle::drawCached(int kind, int element, const QStyleOption* o, QPain
     if (const auto* g = qobject_cast<const QGroupBox*>(w)) k.add(quint64(g->title().isEmpty()) | (quint64(g->isCheckable()) << 1));
     if (!addPalette(k, o->palette)) return false;
     addOption(k, o);
-    if (k.n == int(k.v.size())) return false;   // more than the key holds: not kept
+    if (k.full) return false;
 
     const QRect area = r.adjusted(-kMargin, -kMargin, kMargin, kMargin);
     if (const QPixmap* cached = m_pixmaps.object(k)) {

@@ -1,12 +1,13 @@
 #pragma once
 // CachedStyle: the application's style, with the frames and indicators it draws kept as
-// pixmaps per size, state and colours.
+// pixmaps per size, state and colours, and its one-line captions kept shaped.
 //
 // A page of the parameters editor repaints some two hundred controls; the style draws each line
 // edit's rounded, antialiased frame, each group box's border and each check box's indicator
-// anew at every paint, which costs far more than copying the same picture. Only elements that
-// depend on nothing but their option, colours and widget kind are kept (see CachedStyle.cpp);
-// everything else, and anything painted through a scaling painter, goes to the style as before.
+// anew at every paint and shapes every caption again, which costs far more than copying the
+// same picture. Only elements that depend on nothing but their option, colours and widget kind
+// are kept (see CachedStyle.cpp); everything else, and anything painted through a scaling
+// painter, goes to the style as before.
 //
 // applyTo() gives a form and every widget under it a style of its own (owned by the form). It
 // draws what the application's style draws: the same style kind is created under it, and when
@@ -57,9 +58,14 @@ public:
         }
     };
     struct Key {
-        std::array<quint64, 40> v{};
+        std::array<quint64, 48> v{};
         int n = 0;
-        void add(quint64 x) { if (n < int(v.size())) v[size_t(n++)] = x; }
+        bool full = false;   // more than it holds: such a picture is not kept
+        void add(quint64 x)
+        {
+            if (n < int(v.size())) v[size_t(n++)] = x;
+            else full = true;
+        }
         bool operator==(const Key& o) const { return n == o.n && v == o.v; }
     };
 
