@@ -83,7 +83,7 @@ private slots:
         must(admin.get(), "begin");
         must(admin.get(), "lock table quaro.clausula_in_sessao in share update exclusive mode");
         must(c.get(), "insert into quaro.clausula_in (chave, numero) select 2, g from generate_series(1, 5000) g");
-        must(c.get(), "set lock_timeout = '5s'");
+        must(c.get(), "set statement_timeout = '5s'");
         must(c.get(), "select quaro.clausula_in_analisa()");   // skipped, not waited for
         must(admin.get(), "rollback");
         QCOMPARE(value(admin.get(), linhas), QString("5000"));
