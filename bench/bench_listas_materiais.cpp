@@ -10,7 +10,8 @@
 //   writes for a new row); set-based: the editor's one insert ... select. Both leave the same
 //   barcode rows (checked); the list goes back to the sample's rows between runs, untimed.
 //   The include runs with the list's change-history triggers disabled in the bench's database
-//   (QUARO_BENCH_HISTORICO=sem, the default), as the schema has them ("com") or both ("ambos").
+//   (QUARO_BENCH_HISTORICO=sem, the default), as the schema has them ("com") or both ("ambos");
+//   the triggers that check the list's company and material stay on in every mode.
 //
 // Each figure is the median wall time and, beside it, the CPU time of the bench's process and of
 // its connection's server process.
@@ -173,6 +174,13 @@ void incluiLinhaALinha(const QVariant& empresa)
     }
 }
 
+void historicoDaLista(bool ligado)
+{
+    for (const char* gatilho : {"historico_inclusao", "historico_alteracao", "historico_exclusao"})
+        executa(QStringLiteral("alter table quaro_mat.material_saida_codbarras %1 trigger %2")
+                    .arg(ligado ? QStringLiteral("enable") : QStringLiteral("disable"), QLatin1String(gatilho)));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -264,9 +272,9 @@ int main(int argc, char** argv)
     if (historico != QLatin1String("sem")) modos << QStringLiteral("com");
     for (const QString& modo : modos) {
         const bool semHistorico = modo == QLatin1String("sem");
-        // Only in this database, and only the list's own (user) triggers: its foreign keys stay checked.
-        executa(QStringLiteral("alter table quaro_mat.material_saida_codbarras %1 trigger user")
-                    .arg(semHistorico ? QStringLiteral("disable") : QStringLiteral("enable")));
+        // Only in this database, and only the history triggers: the checks of the list's company and
+        // material stay on.
+        historicoDaLista(!semHistorico);
         const char* rotulo = semHistorico ? "history triggers DISABLED (bench database only)" : "history triggers as in the schema";
         Serie incLento, incRapido;
         QString listaLenta, listaRapida;
@@ -291,7 +299,7 @@ int main(int argc, char** argv)
                     linhas, rotulo, vezes, incLento.texto().constData(), incRapido.texto().constData(),
                     razao(incLento, incRapido).constData(), qPrintable(listaRapida));
     }
-    executa(QStringLiteral("alter table quaro_mat.material_saida_codbarras enable trigger user"));
+    historicoDaLista(true);
     limpa();
     delete F_PesquisaGlobal;
     delete F_PesquisaGlobal2;

@@ -80,6 +80,20 @@ CREATE VIEW quaro.clausula_in AS
     FROM quaro.clausula_in_sessao
    WHERE sessao = quaro.sessao_atual();
 
+-- Statistics of the work table after a session filled it with a whole list. Autovacuum would take
+-- them a minute later at best; until then a statement joining the list plans for the rows the last
+-- analysis saw (often none) and walks 100,000 codes by nested loops. Only the owner may analyse,
+-- hence SECURITY DEFINER. A session never waits for another one's analysis: it then skips its own,
+-- the other one sees its rows as well.
+CREATE FUNCTION quaro.clausula_in_analisa() RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  LOCK TABLE quaro.clausula_in_sessao IN SHARE UPDATE EXCLUSIVE MODE NOWAIT;
+  ANALYZE quaro.clausula_in_sessao;
+EXCEPTION WHEN lock_not_available THEN
+  NULL;
+END $$;
+
 -- Notification processes and the auto texts (message templates) of each.
 CREATE TABLE quaro.processo_notificacao (
   id_processo_notificacao  numeric PRIMARY KEY,

@@ -275,10 +275,12 @@ CREATE TABLE quaro_mat.parametro_materiais_usuario_cp (
 );
 CREATE SEQUENCE quaro_mat.sq_parametro_materiais_usuario START 1000;
 
+-- Its company and material must exist: checked per statement by triggers (92_referencias.sql),
+-- not by foreign keys, because the material picker adds a whole catalogue in one statement.
 CREATE TABLE quaro_mat.material_saida_codbarras (
   id_material_saida_codbarras  numeric PRIMARY KEY,
-  codigo_empresa               numeric NOT NULL REFERENCES quaro_fis.empresa,
-  codigo_material              numeric NOT NULL REFERENCES quaro_mat.material,
+  codigo_empresa               numeric NOT NULL,
+  codigo_material              numeric NOT NULL,
   tipo_codigo_barra            numeric(1) NOT NULL DEFAULT 0 CHECK (tipo_codigo_barra IN (0, 1)),
   UNIQUE (codigo_empresa, codigo_material)
 );

@@ -38,6 +38,14 @@ void InsereCodigosClausulaIn(int chave, const QStringList& codigos)
     Q.paramByName(QStringLiteral("CHAVE")).setAsInteger(chave);
     Q.paramByName(QStringLiteral("NUMEROS")).setAsString(QLatin1Char('{') + codigos.join(QLatin1Char(',')) + QLatin1Char('}'));
     Q.execSQL();
+    // A whole catalogue: the statement that reads the key next (the barcode list's include) is
+    // planned on the work table's statistics, which do not know these rows yet.
+    if (codigos.size() >= 1000) {
+        Query analisa;
+        analisa.setDatabaseName(QStringLiteral("Data_Base"));
+        analisa.setSql(QStringLiteral("select quaro.clausula_in_analisa()"));
+        analisa.execSQL();
+    }
 }
 
 void ExcluiCodigoClausulaIn(const QVariant& codigo)

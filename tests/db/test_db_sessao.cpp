@@ -66,6 +66,29 @@ private slots:
         QCOMPARE(value(admin.get(), "select count(*) from quaro.clausula_in_sessao"), QString("0"));
     }
 
+    // After a bulk fill any login may have the work table analysed (only its owner could), so the
+    // next statement plans for the rows it holds; while another session analyses, it returns at once.
+    void clausulaInIsAnalysedAfterABulkFill()
+    {
+        FreshDb db;
+        auto admin = db.connect();
+        auto c = db.connect("ana_souza");
+        const QString linhas = "select reltuples::bigint from pg_class where oid = 'quaro.clausula_in_sessao'::regclass";
+        const QString antes = value(admin.get(), linhas);
+        must(c.get(), "insert into quaro.clausula_in (chave, numero) select 1, g from generate_series(1, 5000) g");
+        must(c.get(), "analyze quaro.clausula_in_sessao");   // not the owner: skipped with a warning
+        QCOMPARE(value(admin.get(), linhas), antes);
+        must(c.get(), "select quaro.clausula_in_analisa()");
+        QCOMPARE(value(admin.get(), linhas), QString("5000"));
+        must(admin.get(), "begin");
+        must(admin.get(), "lock table quaro.clausula_in_sessao in share update exclusive mode");
+        must(c.get(), "insert into quaro.clausula_in (chave, numero) select 2, g from generate_series(1, 5000) g");
+        must(c.get(), "set statement_timeout = '5s'");
+        must(c.get(), "select quaro.clausula_in_analisa()");   // skipped, not waited for
+        must(admin.get(), "rollback");
+        QCOMPARE(value(admin.get(), linhas), QString("5000"));
+    }
+
     void currentCompanyIsPerSession()
     {
         FreshDb db;

@@ -9,9 +9,9 @@
 // after it, never between; the screen stays usable: after a failure the module's error dialog has
 // spoken, the editor is open with what was typed (the list keeps its row), and a lost session has
 // been replaced, so the same editor tries the next k.
-#include "module/U_Erro.h"
 #include "parameters/U_Parametros_Materiais.h"
 #include "parameters/U_Parametros_Materiais_Detalhe.h"
+#include "dialogo_erro.h"
 #include "editor_modal.h"
 #include "falhas.h"
 #include "parametros_ambiente.h"
@@ -107,38 +107,6 @@ public:
         textos << t;
         return std::nullopt;
     }
-};
-
-// The module's error dialog handles every error that ends an action, as after DBSync; it is
-// closed as soon as it shows, and what it showed is kept.
-class DialogoDeErro : public QObject {
-public:
-    DialogoDeErro()
-    {
-        F_Erro = &m_janela;
-        m_janela.installEventFilter(this);
-        quaro::ui::setExceptionHandler([](QObject* s, const std::exception& e) { F_Erro->Translate(s, e); });
-    }
-    ~DialogoDeErro() override
-    {
-        quaro::ui::setExceptionHandler({});
-        F_Erro = nullptr;
-    }
-    QStringList mostradas;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (o == &m_janela && e->type() == QEvent::Show)
-            QTimer::singleShot(0, &m_janela, [this] {
-                mostradas << m_janela.Memo1->toPlainText();
-                m_janela.done(QDialog::Accepted);
-            });
-        return false;
-    }
-
-private:
-    TF_Erro m_janela;
 };
 
 // A fresh database in the given state, the list screen shown on it, faults ready.

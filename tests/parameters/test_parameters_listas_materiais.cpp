@@ -4,6 +4,7 @@
 // material group (the line-code cell, its search, the unknown code, the row kept current).
 #include "parameters/U_Parametros_Materiais.h"
 #include "parameters/U_Parametros_Materiais_Detalhe.h"
+#include "dialogo_erro.h"
 #include "editor_modal.h"
 #include "parametros_ambiente.h"
 #include "roteiro_pesquisa.h"
@@ -29,7 +30,9 @@
 #include <QToolButton>
 #include <QCheckBox>
 #include <QtTest>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 using namespace quaro::test;
 using namespace quaro::test::parametros;
@@ -183,6 +186,46 @@ private slots:
             QCOMPARE(ed.Q_MaterialSaidaCodBarras->recordCount(), 2);
         });
         QCOMPARE(listaNoBanco(a, 1), QStringLiteral("1001:0 2001:1"));
+    }
+
+    // Another session deletes a chosen material while the user picks: the include waits for that
+    // session, and once it commits the module's error dialog tells what the foreign key's refusal
+    // always told; the list shows what is stored.
+    void inclusaoDeMaterialExcluidoNoMeioTempo()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        DialogoDeErro erro;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        PgConnPtr exclui = a.db.connect(QStringLiteral("carla_mendes"));
+        PgConnPtr observa = a.db.connect();
+        exec(exclui.get(), "begin");
+        exec(exclui.get(), "delete from quaro_mat.material where codigo_material = 1002");
+        bool esperou = false;
+        std::thread confirma([&] {
+            try {
+                for (int i = 0; i < 3000 && !esperou; ++i) {
+                    esperou = scalar(observa.get(), "select count(*) from pg_stat_activity where wait_event_type = 'Lock' "
+                                                    "and datname = current_database()").toInt() == 1;
+                    if (!esperou) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                }
+                exec(exclui.get(), "commit");
+            } catch (const std::exception&) {
+                exclui.reset();   // the delete goes with its session: the include does not wait for ever
+            }
+        });
+        altera(tela, 1, [&](TF_Parametros_Materiais_Detalhe& ed) {
+            incluiPelaPesquisa(ed, {1002, 1011}, {});
+            QCOMPARE(ed.Q_MaterialSaidaCodBarras->recordCount(), 2);
+        });
+        confirma.join();
+        QVERIFY2(esperou, "the include did not wait for the delete");
+        QCOMPARE(erro.mostradas, QStringList{QStringLiteral(
+                                     "O código informado não está cadastrado! Verifique o valor informado (tabela "
+                                     "material_saida_codbarras, restrição material_saida_codbarras_codigo_material_fkey).")});
+        QCOMPARE(listaNoBanco(a, 1), QStringLiteral("1001:0 2001:1"));
+        QCOMPARE(a.valor(QStringLiteral("select count(*) from quaro_mat.material where codigo_material = 1002")).toInt(), 0);
     }
 
     void excluiComConfirmacao_data()
