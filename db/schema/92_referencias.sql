@@ -18,41 +18,59 @@
 -- does not see rows committed after its snapshot began, and may remove a referenced row (the
 -- foreign key checks with a newer snapshot there and fails with a serialization error).
 --
--- Arguments of both functions: the constraint's name, the referring table, its column, the
--- referenced table, its column. The triggers' transition tables are "novas" (rows written) and
--- "antigas" (rows removed or replaced).
+-- The referring side's check is written for the barcode list's two references, with static
+-- statements: their plans are made once per session, which keeps a one-row write (a row's kind
+-- changed on screen) cheap. The referenced side's check is generic; its arguments: the
+-- constraint's name, the referring table, its column, the referenced table, its column. The
+-- triggers' transition tables are "novas" (rows written) and "antigas" (rows removed or replaced).
 
--- The referring side: the keys the statement wrote must exist; they are locked while it runs.
--- A transition table has no statistics, so the way to the referenced rows is chosen here: a few
--- keys are looked up by index; many (next to the referenced table's size) are matched in one pass
--- over it against a hash of the written keys.
-CREATE FUNCTION quaro.referencia_confere_existe() RETURNS trigger
+-- The referring side: the companies and materials the statement wrote must exist; they are locked
+-- while it runs. A row deleted (or whose key changed) since the statement began is skipped by the
+-- lock: a key that was not locked is missing. A transition table has no statistics, so the way to
+-- the materials is chosen here: a few codes are looked up by index; many (next to the catalogue's
+-- size) are matched in one pass over it against a hash of the written codes.
+CREATE FUNCTION quaro.referencia_confere_codbarras() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp SET work_mem = '64MB' AS $$
 DECLARE
   v_linhas  bigint;
-  v_filtro  text;
   v_falta   text;
 BEGIN
-  EXECUTE 'SELECT count(*) FROM novas' INTO v_linhas;
+  SELECT count(*) INTO v_linhas FROM novas;
   IF v_linhas = 0 THEN
     RETURN NULL;
   END IF;
-  v_filtro := format('r.%1$I IN (SELECT n.%2$I FROM novas n)', TG_ARGV[4], TG_ARGV[2]);
-  IF v_linhas * 5 > (SELECT c.reltuples FROM pg_class c WHERE c.oid = TG_ARGV[3]::regclass) THEN
-    v_filtro := '(' || v_filtro || ') IS TRUE';   -- kept as a hashed sub-plan, not a join
-  END IF;
-  -- A row deleted (or whose key changed) since the statement began is skipped by the lock: a key
-  -- that was not locked is missing.
-  EXECUTE format('WITH travadas AS MATERIALIZED (SELECT r.%3$I AS chave FROM %2$s r WHERE %4$s FOR KEY SHARE OF r)'
-                 ' SELECT min(n.%1$I)::text FROM novas n'
-                 '  WHERE n.%1$I IS NOT NULL AND (n.%1$I IN (SELECT t.chave FROM travadas t)) IS NOT TRUE',
-                 TG_ARGV[2], TG_ARGV[3]::regclass, TG_ARGV[4], v_filtro)
-    INTO v_falta;
+  WITH travadas AS MATERIALIZED (
+    SELECT e.codigo_empresa AS chave FROM quaro_fis.empresa e
+     WHERE e.codigo_empresa IN (SELECT n.codigo_empresa FROM novas n) FOR KEY SHARE OF e)
+  SELECT min(n.codigo_empresa)::text INTO v_falta FROM novas n
+   WHERE n.codigo_empresa IS NOT NULL AND (n.codigo_empresa IN (SELECT t.chave FROM travadas t)) IS NOT TRUE;
   IF v_falta IS NOT NULL THEN
-    RAISE EXCEPTION 'insert or update on table "%" violates foreign key constraint "%"', TG_TABLE_NAME, TG_ARGV[0]
-      USING ERRCODE = 'foreign_key_violation', CONSTRAINT = TG_ARGV[0], SCHEMA = TG_TABLE_SCHEMA, TABLE = TG_TABLE_NAME,
-            DETAIL = format('Key (%s)=(%s) is not present in table "%s".', TG_ARGV[2], v_falta,
-                            (SELECT c.relname FROM pg_class c WHERE c.oid = TG_ARGV[3]::regclass));
+    RAISE EXCEPTION 'insert or update on table "%" violates foreign key constraint "%"', TG_TABLE_NAME,
+                    'material_saida_codbarras_codigo_empresa_fkey'
+      USING ERRCODE = 'foreign_key_violation', CONSTRAINT = 'material_saida_codbarras_codigo_empresa_fkey',
+            SCHEMA = TG_TABLE_SCHEMA, TABLE = TG_TABLE_NAME,
+            DETAIL = format('Key (codigo_empresa)=(%s) is not present in table "empresa".', v_falta);
+  END IF;
+  IF v_linhas * 5 > (SELECT c.reltuples FROM pg_class c WHERE c.oid = 'quaro_mat.material'::regclass) THEN
+    WITH travadas AS MATERIALIZED (
+      SELECT m.codigo_material AS chave FROM quaro_mat.material m
+       WHERE (m.codigo_material IN (SELECT n.codigo_material FROM novas n)) IS TRUE   -- a hashed sub-plan, not a join
+         FOR KEY SHARE OF m)
+    SELECT min(n.codigo_material)::text INTO v_falta FROM novas n
+     WHERE n.codigo_material IS NOT NULL AND (n.codigo_material IN (SELECT t.chave FROM travadas t)) IS NOT TRUE;
+  ELSE
+    WITH travadas AS MATERIALIZED (
+      SELECT m.codigo_material AS chave FROM quaro_mat.material m
+       WHERE m.codigo_material IN (SELECT n.codigo_material FROM novas n) FOR KEY SHARE OF m)
+    SELECT min(n.codigo_material)::text INTO v_falta FROM novas n
+     WHERE n.codigo_material IS NOT NULL AND (n.codigo_material IN (SELECT t.chave FROM travadas t)) IS NOT TRUE;
+  END IF;
+  IF v_falta IS NOT NULL THEN
+    RAISE EXCEPTION 'insert or update on table "%" violates foreign key constraint "%"', TG_TABLE_NAME,
+                    'material_saida_codbarras_codigo_material_fkey'
+      USING ERRCODE = 'foreign_key_violation', CONSTRAINT = 'material_saida_codbarras_codigo_material_fkey',
+            SCHEMA = TG_TABLE_SCHEMA, TABLE = TG_TABLE_NAME,
+            DETAIL = format('Key (codigo_material)=(%s) is not present in table "material".', v_falta);
   END IF;
   RETURN NULL;
 END $$;
@@ -95,27 +113,15 @@ BEGIN
   RETURN NULL;
 END $$;
 
-REVOKE ALL ON FUNCTION quaro.referencia_confere_existe(), quaro.referencia_confere_uso() FROM PUBLIC, quaro_user;
+REVOKE ALL ON FUNCTION quaro.referencia_confere_codbarras(), quaro.referencia_confere_uso() FROM PUBLIC, quaro_user;
 
--- Materials whose issue requires a barcode reading: their company and their material. The names
--- are those of the foreign keys they replace. ("confere" sorts before the list's history triggers:
--- a refused statement records nothing first.)
-CREATE TRIGGER confere_empresa_inclusao AFTER INSERT ON quaro_mat.material_saida_codbarras
-  REFERENCING NEW TABLE AS novas FOR EACH STATEMENT
-  EXECUTE FUNCTION quaro.referencia_confere_existe('material_saida_codbarras_codigo_empresa_fkey',
-    'quaro_mat.material_saida_codbarras', 'codigo_empresa', 'quaro_fis.empresa', 'codigo_empresa');
-CREATE TRIGGER confere_empresa_alteracao AFTER UPDATE ON quaro_mat.material_saida_codbarras
-  REFERENCING NEW TABLE AS novas FOR EACH STATEMENT
-  EXECUTE FUNCTION quaro.referencia_confere_existe('material_saida_codbarras_codigo_empresa_fkey',
-    'quaro_mat.material_saida_codbarras', 'codigo_empresa', 'quaro_fis.empresa', 'codigo_empresa');
-CREATE TRIGGER confere_material_inclusao AFTER INSERT ON quaro_mat.material_saida_codbarras
-  REFERENCING NEW TABLE AS novas FOR EACH STATEMENT
-  EXECUTE FUNCTION quaro.referencia_confere_existe('material_saida_codbarras_codigo_material_fkey',
-    'quaro_mat.material_saida_codbarras', 'codigo_material', 'quaro_mat.material', 'codigo_material');
-CREATE TRIGGER confere_material_alteracao AFTER UPDATE ON quaro_mat.material_saida_codbarras
-  REFERENCING NEW TABLE AS novas FOR EACH STATEMENT
-  EXECUTE FUNCTION quaro.referencia_confere_existe('material_saida_codbarras_codigo_material_fkey',
-    'quaro_mat.material_saida_codbarras', 'codigo_material', 'quaro_mat.material', 'codigo_material');
+-- Materials whose issue requires a barcode reading: their company and their material, reported
+-- under the names of the foreign keys they replace. ("confere" sorts before the list's history
+-- triggers: a refused statement records nothing first.)
+CREATE TRIGGER confere_referencias_inclusao AFTER INSERT ON quaro_mat.material_saida_codbarras
+  REFERENCING NEW TABLE AS novas FOR EACH STATEMENT EXECUTE FUNCTION quaro.referencia_confere_codbarras();
+CREATE TRIGGER confere_referencias_alteracao AFTER UPDATE ON quaro_mat.material_saida_codbarras
+  REFERENCING NEW TABLE AS novas FOR EACH STATEMENT EXECUTE FUNCTION quaro.referencia_confere_codbarras();
 
 CREATE TRIGGER confere_codbarras_exclusao AFTER DELETE ON quaro_fis.empresa
   REFERENCING OLD TABLE AS antigas FOR EACH STATEMENT

@@ -221,7 +221,7 @@ private slots:
     {
         FreshDb db;
         auto usuario = db.connect("ana_souza");
-        for (const char* sql : {"alter table quaro_mat.material_saida_codbarras disable trigger confere_material_inclusao",
+        for (const char* sql : {"alter table quaro_mat.material_saida_codbarras disable trigger confere_referencias_inclusao",
                                 "alter table quaro_mat.material disable trigger confere_codbarras_exclusao"}) {
             const Recusa r = recusaDe(usuario.get(), QString::fromUtf8(sql));
             QCOMPARE(r.estado, QStringLiteral("42501"));
