@@ -6,7 +6,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 PGBIN=/usr/lib/postgresql/15/bin
 PACKAGES=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools libpq-dev
           postgresql-15 postgresql-15-orafce postgresql-15-cron fonts-dejavu-core
-          qt6-translations-l10n poppler-utils fonts-liberation2)
+          qt6-translations-l10n poppler-utils fonts-liberation2
+          sqitch libdbd-pg-perl postgresql-15-pgtap pgtap)
 
 log() { printf '[quaro] %s\n' "$*" >&2; }
 
@@ -93,7 +94,7 @@ pg_stop() {
   rm -rf "${PG_SOCK:-/nonexistent}"
 }
 
-# load_database DB: creates DB and loads every script of db/ into it.
+# load_database DB: creates DB, deploys the database plan of db/ into it and loads the sample data.
 load_database() {
   local db="$1"
   "$PGBIN/createdb" "$db"

@@ -1,7 +1,7 @@
 #pragma once
 // TF_Parametros_Materiais_Historico: the change history of one company's parameter record, its
 // configuration row and its companion lists, as the database records it (the triggers of
-// db/schema/91_historico_parametros.sql). Newest save first; each save with its time and login and
+// db/deploy/historico_parametros.sql). Newest save first; each save with its time and login and
 // its changes beneath it, every column under the caption the editor gives it and every value as
 // the editor shows it. Filter by column and period; print through the module's listings; CSV.
 //

@@ -1,3 +1,6 @@
+-- Deploy quaro_suprimentos:papeis_esquemas to pg
+BEGIN;
+
 -- Roles are cluster-wide: every statement here must survive a second load into another database.
 DO $$
 DECLARE
@@ -36,3 +39,5 @@ CREATE SCHEMA IF NOT EXISTS quaro_rh;
 CREATE SCHEMA IF NOT EXISTS quaro_pcp;
 CREATE SCHEMA IF NOT EXISTS quaro_ger;
 CREATE SCHEMA IF NOT EXISTS quaro_man;
+
+COMMIT;

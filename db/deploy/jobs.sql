@@ -1,3 +1,6 @@
+-- Deploy quaro_suprimentos:jobs to pg
+BEGIN;
+
 -- Job queue with the semantics of the Oracle job queue (DBMS_JOB), run by quaro.executa_jobs_pendentes.
 --   what:      a PL/pgSQL block "begin ...; end;" run as a DO block (no COMMIT inside: the runner
 --              commits after each job)
@@ -225,3 +228,5 @@ END $$;
 -- one committed.
 CREATE OR REPLACE FUNCTION quaro.pkg_notificacao_trava_jobs() RETURNS void
 LANGUAGE sql AS $$ SELECT pg_advisory_xact_lock(4773000001) $$;
+
+COMMIT;

@@ -1,3 +1,6 @@
+-- Deploy quaro_suprimentos:filtros_salvos to pg
+BEGIN;
+
 -- Named filters of the list screens: each login keeps its own per screen (the criterion, the
 -- screen's extra condition in force when it was saved, and the ordering's comma text). Row level
 -- security keeps every login to its own rows, whatever statement it writes; the owner of the
@@ -20,3 +23,5 @@ CREATE POLICY filtro_salvo_do_usuario ON quaro.filtro_salvo
 
 REVOKE ALL ON quaro.filtro_salvo FROM PUBLIC;
 GRANT SELECT, INSERT, UPDATE, DELETE ON quaro.filtro_salvo TO quaro_user;
+
+COMMIT;

@@ -1,3 +1,6 @@
+-- Deploy quaro_suprimentos:referencias to pg
+BEGIN;
+
 -- References checked per statement instead of by a foreign key. PostgreSQL checks a foreign key
 -- once per written row, with a query of its own for each; a list filled with a whole catalogue in
 -- one statement (the material picker adds 100,000 barcode rows at once) spends most of its time
@@ -147,3 +150,5 @@ CREATE TRIGGER confere_codbarras_esvaziamento AFTER TRUNCATE ON quaro_mat.materi
   FOR EACH STATEMENT
   EXECUTE FUNCTION quaro.referencia_confere_uso('material_saida_codbarras_codigo_material_fkey',
     'quaro_mat.material_saida_codbarras', 'codigo_material', 'quaro_mat.material', 'codigo_material');
+
+COMMIT;

@@ -1,3 +1,6 @@
+-- Deploy quaro_suprimentos:materiais to pg
+BEGIN;
+
 -- Supplies (quaro_mat): stock master data, materials and the module's parameter tables.
 
 CREATE TABLE quaro_mat.especie (
@@ -287,3 +290,5 @@ CREATE TABLE quaro_mat.material_saida_codbarras (
 -- The material picker offers only materials no company lists.
 CREATE INDEX material_saida_codbarras_material_ix ON quaro_mat.material_saida_codbarras (codigo_material);
 CREATE SEQUENCE quaro_mat.sq_material_saida_codbarras START 1000;
+
+COMMIT;

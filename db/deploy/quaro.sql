@@ -1,3 +1,6 @@
+-- Deploy quaro_suprimentos:quaro to pg
+BEGIN;
+
 -- Suite-wide objects of schema quaro: session handshake, configuration, work tables, auto texts.
 
 -- A token that identifies this backend for its whole life. The backend start time is part of it,
@@ -129,3 +132,5 @@ CREATE TABLE quaro.log_execucao_rotina (
   usuario          varchar(128) NOT NULL DEFAULT session_user,
   executado_em     timestamp(0) NOT NULL DEFAULT localtimestamp(0)
 );
+
+COMMIT;

@@ -1,3 +1,6 @@
+-- Deploy quaro_suprimentos:direitos to pg
+BEGIN;
+
 -- quaro_user may use everything of the suite; the login roles get it through membership.
 DO $$
 DECLARE
@@ -26,3 +29,5 @@ GRANT EXECUTE ON FUNCTION quaro.job_insere(numeric, timestamp, text, text), quar
   TO quaro_user;
 REVOKE ALL ON FUNCTION quaro.executa_job(numeric) FROM PUBLIC, quaro_user;
 REVOKE ALL ON PROCEDURE quaro.executa_jobs_pendentes() FROM PUBLIC, quaro_user;
+
+COMMIT;

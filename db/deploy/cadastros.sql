@@ -1,3 +1,6 @@
+-- Deploy quaro_suprimentos:cadastros to pg
+BEGIN;
+
 -- Master data of the other areas that the supplies parameters refer to.
 
 -- ===== quaro_fis: companies, branches, chart of accounts =====
@@ -215,3 +218,5 @@ CREATE TABLE quaro_pcp.motivo_bloqueio (
   tipo                    varchar(1) NOT NULL,
   ativo                   numeric(1) NOT NULL DEFAULT 1 CHECK (ativo IN (0, 1))
 );
+
+COMMIT;

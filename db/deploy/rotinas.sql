@@ -1,3 +1,6 @@
+-- Deploy quaro_suprimentos:rotinas to pg
+BEGIN;
+
 -- Server routines of the suite. A package routine SCHEMA.PKG.FN is the function schema.pkg_fn;
 -- procedures are functions returning void, called with SELECT.
 
@@ -230,3 +233,5 @@ CREATE OR REPLACE FUNCTION quaro_mat.versao_parametro(p quaro_mat.parametro_mate
 LANGUAGE sql STABLE AS $$
   SELECT md5((to_jsonb(p) - 'hr_execucao_reserva' - 'numero_job_reserva')::text)
 $$;
+
+COMMIT;

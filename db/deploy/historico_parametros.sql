@@ -1,3 +1,6 @@
+-- Deploy quaro_suprimentos:historico_parametros to pg
+BEGIN;
+
 -- Change history of the parameter records: every change of a company's parameter record, of the
 -- configuration row and of the companion lists, whoever makes it and however (the module, another
 -- program, plain SQL), is written here by the database itself.
@@ -284,3 +287,5 @@ CREATE POLICY empresas_visiveis ON quaro_mat.historico_parametro FOR SELECT TO q
 -- The parent's policy applies inside the sub-select.
 CREATE POLICY empresas_visiveis ON quaro_mat.historico_parametro_alteracao FOR SELECT TO quaro_user
   USING (EXISTS (SELECT 1 FROM quaro_mat.historico_parametro h WHERE h.id_historico = historico_parametro_alteracao.id_historico));
+
+COMMIT;

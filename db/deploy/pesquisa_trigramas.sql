@@ -1,3 +1,6 @@
+-- Deploy quaro_suprimentos:pesquisa_trigramas to pg
+BEGIN;
+
 -- Substring searches of the search dialogs without full scans.
 --
 -- The dialogs wrap the caller's select and search one of its output columns:
@@ -36,3 +39,5 @@ BEGIN
                    c.tabela || '_' || c.coluna || '_trgm', c.esquema, c.tabela, c.coluna);
   END LOOP;
 END $$;
+
+COMMIT;
