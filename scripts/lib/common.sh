@@ -80,6 +80,9 @@ max_connections = 200
 shared_preload_libraries = 'pg_cron'
 cron.database_name = '$crondb'
 cron.host = '$PG_SOCK'
+# jobs run as their owners: background workers need no password of theirs
+cron.use_background_workers = on
+max_worker_processes = 16
 CONF
   as_pg "$PGBIN/pg_ctl" -D "$PG_DIR/data" -l "$PG_DIR/server.log" -w start >/dev/null \
     || { cat "$PG_DIR/server.log" >&2; return 1; }
