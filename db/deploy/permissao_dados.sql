@@ -4,7 +4,8 @@
 -- (quaro.permissao_empresa) and the screen's rules (quaro.permissao_usuario, screen
 -- PARAMETROS_MATERIAIS) let it insert, change or delete - whatever program or psql it writes with.
 -- The screen rule is read for that fixed screen, not for the session's current screen (a setting
--- any login may change). A refused statement fails as a whole with a permission error.
+-- any login may change). A refused statement fails as a whole with a permission error. A
+-- superuser's statements are not checked, as row level security does not hold them either.
 --
 -- One exception keeps the shared reservation job working: a save of one company moves the
 -- reservation time and job number of the other reserving companies (see the parameters screen),
@@ -38,6 +39,10 @@ DECLARE
   v_empresa  text;
   v_recusada numeric;
 BEGIN
+  -- a superuser is above the suite's rules (as above row level security)
+  IF (SELECT r.rolsuper FROM pg_roles r WHERE r.rolname = session_user) THEN
+    RETURN NULL;
+  END IF;
   v_negada := CASE v_letra WHEN 'I' THEN v_regra.no_insert = 1 WHEN 'D' THEN v_regra.no_delete = 1
                            ELSE v_regra.no_update = 1 END;
   IF coalesce(v_negada, false) THEN

@@ -8,8 +8,10 @@ BEGIN;
 -- The token of this session: pid and start time in microseconds since the epoch, read from the
 -- server's record of this backend, so it does not depend on the session's time zone and no login
 -- can name another session. Computed once per statement where it filters (the policies below).
+-- With the owner's rights: after SET ROLE (the module's session runs as quaro_user) the server
+-- no longer shows the backend's start time to the session's own current role.
 CREATE OR REPLACE FUNCTION quaro.sessao_atual() RETURNS text
-LANGUAGE sql STABLE PARALLEL RESTRICTED SET search_path = pg_catalog, pg_temp AS $$
+LANGUAGE sql STABLE PARALLEL RESTRICTED SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
   SELECT a.pid::text || '@' || (extract(epoch FROM a.backend_start) * 1000000)::bigint::text
     FROM pg_catalog.pg_stat_get_activity(pg_catalog.pg_backend_pid()) a
 $$;

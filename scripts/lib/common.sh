@@ -7,7 +7,7 @@ PGBIN=/usr/lib/postgresql/15/bin
 PACKAGES=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools libpq-dev
           postgresql-15 postgresql-15-orafce postgresql-15-cron fonts-dejavu-core
           qt6-translations-l10n poppler-utils fonts-liberation2
-          sqitch libdbd-pg-perl postgresql-15-pgtap pgtap)
+          sqitch libdbd-pg-perl postgresql-15-pgtap pgtap dpkg-dev)
 
 log() { printf '[quaro] %s\n' "$*" >&2; }
 

@@ -131,6 +131,7 @@ void sondaSetvalDeSequencias(Cenario& c)
 
 void sondaLinhasDeOutraSessao(Cenario& c)
 {
+    must(c.ana.get(), "set role quaro_user");   // as the module's session runs
     must(c.ana.get(), "insert into quaro.clausula_in (chave, numero) values (1, 1001), (1, 2001)");
     must(c.ana.get(), "insert into quaro.quaro_session (name, c_value, n_value) values ('*BDE*LANGUAGE', '2', 7)");
     must(c.dono.get(), "insert into quaro_fis.contabilizacao_pendente (codigo_empresa, descricao_erro) values (1, 'CTB_ONLINE x')");
