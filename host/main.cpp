@@ -137,8 +137,10 @@ int main(int argc, char** argv)
     }
     const QByteArray language = cli.value(optLanguage).toUtf8();
     const QByteArray company = cli.value(optCompany).toUtf8();
+    // The screen the permission functions answer for: this host opens the parameters screen.
     if (!exec(conn.get(), "select quaro.set_nls_parameters()")
-        || !exec(conn.get(), "select quaro.pkg_quaro_set_empresa($1::numeric)", {company}))
+        || !exec(conn.get(), "select quaro.pkg_quaro_set_empresa($1::numeric)", {company})
+        || !exec(conn.get(), "select quaro.pkg_quaro_set_tela('PARAMETROS_MATERIAIS')"))
         return 1;
     // Handshake rows for the module, in the order it should read them.
     const char* insert = "insert into quaro.quaro_session (name, c_value, n_value) values ($1, $2, $3)";

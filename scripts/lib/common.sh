@@ -7,7 +7,7 @@ PGBIN=/usr/lib/postgresql/15/bin
 PACKAGES=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools libpq-dev
           postgresql-15 postgresql-15-orafce postgresql-15-cron fonts-dejavu-core
           qt6-translations-l10n poppler-utils fonts-liberation2
-          sqitch libdbd-pg-perl postgresql-15-pgtap pgtap)
+          sqitch libdbd-pg-perl postgresql-15-pgtap pgtap dpkg-dev)
 
 log() { printf '[quaro] %s\n' "$*" >&2; }
 
@@ -80,6 +80,9 @@ max_connections = 200
 shared_preload_libraries = 'pg_cron'
 cron.database_name = '$crondb'
 cron.host = '$PG_SOCK'
+# jobs run as their owners: background workers need no password of theirs
+cron.use_background_workers = on
+max_worker_processes = 16
 CONF
   as_pg "$PGBIN/pg_ctl" -D "$PG_DIR/data" -l "$PG_DIR/server.log" -w start >/dev/null \
     || { cat "$PG_DIR/server.log" >&2; return 1; }

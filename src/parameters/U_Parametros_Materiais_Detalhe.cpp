@@ -414,7 +414,8 @@ void TF_Parametros_Materiais_Detalhe::DBLookupComboBox1CloseUp()
         const QVariant empresa = Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value();
         Query consulta;
         consulta.setDatabaseName(QStringLiteral("Data_Base"));
-        consulta.setSql({QStringLiteral("SELECT P.* FROM QUARO_MAT.PARAMETRO_MATERIAIS P"),
+        // Whether the company has a record: its key is enough (a login may not read every column).
+        consulta.setSql({QStringLiteral("SELECT P.ID_PARAMETRO_MATERIAIS FROM QUARO_MAT.PARAMETRO_MATERIAIS P"),
                          QStringLiteral("WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
                          QStringLiteral("AND P.ID_PARAMETRO_MATERIAIS <> :ID_PARAMETRO_MATERIAIS")});
         consulta.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);

@@ -71,7 +71,7 @@ private slots:
         auto admin = db.connect();
         must(admin.get(), "insert into quaro_fin.indice (codigo_indice, descricao) values (801, 'A'), (802, 'B')");
         auto a = db.connect("quaro_admin");
-        auto b = db.connect("ana_souza");
+        auto b = db.connect("quaro_admin");   // a second session of a login that may write the table
         must(a.get(), "begin");
         must(b.get(), "begin");
         must(a.get(), "update quaro_fin.indice set descricao = 'a' where codigo_indice = 801");
@@ -93,7 +93,7 @@ private slots:
     {
         FreshDb db;
         auto a = db.connect("quaro_admin");
-        auto b = db.connect("ana_souza");
+        auto b = db.connect("quaro_admin");   // a second session of a login that may write the table
         must(a.get(), "begin");
         must(a.get(), "update quaro_fin.indice set descricao = 'a' where codigo_indice = 1");
         must(b.get(), "set lock_timeout = '200ms'");

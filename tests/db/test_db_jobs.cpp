@@ -110,7 +110,7 @@ private slots:
         must(c.get(), criar, {"42", value(c.get(), "select (sysdate() - interval '1 minute')::text"),
                               "trunc(SYSDATE) + 1 + 0.25", corpo});
         must(c.get(), criar, {"43", "2100-01-01 00:00:00", "sysdate() + 1", corpo}); // not due
-        auto runner = db.connect(); // superuser, as pg_cron
+        auto runner = db.connect("quaro_admin"); // a session of the jobs' owner, as pg_cron opens it
         must(runner.get(), "CALL quaro.executa_jobs_pendentes()");
 
         QCOMPARE(column(c.get(), "select coalesce(parametro, '') from quaro.log_execucao_rotina where rotina = $1",
@@ -135,7 +135,7 @@ private slots:
         auto c = db.connect("quaro_admin");
         must(c.get(), "select quaro.pkg_notificacao_criar_job_notificacao(50, sysdate(), null, "
                       "'begin perform quaro_mat.pkg_ordem_compra_notificar_prazo_oc(1); end;')");
-        auto runner = db.connect(); // superuser, as pg_cron
+        auto runner = db.connect("quaro_admin"); // a session of the job's owner, as pg_cron opens it
         must(runner.get(), "CALL quaro.executa_jobs_pendentes()");
         QCOMPARE(value(c.get(), existe, {"50"}), QString("0"));
         QCOMPARE(value(c.get(), "select count(*) from quaro.log_execucao_rotina"), QString("1"));
@@ -149,33 +149,23 @@ private slots:
         auto c = db.connect("quaro_admin");
         must(c.get(), "select quaro.pkg_notificacao_criar_job_notificacao(60, sysdate() - interval '1 minute', "
                       "'sysdate() + 1', 'begin perform 1 / 0; end;')");
-        auto runner = db.connect(); // superuser, as pg_cron (and to move the clock of the job)
+        auto runner = db.connect("quaro_admin"); // a session of the job's owner, as pg_cron opens it
+        auto relogio = db.connect();              // the superuser moves the job's clock
         must(runner.get(), "CALL quaro.executa_jobs_pendentes()");
         QCOMPARE(value(c.get(), "select failures || broken || (next_date > sysdate()) || (last_date is null) "
                                 "from dba_jobs where job = 60"),
                  QString("1Ntruetrue"));
         QVERIFY(value(c.get(), "select ultimo_erro from quaro.job where job = 60").contains("division by zero"));
 
-        must(runner.get(), "update quaro.job set failures = 15, next_date = sysdate() - interval '1 minute' where job = 60");
+        must(relogio.get(), "update quaro.job set failures = 15, next_date = sysdate() - interval '1 minute' where job = 60");
         must(runner.get(), "CALL quaro.executa_jobs_pendentes()");
         QCOMPARE(value(c.get(), "select failures || broken from dba_jobs where job = 60"), QString("16Y"));
 
-        must(runner.get(), "update quaro.job set next_date = sysdate() - interval '1 minute' where job = 60");
+        must(relogio.get(), "update quaro.job set next_date = sysdate() - interval '1 minute' where job = 60");
         must(runner.get(), "CALL quaro.executa_jobs_pendentes()");
         QCOMPARE(value(c.get(), "select failures from dba_jobs where job = 60"), QString("16"));
     }
 
-    // Jobs run with the rights of the user who submitted them, not those of the runner.
-    void jobRunsAsItsSubmitter()
-    {
-        FreshDb db;
-        auto c = db.connect("ana_souza");
-        must(c.get(), "select quaro.pkg_notificacao_criar_job_notificacao(70, sysdate() - interval '1 minute', "
-                      "'sysdate() + 1', 'begin insert into quaro.log_execucao_rotina (rotina) values (current_user); end;')");
-        auto runner = db.connect(); // superuser, as pg_cron
-        must(runner.get(), "CALL quaro.executa_jobs_pendentes()");
-        QCOMPARE(value(runner.get(), "select rotina from quaro.log_execucao_rotina"), QString("ana_souza"));
-    }
 
     // Ordinary logins write the queue only through its routines: no direct insert, no change of
     // another user's job (body, owner, schedule), no delete, no running of the runner.
@@ -189,8 +179,6 @@ private slots:
         QTest::newRow("change the owner") << "update quaro.job set log_user = 'postgres' where job = 80";
         QTest::newRow("move the schedule") << "update quaro.job set next_date = sysdate() where job = 80";
         QTest::newRow("delete") << "delete from quaro.job where job = 80";
-        QTest::newRow("run the queue") << "CALL quaro.executa_jobs_pendentes()";
-        QTest::newRow("run one job") << "select quaro.executa_job(80)";
     }
     void ordinaryLoginHasNoDmlOnTheQueue()
     {
@@ -224,63 +212,73 @@ private slots:
         QCOMPARE(value(admin.get(), "select count(*) from quaro.job"), QString("0"));
     }
 
-    // The owner of a job is the login that submitted it, whatever role is active; the runner
-    // does not run a job owned by a superuser or by a login outside the suite, and a body that
-    // tries to give the runner's superuser role back cannot.
-    void runnerRunsJobsOnlyAsAnOrdinaryMemberOfTheSuite_data()
+    // The owner of a job is the login that submitted it, whatever role is active, and its jobs run
+    // in a session of that login, with its rights: nobody runs a job owned by a superuser, by a
+    // login outside the suite or by no login, and a body or an interval that tries to take another
+    // role cannot.
+    void jobsRunOnlyInTheirOwnersSession_data()
     {
         QTest::addColumn<QString>("dono");        // who ends up owning the job
         QTest::addColumn<QString>("corpo");
         QTest::addColumn<QString>("erro");        // empty: the job runs
         QTest::newRow("its creator") << "ana_souza"
-            << "begin insert into quaro.log_execucao_rotina (rotina) values (current_user); end;" << "";
+            << "begin perform quaro.registra_execucao_rotina(current_user); end;" << "";
         QTest::newRow("owner is a superuser") << "postgres"
-            << "begin create table quaro.dono (x int); end;" << "não pode executar jobs";
+            << "begin create table quaro.dono (x int); end;" << "não executado";
         QTest::newRow("owner outside the suite") << "visitante_bi"
-            << "begin create table quaro.dono (x int); end;" << "não pode executar jobs";
+            << "begin create table quaro.dono (x int); end;" << "não executado";
         QTest::newRow("owner does not exist") << "ninguem"
-            << "begin create table quaro.dono (x int); end;" << "não pode executar jobs";
+            << "begin create table quaro.dono (x int); end;" << "não executado";
         QTest::newRow("body resets the role") << "ana_souza"
-            << "begin reset role; create table quaro.dono (x int); end;" << "within security-definer function";
+            << "begin reset role; create table quaro.dono (x int); end;" << "permission denied for schema quaro";
         QTest::newRow("body sets the role") << "ana_souza"
             << "begin perform set_config('role', 'postgres', true); create table quaro.dono (x int); end;"
-            << "within security-definer function";
-        QTest::newRow("interval resets the role") << "ana_souza"
-            << "begin null; end;" << "within security-definer function";
+            << "permission denied to set role";
+        QTest::newRow("interval sets the role") << "ana_souza"
+            << "begin null; end;" << "permission denied to set role";
     }
-    void runnerRunsJobsOnlyAsAnOrdinaryMemberOfTheSuite()
+    void jobsRunOnlyInTheirOwnersSession()
     {
         QFETCH(QString, dono);
         QFETCH(QString, corpo);
         QFETCH(QString, erro);
         FreshDb db;
-        auto runner = db.connect(); // superuser, as pg_cron
-        const QString intervalo = QString(QTest::currentDataTag()) == "interval resets the role"
+        auto superusuario = db.connect();
+        const QString intervalo = QString(QTest::currentDataTag()) == "interval sets the role"
                                       ? "sysdate() + (select 1 from set_config('role', 'postgres', true))"
                                       : "sysdate() + 1";
+        auto ana = db.connect("ana_souza");
         if (dono == "ana_souza") {
-            auto c = db.connect("ana_souza");
-            must(c.get(), "set role quaro_user");   // the owner is still the login
-            must(c.get(), "select quaro.job_insere(70, sysdate() - interval '1 minute', $1, $2)", {intervalo, corpo});
+            must(ana.get(), "set role quaro_user");   // the owner is still the login
+            must(ana.get(), "select quaro.job_insere(70, sysdate() - interval '1 minute', $1, $2)", {intervalo, corpo});
+            must(ana.get(), "reset role");
         } else {
             // only a superuser can put such an owner into the queue
-            must(runner.get(), "insert into quaro.job (job, log_user, what, next_date, interval) "
-                               "values (70, $1, $2, sysdate() - interval '1 minute', $3)", {dono, corpo, intervalo});
+            must(superusuario.get(), "insert into quaro.job (job, log_user, what, next_date, interval) "
+                                     "values (70, $1, $2, sysdate() - interval '1 minute', $3)", {dono, corpo, intervalo});
         }
-        QCOMPARE(value(runner.get(), "select log_user from quaro.job"), dono);
-        must(runner.get(), "CALL quaro.executa_jobs_pendentes()");
-        QCOMPARE(value(runner.get(), "select to_regclass('quaro.dono') is null"), QString("t"));
-        if (erro.isEmpty()) {
-            QCOMPARE(value(runner.get(), "select rotina from quaro.log_execucao_rotina"), QString("ana_souza"));
-            QCOMPARE(value(runner.get(), "select failures || coalesce(ultimo_erro, '') from quaro.job"), QString("0"));
+        QCOMPARE(value(superusuario.get(), "select log_user from quaro.job"), dono);
+        // pg_cron's own superuser session runs nothing; the owner's session, the owner's jobs
+        QVERIFY(errorOf(superusuario.get(), "CALL quaro.executa_jobs_pendentes()").contains("sessão do usuário postgres"));
+        must(ana.get(), "CALL quaro.executa_jobs_pendentes()");
+        QCOMPARE(value(superusuario.get(), "select to_regclass('quaro.dono') is null"), QString("t"));
+        if (erro == "não executado") {
+            QCOMPARE(value(superusuario.get(), "select failures || '/' || (last_date is null) from quaro.job"), QString("0/true"));
+            QCOMPARE(value(superusuario.get(), "select count(*) from quaro.log_execucao_rotina"), QString("0"));
+        } else if (erro.isEmpty()) {
+            QCOMPARE(value(superusuario.get(), "select rotina || '/' || usuario from quaro.log_execucao_rotina"),
+                     QString("ana_souza/ana_souza"));
+            QCOMPARE(value(superusuario.get(), "select failures || coalesce(ultimo_erro, '') from quaro.job"), QString("0"));
         } else {
-            QCOMPARE(value(runner.get(), "select failures from quaro.job"), QString("1"));
-            const QString texto = value(runner.get(), "select ultimo_erro from quaro.job");
+            QCOMPARE(value(superusuario.get(), "select failures from quaro.job"), QString("1"));
+            const QString texto = value(superusuario.get(), "select ultimo_erro from quaro.job");
             QVERIFY2(texto.contains(erro, Qt::CaseInsensitive), qPrintable(texto));
-            QCOMPARE(value(runner.get(), "select count(*) from quaro.log_execucao_rotina"), QString("0"));
+            QCOMPARE(value(superusuario.get(), "select count(*) from quaro.log_execucao_rotina"), QString("0"));
         }
-        // nothing of the run is left behind in the runner's session
-        QCOMPARE(value(runner.get(), "select count(*) from pg_proc where proname like 'quaro_job_%'"), QString("0"));
+        // the runner's session is the owner's, and nothing of the run is left in it
+        QCOMPARE(value(ana.get(), "select current_user || '/' || count(*) from pg_class "
+                                  "where relnamespace = pg_my_temp_schema()"),
+                 QString("ana_souza/0"));
     }
 };
 

@@ -72,41 +72,43 @@ const QString kEmUso = QStringLiteral("Não é possível excluir ou alterar este
 class TestDbReferencias : public QObject {
     Q_OBJECT
 private slots:
-    // Refused as the foreign keys refused, for a login with the ordinary rights; nothing of a
-    // refused statement stays.
+    // Refused as the foreign keys refused, for the login that may write the table (the list: an
+    // ordinary login; materials and companies: the administrator); nothing of a refused statement
+    // stays.
     void recusas_data()
     {
         QTest::addColumn<QString>("comando");
         QTest::addColumn<QString>("restricao");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("detalhe");
+        QTest::addColumn<QString>("login");
         QTest::newRow("material desconhecido na inclusão")
             << "insert into quaro_mat.material_saida_codbarras values (9001, 1, 999999, 0)" << kMaterial << kNaoCadastrado
-            << "Key (codigo_material)=(999999) is not present in table \"material\".";
+            << "Key (codigo_material)=(999999) is not present in table \"material\"." << "ana_souza";
         QTest::newRow("um desconhecido entre vários")
             << "insert into quaro_mat.material_saida_codbarras select 9000 + c, 2, c, 0 from unnest('{1002,999998,1011}'::numeric[]) c"
-            << kMaterial << kNaoCadastrado << "Key (codigo_material)=(999998) is not present in table \"material\".";
+            << kMaterial << kNaoCadastrado << "Key (codigo_material)=(999998) is not present in table \"material\"." << "ana_souza";
         QTest::newRow("empresa desconhecida na inclusão")
             << "insert into quaro_mat.material_saida_codbarras values (9001, 999, 1002, 0)" << kEmpresa << kNaoCadastrado
-            << "Key (codigo_empresa)=(999) is not present in table \"empresa\".";
+            << "Key (codigo_empresa)=(999) is not present in table \"empresa\"." << "ana_souza";
         QTest::newRow("material desconhecido na alteração")
             << "update quaro_mat.material_saida_codbarras set codigo_material = 999999 where codigo_material = 1001"
-            << kMaterial << kNaoCadastrado << "Key (codigo_material)=(999999) is not present in table \"material\".";
+            << kMaterial << kNaoCadastrado << "Key (codigo_material)=(999999) is not present in table \"material\"." << "ana_souza";
         QTest::newRow("empresa desconhecida na alteração")
             << "update quaro_mat.material_saida_codbarras set codigo_empresa = 999 where codigo_material = 2001"
-            << kEmpresa << kNaoCadastrado << "Key (codigo_empresa)=(999) is not present in table \"empresa\".";
+            << kEmpresa << kNaoCadastrado << "Key (codigo_empresa)=(999) is not present in table \"empresa\"." << "ana_souza";
         QTest::newRow("exclusão de material da lista")
             << "delete from quaro_mat.material where codigo_material in (1002, 1001)" << kMaterial << kEmUso
-            << "Key (codigo_material)=(1001) is still referenced from table \"material_saida_codbarras\".";
+            << "Key (codigo_material)=(1001) is still referenced from table \"material_saida_codbarras\"." << "quaro_admin";
         QTest::newRow("troca do código de material da lista")
             << "update quaro_mat.material set codigo_material = 9999 where codigo_material = 2001" << kMaterial << kEmUso
-            << "Key (codigo_material)=(2001) is still referenced from table \"material_saida_codbarras\".";
+            << "Key (codigo_material)=(2001) is still referenced from table \"material_saida_codbarras\"." << "quaro_admin";
         QTest::newRow("exclusão de empresa da lista")
             << "delete from quaro_fis.empresa where codigo_empresa = 901" << kEmpresa << kEmUso
-            << "Key (codigo_empresa)=(901) is still referenced from table \"material_saida_codbarras\".";
+            << "Key (codigo_empresa)=(901) is still referenced from table \"material_saida_codbarras\"." << "quaro_admin";
         QTest::newRow("troca do código de empresa da lista")
             << "update quaro_fis.empresa set codigo_empresa = 902 where codigo_empresa = 901" << kEmpresa << kEmUso
-            << "Key (codigo_empresa)=(901) is still referenced from table \"material_saida_codbarras\".";
+            << "Key (codigo_empresa)=(901) is still referenced from table \"material_saida_codbarras\"." << "quaro_admin";
     }
     void recusas()
     {
@@ -114,6 +116,7 @@ private slots:
         QFETCH(QString, restricao);
         QFETCH(QString, texto);
         QFETCH(QString, detalhe);
+        QFETCH(QString, login);
         FreshDb db;
         auto admin = db.connect();
         // A company that only the list refers to.
@@ -121,7 +124,7 @@ private slots:
         must(admin.get(), "insert into quaro_mat.material_saida_codbarras values (9000, 901, 1011, 0)");
         const QString antes = lista(admin.get());
         const QString materiais = value(admin.get(), "select count(*) || '/' || sum(codigo_material) from quaro_mat.material");
-        auto usuario = db.connect("ana_souza");
+        auto usuario = db.connect(login);
         const Recusa r = recusaDe(usuario.get(), comando);
         QCOMPARE(r.estado, QStringLiteral("23503"));
         QCOMPARE(r.restricao, restricao);
@@ -138,15 +141,17 @@ private slots:
         FreshDb db;
         auto admin = db.connect();
         must(admin.get(), "insert into quaro_fis.empresa (codigo_empresa, razao_social) values (901, 'Sem lista')");
-        auto usuario = db.connect("ana_souza");
+        auto usuario = db.connect("ana_souza");     // writes the list
+        auto cadastro = db.connect("quaro_admin");  // writes materials and companies
         for (const char* sql : {"insert into quaro_mat.material_saida_codbarras select 9000 + c, 2, c, 1 "
                                 "from unnest('{1002,1011,2001}'::numeric[]) c",
-                                "update quaro_mat.material_saida_codbarras set tipo_codigo_barra = 0 where codigo_empresa = 2",
-                                "update quaro_mat.material set nome = nome || ' (revisado)' where codigo_material in (1001, 1002)",
+                                "update quaro_mat.material_saida_codbarras set tipo_codigo_barra = 0 where codigo_empresa = 2"})
+            must(usuario.get(), QString::fromUtf8(sql));
+        for (const char* sql : {"update quaro_mat.material set nome = nome || ' (revisado)' where codigo_material in (1001, 1002)",
                                 "update quaro_mat.material set codigo_material = 9999 where codigo_material = 5021",
                                 "delete from quaro_mat.material where codigo_material in (1003, 9999)",
                                 "delete from quaro_fis.empresa where codigo_empresa = 901"})
-            must(usuario.get(), QString::fromUtf8(sql));
+            must(cadastro.get(), QString::fromUtf8(sql));
         QCOMPARE(lista(admin.get()), QStringLiteral("1/1001 1/2001 2/1002 2/1011 2/2001"));
         QCOMPARE(value(admin.get(), "select count(*) from quaro_mat.material where codigo_material in (1003, 5021, 9999)"),
                  QStringLiteral("0"));
@@ -188,8 +193,8 @@ private slots:
         const QString existe = material ? "select count(*) from quaro_mat.material where codigo_material = 1002"
                                         : "select count(*) from quaro_fis.empresa where codigo_empresa = 901";
         const QString restricao = material ? kMaterial : kEmpresa;
-        auto a = db.connect("ana_souza");
-        auto b = db.connect("carla_mendes");
+        auto a = db.connect("ana_souza");     // includes into the list
+        auto b = db.connect("quaro_admin");   // deletes the material or the company
         PGconn* antes = primeiro == QLatin1String("inclui") ? a.get() : b.get();
         PGconn* depois = antes == a.get() ? b.get() : a.get();
         must(antes, "begin");

@@ -12,8 +12,8 @@ private slots:
     void clausulaInIsPrivatePerSession()
     {
         FreshDb db;
-        auto a = db.connect();
-        auto b = db.connect();
+        auto a = db.connect("ana_souza");
+        auto b = db.connect("ana_souza");   // the same login in another session
         const QString ins = "INSERT INTO QUARO.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( $1 , $2 )";
         must(a.get(), ins, {"1", "1001"});
         must(a.get(), ins, {"1", "2001"});
@@ -56,11 +56,11 @@ private slots:
     {
         FreshDb db;
         auto admin = db.connect();
-        auto c = db.connect();
+        auto c = db.connect("ana_souza");
         const QString pid = value(c.get(), "select pg_backend_pid()");
         // a row left by an earlier backend that had the same pid
         must(admin.get(), "insert into quaro.clausula_in_sessao (sessao, chave, numero) values ($1, 1, 99)",
-             {pid + "@19990101000000000000"});
+             {pid + "@915148800000000"});
         QCOMPARE(value(c.get(), "select count(*) from quaro.clausula_in where chave = 1"), QString("0"));
         must(admin.get(), "select quaro.limpa_clausula_in()");
         QCOMPARE(value(admin.get(), "select count(*) from quaro.clausula_in_sessao"), QString("0"));
@@ -181,9 +181,9 @@ private slots:
         QTest::newRow("horas zero") << "select QUARO.CONVERTE_NUMERO_EM_HORAS(0)" << "00:00:00";
         QTest::newRow("conta pai") << "select quaro_fis.pkg_conta_contabil_possui_filhos(1001)" << "3";
         QTest::newRow("conta folha") << "select quaro_fis.pkg_conta_contabil_possui_filhos(1002)" << "0";
-        QTest::newRow("156 colunas") << "select count(*) from information_schema.columns "
-                                        "where table_schema = 'quaro_mat' and table_name = 'parametro_materiais'"
-                                     << "156";
+        QTest::newRow("156 colunas e a versao") << "select count(*) from information_schema.columns "
+                                                   "where table_schema = 'quaro_mat' and table_name = 'parametro_materiais'"
+                                                << "157";
         QTest::newRow("sequencia") << "select nextval('QUARO_MAT.SQ_PARAMETRO_MATERIAIS') > 2" << "t";
         QTest::newRow("configuracao") << "SELECT plano_contas_unificado FROM QUARO.CONFIG_QUARO" << "1";
     }
@@ -227,16 +227,19 @@ private slots:
         QCOMPARE(column(a.get(), le), QStringList({"LANGUAGE=2", "USER NAME=quaro_admin"}));
         QCOMPARE(value(b.get(), "select count(*) from quaro.quaro_session"), QString("0"));
 
-        // rows of a session that ended are purged by the job runner
+        // rows of a session that ended are purged by the job runner (in any owner's session), the
+        // live session's stay
         auto c = db.connect("carla_mendes");
         must(c.get(), "insert into quaro.quaro_session (name, c_value, n_value) values ('*BDE*LANGUAGE', '1', 1)");
         c.reset();
-        auto runner = db.connect();
-        QTRY_COMPARE(value(runner.get(), "select count(*) from pg_stat_activity where usename = 'carla_mendes' "
-                                           "and datname = current_database()"),
+        auto admin = db.connect();
+        QTRY_COMPARE(value(admin.get(), "select count(*) from pg_stat_activity where usename = 'carla_mendes' "
+                                          "and datname = current_database()"),
                      QString("0"));
+        auto runner = db.connect("bruno_lima");
         must(runner.get(), "CALL quaro.executa_jobs_pendentes()");
-        QCOMPARE(value(runner.get(), "select count(*) from quaro.quaro_session_sessao"), QString("2"));
+        QCOMPARE(value(admin.get(), "select count(*) from quaro.quaro_session_sessao"), QString("2"));
+        QCOMPARE(column(a.get(), le), QStringList({"LANGUAGE=2", "USER NAME=quaro_admin"}));
     }
 
     void inconsistenciesAreRecordedPerSession()

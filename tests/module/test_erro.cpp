@@ -30,7 +30,7 @@ private slots:
     {
         mod::ModuleLoad();
         m_db = std::make_unique<FreshDb>();
-        m_host = m_db->connect();
+        m_host = m_db->connect("quaro_admin");   // the host's login
         mod::DBSync(nullptr, m_host.get(), nullptr);
     }
     void cleanup()
@@ -115,7 +115,9 @@ private slots:
     void failedTranslationShowsTheOriginalError()
     {
         QFETCH(QString, quebra);
-        PQclear(PQexec(m_host.get(), quebra.toUtf8().constData()));
+        // dropping a routine is the owner's; the rest happens on the host's session
+        auto dono = m_db->connect();
+        PQclear(PQexec(quebra.startsWith(QLatin1String("drop")) ? dono.get() : m_host.get(), quebra.toUtf8().constData()));
         ScopedDialogs dialogs;
         QString shown;
         ModalWatcher watcher([&](QWidget* w) {

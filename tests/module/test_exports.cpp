@@ -66,7 +66,7 @@ private slots:
     void lifecycle()
     {
         FreshDb db;
-        auto host = db.connect();
+        auto host = db.connect("quaro_admin");   // the host's login
         exec(host.get(), "select quaro.set_nls_parameters()");
         exec(host.get(), "insert into quaro.quaro_session (name, c_value, n_value) values "
                          "('*BDE*LANGUAGE', '3', 2), ('*BDE*DEFAULT COMPANY', '5', 1), ('X*BDE*', 'k', 3)");
@@ -115,9 +115,10 @@ private slots:
     void modalOpeningRefusedWhenClocksDiffer()
     {
         FreshDb db;
-        auto host = db.connect();
-        exec(host.get(), "CREATE FUNCTION public.sysdate() RETURNS timestamp LANGUAGE sql AS "
-                         "$$ SELECT localtimestamp(0) - interval '1 day' $$");
+        auto host = db.connect("quaro_admin");   // the host's login
+        exec(db.connect().get(), "CREATE FUNCTION public.sysdate() RETURNS timestamp LANGUAGE sql AS "
+                                 "$$ SELECT localtimestamp(0) - interval '1 day' $$;"
+                                 "GRANT EXECUTE ON FUNCTION public.sysdate() TO PUBLIC");
         Library lib;
         QVERIFY(lib.load());
         lib.DBSync(nullptr, host.get(), nullptr);

@@ -25,7 +25,8 @@ const QDateTime kServidor(QDate(2024, 5, 10), QTime(12, 0, 0));
 void congelaRelogioServidor(PGconn* c)
 {
     exec(c, "CREATE FUNCTION public.sysdate() RETURNS timestamp LANGUAGE sql AS "
-            "$$ SELECT timestamp '2024-05-10 12:00:00' $$");
+            "$$ SELECT timestamp '2024-05-10 12:00:00' $$;"
+            "GRANT EXECUTE ON FUNCTION public.sysdate() TO PUBLIC");   // new routines get no rights by default
 }
 
 // The workstation's time zone for the rest of a test case (restored afterwards).
@@ -102,7 +103,7 @@ private slots:
         QFETCH(QStringList, params);
         QFETCH(int, language);
         FreshDb db;
-        auto host = db.connect();
+        auto host = db.connect("quaro_admin");   // the host's login
         for (const QString& r : rows) {
             const QStringList p = r.split('|');
             insereSessao(host.get(), p[0], p[1], p[2].toInt());
@@ -123,7 +124,7 @@ private slots:
     void parametrosSessaoTextJoinsWithCrLf()
     {
         FreshDb db;
-        auto host = db.connect();
+        auto host = db.connect("quaro_admin");   // the host's login
         insereSessao(host.get(), "*BDE*LANGUAGE", "3", 2);
         insereSessao(host.get(), "*BDE*DEFAULT COMPANY", "5", 1);
         quaro::db::Connection c;
@@ -135,7 +136,7 @@ private slots:
     void secondDBSyncReattachesAndKeepsTheHostConnection()
     {
         FreshDb db;
-        auto host = db.connect();
+        auto host = db.connect("quaro_admin");   // the host's login
         insereSessao(host.get(), "*BDE*LANGUAGE", "3", 1);
         mod::DBSync(nullptr, host.get(), nullptr);
         insereSessao(host.get(), "*BDE*DEFAULT COMPANY", "7", 1);
@@ -174,8 +175,8 @@ private slots:
         FusoHorario fuso(zona);
         QCOMPARE(deslocamento(), deslocamentoZona);   // the zone is really in effect
         FreshDb db;
-        auto host = db.connect();
-        congelaRelogioServidor(host.get());
+        auto host = db.connect("quaro_admin");   // the host's login
+        congelaRelogioServidor(db.connect().get());
         mod::DBSync(nullptr, host.get(), nullptr);
         mod::setLocalClock([=] { return kServidor.addSecs(offsetSecs); });
         ScopedDialogs dialogs;
@@ -199,7 +200,7 @@ private slots:
     void twoModalOpeningsUseTwoInstances()
     {
         FreshDb db;
-        auto host = db.connect();
+        auto host = db.connect("quaro_admin");   // the host's login
         mod::DBSync(nullptr, host.get(), nullptr);
         QList<QPointer<QObject>> forms;
         QList<bool> previousGone;
@@ -217,8 +218,8 @@ private slots:
     void modelessNeverChecksTheClockAndFreesItselfOnClose()
     {
         FreshDb db;
-        auto host = db.connect();
-        congelaRelogioServidor(host.get());
+        auto host = db.connect("quaro_admin");   // the host's login
+        congelaRelogioServidor(db.connect().get());
         mod::DBSync(nullptr, host.get(), nullptr);
         mod::setLocalClock([] { return kServidor.addDays(2); });
         ScopedDialogs dialogs;
@@ -235,7 +236,7 @@ private slots:
     void libExitFreesAllButTheReportSearchAndOpenScreens()
     {
         FreshDb db;
-        auto host = db.connect();
+        auto host = db.connect("quaro_admin");   // the host's login
         mod::DBSync(nullptr, host.get(), nullptr);
         mod::ex_F_Parametros_Materiais(nullptr, false);
         QPointer<QObject> erro = F_Erro, pesquisa = F_PesquisaGlobal, report = F_PesquisaGlobal5Report,
@@ -255,7 +256,7 @@ private slots:
     void libExitRemovesTheFocusWatcherFromTheHostApplication()
     {
         FreshDb db;
-        auto host = db.connect();
+        auto host = db.connect("quaro_admin");   // the host's login
         mod::DBSync(nullptr, host.get(), nullptr);
         { quaro::ui::DBEdit edit; }   // a data-aware control of the module installs the watcher
         const auto watcher = [] {

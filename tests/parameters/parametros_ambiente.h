@@ -1,6 +1,6 @@
 #pragma once
 // Shared set-up of the parameter-record suites: a fresh database with the server clock frozen at
-// 2024-05-10 12:00:00, the module's connection "Data_Base" on it (optionally as another login),
+// 2024-05-10 12:00:00, the module's connection "Data_Base" on it (as quaro_admin, or another login),
 // a second plain libpq session for checks, and the save protocol of the record forms.
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -19,7 +19,8 @@ inline void congelaRelogioServidor(PGconn* c)
 {
     // public comes before oracle on the search path: unqualified sysdate() calls read this one.
     exec(c, "CREATE FUNCTION public.sysdate() RETURNS timestamp LANGUAGE sql AS "
-            "$$ SELECT timestamp '2024-05-10 12:00:00' $$");
+            "$$ SELECT timestamp '2024-05-10 12:00:00' $$;"
+            "GRANT EXECUTE ON FUNCTION public.sysdate() TO PUBLIC");   // new routines get no rights by default
 }
 
 struct Ambiente {
@@ -28,10 +29,17 @@ struct Ambiente {
         outra = db.connect();
         congelaRelogioServidor(outra.get());
         conexao = std::make_unique<quaro::db::Connection>();
-        abreDataBase(*conexao, db, usuario);
+        // as the host logs in: the suite's application login, never the cluster's superuser
+        abreDataBase(*conexao, db, usuario.isEmpty() ? QStringLiteral("quaro_admin") : usuario);
     }
     QVariant valor(const QString& sql) const { return scalar(outra.get(), sql); }
     void executa(const QString& sql) const { exec(outra.get(), sql); }
+    // Set-up as the module's own login: a job belongs to whoever creates it, and a superuser may
+    // own none.
+    void executaComoAplicacao(const QString& sql) const
+    {
+        exec(outra.get(), QStringLiteral("BEGIN; SET LOCAL SESSION AUTHORIZATION quaro_admin; ") + sql + QStringLiteral("; COMMIT"));
+    }
     int jobs() const { return valor(QStringLiteral("select count(*) from quaro.job")).toInt(); }
 
     FreshDb db;

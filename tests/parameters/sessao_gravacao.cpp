@@ -39,7 +39,7 @@ int main(int argc, char** argv)
 
     TDataModule_Library modulo;
     DataModule_Library = &modulo;
-    modulo.Database1->setParams({QStringLiteral("DATABASE NAME=") + banco});
+    modulo.Database1->setParams({QStringLiteral("DATABASE NAME=") + banco, QStringLiteral("USER NAME=quaro_admin")});
     modulo.Database1->open();
     // The barrier waits on a session of its own: the module's session stays as the screen left it.
     PgConnPtr barreira = comBarreira ? connectTo(banco) : PgConnPtr{};

@@ -42,7 +42,7 @@ const QString kCorpoPrazo3 = QStringLiteral(
 // whether ours was seen waiting (so the two really met).
 bool emConcorrencia(Ambiente& a, const char* sqlOutra, const std::function<void()>& nossa)
 {
-    PgConnPtr outra = a.db.connect();
+    PgConnPtr outra = a.db.connect(QStringLiteral("ana_souza"));   // another user of the screen
     exec(outra.get(), "begin");
     exec(outra.get(), QString::fromUtf8(sqlOutra));
     const int nossoPid = PQbackendPID(a.conexao->handle());
@@ -81,7 +81,8 @@ private slots:
         TParametros_Materiais_Dados d;
         Query& q = abre(d);
         QCOMPARE(q.recordCount(), 2);
-        QCOMPARE(q.fieldCount(), 156 + 78 + 1);   // columns, descriptions, the record's version
+        QCOMPARE(q.fieldCount(), 155 + 78 + 1);   // columns but the secret one, descriptions, the record's version
+        QVERIFY(!q.findField("SENHA_INVOICECARE"));
         q.first();
         QCOMPARE(q.fieldByName("CODIGO_EMPRESA").asInteger(), 1);
         QCOMPARE(q.fieldByName("RAZAO_SOCIAL").asString(), QStringLiteral("Metalúrgica Vale do Aço Ltda"));
@@ -148,18 +149,19 @@ private slots:
     void alteracaoGravaSoOQueMudou()
     {
         Ambiente a;
-        const QString antes = a.valor("select row_to_json(p)::text from quaro_mat.parametro_materiais p "
+        // (the record's version is the database's, and changes with every save)
+        const QString antes = a.valor("select (to_jsonb(p) - 'versao_registro')::text from quaro_mat.parametro_materiais p "
                                       "where codigo_empresa = 1").toString();
         TParametros_Materiais_Dados d;
         Query& q = editaEmpresa(d, 1);
         q.fieldByName("TAMANHO_MAXIMO_ANEXO").setAsFloat(42);
         q.fieldByName("DESCRICAO_REQUISICAO").setAsString(QStringLiteral("não é gravada"));
         grava(q);
-        const QString depois = a.valor("select row_to_json(p)::text from quaro_mat.parametro_materiais p "
+        const QString depois = a.valor("select (to_jsonb(p) - 'versao_registro')::text from quaro_mat.parametro_materiais p "
                                        "where codigo_empresa = 1").toString();
         QVERIFY(antes != depois);
-        QCOMPARE(depois, QString(antes).replace(QStringLiteral("\"tamanho_maximo_anexo\":10"),
-                                                QStringLiteral("\"tamanho_maximo_anexo\":42")));
+        QCOMPARE(depois, QString(antes).replace(QStringLiteral("\"tamanho_maximo_anexo\": 10"),
+                                                QStringLiteral("\"tamanho_maximo_anexo\": 42")));
     }
 
     void exclusaoRemoveORegistro()
@@ -324,8 +326,10 @@ private slots:
     {
         QFETCH(QString, hora);
         QFETCH(QString, primeira);
-        Ambiente a(QStringLiteral("quaro_admin"));   // the queue runs no job of a superuser
-        a.executa("select quaro.pkg_notificacao_criar_job_notificacao(7, null, 'sysdate() + 1', 'begin null; end;')");
+        Ambiente a;
+        // jobs are created and run in sessions of their owner (a superuser may do neither)
+        auto dono = a.db.connect(QStringLiteral("quaro_admin"));
+        exec(dono.get(), "select quaro.pkg_notificacao_criar_job_notificacao(7, null, 'sysdate() + 1', 'begin null; end;')");
         TParametros_Materiais_Dados d;
         Query& q = editaEmpresa(d, 3);
         q.fieldByName("ENVIA_NOTIF_PRAZO_ENTREGA").setAsFloat(1);
@@ -338,7 +342,7 @@ private slots:
         QCOMPARE(job(a, "8", "interval"), QStringLiteral("sysdate() + 1"));
         QCOMPARE(job(a, "8", "what"), kCorpoPrazo3);
         // The body runs in the queue as written.
-        QVERIFY(a.valor("select quaro.executa_job(8)::int").toInt() == 1);
+        QCOMPARE(scalar(dono.get(), "select quaro.executa_job(8)::int").toInt(), 1);
         QCOMPARE(a.valor("select count(*) from quaro.log_execucao_rotina where parametro = '3'").toInt(), 1);
     }
 
@@ -352,7 +356,7 @@ private slots:
         grava(q);
         const QString antigo = registro(a, 3, "numero_job_prazo_entrega");
         // Another job after ours: the new one cannot take the old number back.
-        a.executa("select quaro.pkg_notificacao_criar_job_notificacao(20, null, 'sysdate() + 1', 'begin null; end;')");
+        a.executaComoAplicacao("select quaro.pkg_notificacao_criar_job_notificacao(20, null, 'sysdate() + 1', 'begin null; end;')");
 
         q.edit();
         q.fieldByName("HR_EXECUCAO_PRAZO_ENTREGA").setAsString("18:15");
@@ -599,7 +603,7 @@ private slots:
     void numeroOcupadoNoMeioDoCaminhoTomaOProximo()
     {
         Ambiente a;
-        a.executa("select quaro.pkg_notificacao_criar_job_notificacao(5, null, 'sysdate() + 1', 'begin null; end;')");
+        a.executaComoAplicacao("select quaro.pkg_notificacao_criar_job_notificacao(5, null, 'sysdate() + 1', 'begin null; end;')");
         quaro::db::TransactionGuard t(*a.conexao);
         const double n = TParametros_Materiais_Dados::CriaJobNotificacao(
             *a.conexao, 5, QDateTime(QDate(2024, 5, 11), QTime(7, 0)), QStringLiteral("sysdate() + 1"), kCorpoPrazo3);

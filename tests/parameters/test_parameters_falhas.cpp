@@ -114,7 +114,7 @@ struct Cenario {
     explicit Cenario(const char* preparo)
     {
         preparaFalhas(a.outra.get());
-        a.executa(QString::fromUtf8(preparo));
+        a.executaComoAplicacao(QString::fromUtf8(preparo));
         anterior = quaro::ui::setDialogs(std::unique_ptr<quaro::ui::Dialogs>(dlg = new SempreSim));
         tela = std::make_unique<TF_Parametros_Materiais>();
         mostra(*tela);

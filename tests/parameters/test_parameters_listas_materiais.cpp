@@ -198,7 +198,7 @@ private slots:
         DialogoDeErro erro;
         TF_Parametros_Materiais tela;
         mostra(tela);
-        PgConnPtr exclui = a.db.connect(QStringLiteral("carla_mendes"));
+        PgConnPtr exclui = a.db.connect(QStringLiteral("quaro_admin"));   // materials are the administrator's
         PgConnPtr observa = a.db.connect();
         exec(exclui.get(), "begin");
         exec(exclui.get(), "delete from quaro_mat.material where codigo_material = 1002");

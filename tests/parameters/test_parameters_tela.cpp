@@ -183,7 +183,7 @@ private slots:
     void abertaPeloModuloComOsDadosDeExemplo()
     {
         FreshDb db;
-        auto host = db.connect();
+        auto host = db.connect("quaro_admin");   // the host's login
         quaro::module::ModuleLoad();
         struct Descarrega {
             ~Descarrega() { quaro::module::ModuleUnload(); }

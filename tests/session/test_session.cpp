@@ -19,7 +19,7 @@ using namespace quaro::test;
 namespace {
 // The module's data module with the test database's handle adopted, as after DBSync.
 struct Sessao {
-    explicit Sessao(const FreshDb& db) : host(db.connect())
+    explicit Sessao(const FreshDb& db) : host(db.connect("quaro_admin"))
     {
         modulo = std::make_unique<TDataModule_Library>();
         DataModule_Library = modulo.get();
@@ -122,7 +122,7 @@ private slots:
     void adoptedHandleRunsNoAfterConnect()
     {
         FreshDb db;
-        auto host = db.connect();
+        auto host = db.connect("quaro_admin");   // the host's login
         exec(host.get(), "select quaro.pkg_quaro_set_empresa(4)");
         {
             TDataModule_Library dm;
@@ -132,7 +132,7 @@ private slots:
             q.setDatabaseName("DATA_BASE");
             q.setSql("select current_user u, quaro.pkg_quaro_get_empresa() e");
             q.open();
-            QCOMPARE(q.fieldByName("u").asString(), QStringLiteral("postgres"));
+            QCOMPARE(q.fieldByName("u").asString(), QStringLiteral("quaro_admin"));
             QCOMPARE(q.fieldByName("e").asInteger(), 4);
             dm.SetEmpresa(3);
             QCOMPARE(GetEmpresaAtual(), 3);
@@ -240,7 +240,7 @@ private slots:
     {
         FreshDb db;
         Sessao s(db);
-        QCOMPARE(GetUsuario(), QStringLiteral("postgres"));
+        QCOMPARE(GetUsuario(), QStringLiteral("quaro_admin"));
         const QDateTime servidor = GetDataHoraServidor();
         QVERIFY(servidor.isValid());
         QVERIFY(qAbs(servidor.secsTo(QDateTime::fromString(
@@ -289,7 +289,7 @@ private slots:
         if (erro.isEmpty()) {
             const double a = GetProximoSequencial(nome);
             QCOMPARE(GetProximoSequencial(nome), a + 1);
-            QCOMPARE(scalar(s.host.get(), "select last_value from quaro_mat.sq_parametro_materiais").toDouble(), a + 1);
+            QCOMPARE(scalar(db.connect().get(), "select last_value from quaro_mat.sq_parametro_materiais").toDouble(), a + 1);
         } else {
             QCOMPARE(erroDe([&] { GetProximoSequencial(nome); }), erro);
             QCOMPARE(scalar(s.host.get(), "select count(*) from pg_tables where tablename = 'config_quaro'").toString(), "1");
@@ -400,7 +400,8 @@ private slots:
     {
         FreshDb db;
         Sessao s(db);
-        exec(s.host.get(), "create table t (id int, nome varchar(10), foto bytea); insert into t values (1, 'a', null)");
+        exec(db.connect().get(), "create table t (id int, nome varchar(10), foto bytea); insert into t values (1, 'a', null);"
+                                 "grant all on t to public");
         QVERIFY(!RegistroModificado(nullptr));
         UpdateSQL upd;
         Query q;

@@ -26,7 +26,8 @@ void preparaFalhas(PGconn* admin)
         "LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$ BEGIN "
         "  PERFORM pg_terminate_backend(pg_backend_pid()); "
         "  PERFORM pg_sleep(5); "
-        "END $$;"));
+        "END $$;"
+        "GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA falha TO PUBLIC;"));
 }
 
 Falhas::Falhas(quaro::db::Connection& conexao) : m_conexao(conexao)

@@ -1,0 +1,18 @@
+-- Revert quaro_suprimentos:permissao_dados from pg
+BEGIN;
+DROP TRIGGER confere_permissao_alteracao ON quaro_mat.grupo;
+DROP TRIGGER confere_permissao_alteracao ON quaro.config_quaro;
+DROP TRIGGER confere_permissao_inclusao ON quaro_mat.material_saida_codbarras;
+DROP TRIGGER confere_permissao_alteracao ON quaro_mat.material_saida_codbarras;
+DROP TRIGGER confere_permissao_exclusao ON quaro_mat.material_saida_codbarras;
+DROP TRIGGER confere_permissao_inclusao ON quaro_mat.parametro_materiais_usuario_cp;
+DROP TRIGGER confere_permissao_alteracao ON quaro_mat.parametro_materiais_usuario_cp;
+DROP TRIGGER confere_permissao_exclusao ON quaro_mat.parametro_materiais_usuario_cp;
+DROP TRIGGER confere_permissao_inclusao ON quaro_mat.parametro_cotacao_participante;
+DROP TRIGGER confere_permissao_alteracao ON quaro_mat.parametro_cotacao_participante;
+DROP TRIGGER confere_permissao_exclusao ON quaro_mat.parametro_cotacao_participante;
+DROP TRIGGER confere_permissao_inclusao ON quaro_mat.parametro_materiais;
+DROP TRIGGER confere_permissao_alteracao ON quaro_mat.parametro_materiais;
+DROP TRIGGER confere_permissao_exclusao ON quaro_mat.parametro_materiais;
+DROP FUNCTION quaro.confere_permissao_parametros(), quaro.permissao_tela(text);
+COMMIT;
