@@ -196,7 +196,7 @@ bool comVisualizacao(const std::function<void()>& abre, const std::function<void
     bool viu = false;
     QTimer::singleShot(0, [&] {
         QPrintPreviewDialog* p = nullptr;
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             p = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
             return p && p->isVisible();
         });
