@@ -7,6 +7,7 @@
 #include "../parameters/editor_modal.h"
 #include "../parameters/parametros_ambiente.h"
 #include "scripteddialogs.h"
+#include "telas.h"
 #include "testdb.h"
 #include "framework/C_EntryGrid2.h"
 #include "framework/ListagemIntf.h"
@@ -630,10 +631,20 @@ private slots:
 
     // --- from the list form -------------------------------------------------------------------------
 
+    void visualizacaoPelaLista_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::newRow("Portuguese") << int(quaro::i18n::Portuguese);
+        QTest::newRow("Spanish") << int(quaro::i18n::Spanish);
+        QTest::newRow("English") << int(quaro::i18n::English);
+    }
     void visualizacaoPelaLista()
     {
+        QFETCH(int, idioma);
         Ambiente a;
         ScopedDialogs dlg;
+        quaro::i18n::LangDispatcher linguas;
+        linguas.setActiveLanguage(idioma);
         quaro::framework::RegistraListagens();
         TF_Itens lista;
         lista.show();
@@ -647,7 +658,13 @@ private slots:
             });
             if (!p) return;
             viu = true;
-            QCOMPARE(p->windowTitle(), QStringLiteral("Listagem Itens"));
+            // Closed whatever a check below says: a failed check must not leave it waiting.
+            struct Fecha {
+                QPrintPreviewDialog* p;
+                ~Fecha() { p->reject(); }
+            } fecha{p};
+            QVERIFY2(p->windowTitle().endsWith(QLatin1String(" Itens")), qPrintable(p->windowTitle()));
+            if (idioma == quaro::i18n::Portuguese) QCOMPARE(p->windowTitle(), QStringLiteral("Listagem Itens"));
             QVERIFY(p->windowState() & Qt::WindowMaximized);
             auto* w = p->findChild<QPrintPreviewWidget*>();
             QVERIFY(w);
@@ -670,7 +687,10 @@ private slots:
             }
             QVERIFY(barra->actions().indexOf(p->findChild<QAction*>(QStringLiteral("fitPageAction"))) > 4);
             QVERIFY(!barra->actions().last()->isSeparator());
-            p->reject();
+            // The picture once the window is laid out maximised.
+            (void)QTest::qWaitFor([&] { return p->isMaximized() && p->width() >= 600; }, 2000);
+            const char* const sufixo[] = {"", "pt", "es", "en"};
+            QVERIFY(!quaro::test::salvaTela(p, QStringLiteral("visualizacao-") + QLatin1String(sufixo[idioma])).isEmpty());
         });
         lista.B_Print->click();
         QVERIFY(viu);
