@@ -792,11 +792,12 @@ constexpr int kTextoCompleto = Qt::UserRole + 1;
 // Marks the row that opens a save (its time and login).
 constexpr int kEntrada = Qt::UserRole;
 
-QStandardItem* celula(const QString& texto)
+// A cell; a caption or value the column may be too narrow for shows whole in its tooltip.
+QStandardItem* celula(const QString& texto, bool dica = false)
 {
     auto* item = new QStandardItem(umaLinha(texto));
     item->setData(texto, kTextoCompleto);
-    if (texto.size() > 40 || texto.contains(QLatin1Char('\n'))) item->setToolTip(texto);
+    if (dica && !texto.isEmpty()) item->setToolTip(texto);
     return item;
 }
 } // namespace
@@ -983,9 +984,9 @@ void TF_Parametros_Materiais_Historico::leHistorico()
         const TAlteracaoHistorico& a = l.alteracao;
         const QHash<QString, QString> antes{{QStringLiteral("TIPO_TOLERANCIA_PRAZO_PAGTO"), l.unidadeAntes}};
         const QHash<QString, QString> depois{{QStringLiteral("TIPO_TOLERANCIA_PRAZO_PAGTO"), l.unidadeDepois}};
-        Modelo->appendRow({celula({}), celula({}), celula(m_catalogo.legenda(a.tabela, a.coluna, a.linha)),
-                           celula(m_catalogo.valor(a.tabela, a.coluna, a.antes, antes)),
-                           celula(m_catalogo.valor(a.tabela, a.coluna, a.depois, depois))});
+        Modelo->appendRow({celula({}), celula({}), celula(m_catalogo.legenda(a.tabela, a.coluna, a.linha), true),
+                           celula(m_catalogo.valor(a.tabela, a.coluna, a.antes, antes), true),
+                           celula(m_catalogo.valor(a.tabela, a.coluna, a.depois, depois), true)});
     }
     ajustaColunas();
     if (Modelo->rowCount() > 0) grdHistorico->setCurrentIndex(Modelo->index(0, 0));
