@@ -59,70 +59,58 @@ const QString kGrupo = QStringLiteral("GRUPO");
 // How a value is shown when its column has no control that says it.
 enum Formato { Padrao, Flag, HoraDoDia, Tolerancia };
 
-// The kinds of code the record holds: the statement that answers, for stored values, the code
-// the editor shows and its description ((stored value, code, description), values compared as
-// text). The editor's own record statement joins the same tables.
+// The kinds of code the record holds: where the editor's record statement finds, for a stored
+// value, the code it shows and its description. Values are compared as text.
 struct Referencia {
     const char* nome;
-    const char* sql;
+    const char* tabela;
+    const char* chave;       // the stored value
+    const char* codigo;      // the code shown
+    const char* descricao;
 };
 const Referencia kReferencias[] = {
-    {"tipo_movimentacao", "select codigo_tipo_movimentacao::text, codigo_tipo_movimentacao::text, descricao"
-                          " from quaro_mat.tipo_movimentacao where codigo_tipo_movimentacao::text = any(:VALORES)"},
-    {"especie_titulo", "select sequencial_especie_titulo::text, codigo_especie::text, descricao"
-                       " from quaro_fin.especie_titulo where sequencial_especie_titulo::text = any(:VALORES)"},
-    {"tipo_baixa", "select codigo_tipo_baixa::text, codigo_tipo_baixa::text, descricao"
-                   " from quaro_fin.tipo_baixa where codigo_tipo_baixa::text = any(:VALORES)"},
-    {"layout_exp", "select id_layout_exp::text, id_layout_exp::text, descricao"
-                   " from quaro_ven.layout_exp where id_layout_exp::text = any(:VALORES)"},
-    {"funcionario", "select codigo_funcionario::text, codigo_funcionario::text, nome"
-                    " from quaro_rh.funcionario where codigo_funcionario::text = any(:VALORES)"},
-    {"auto_texto", "select id_auto_texto::text, id_auto_texto::text, nome"
-                   " from quaro.auto_texto where id_auto_texto::text = any(:VALORES)"},
-    {"categoria_pedido", "select sequencial_categoria_pedido::text, sequencial_categoria_pedido::text, descricao"
-                         " from quaro_ven.categoria_pedido where sequencial_categoria_pedido::text = any(:VALORES)"},
-    {"representante", "select codigo_representante::text, codigo_representante::text, razao_social"
-                      " from quaro_fin.representante where codigo_representante::text = any(:VALORES)"},
-    {"tabela_preco", "select sequencial_tabela_preco::text, numero_tabela::text, descricao"
-                     " from quaro_ven.tabela_preco where sequencial_tabela_preco::text = any(:VALORES)"},
-    {"condicao_pagamento", "select sequencial_condicao_pagamento::text, codigo_condicao_pagamento::text, descricao"
-                           " from quaro_ven.condicao_pagamento where sequencial_condicao_pagamento::text = any(:VALORES)"},
-    {"especie_cobranca", "select id_especie_cobranca::text, id_especie_cobranca::text, descricao"
-                         " from quaro_fin.especie_cobranca where id_especie_cobranca::text = any(:VALORES)"},
-    {"tipo_ligacao", "select codigo::text, codigo::text, descricao from quaro_fis.v_tipo_ligacao"
-                     " where codigo::text = any(:VALORES)"},
-    {"grupo_tensao", "select codigo::text, codigo::text, descricao from quaro_fis.v_grupo_tensao"
-                     " where codigo::text = any(:VALORES)"},
-    {"empresa", "select codigo_empresa::text, codigo_empresa::text, razao_social"
-                " from quaro_fis.empresa where codigo_empresa::text = any(:VALORES)"},
-    {"indice", "select codigo_indice::text, codigo_indice::text, descricao"
-               " from quaro_fin.indice where codigo_indice::text = any(:VALORES)"},
-    {"conta_contabil", "select codigo_conta_contabil::text, conta::text, descricao"
-                       " from quaro_fis.conta_contabil where codigo_conta_contabil::text = any(:VALORES)"},
-    {"objeto_custo", "select codigo_objeto_custo::text, codigo_objeto_custo::text, descricao"
-                     " from quaro_ger.objeto_custo where codigo_objeto_custo::text = any(:VALORES)"},
-    {"ocorrencia_pagar", "select id_ocorrencia_pagar::text, id_ocorrencia_pagar::text, descricao"
-                         " from quaro_fin.ocorrencia_pagar where id_ocorrencia_pagar::text = any(:VALORES)"},
-    {"almoxarifado", "select codigo_almoxarifado::text, codigo_almoxarifado::text, nome"
-                     " from quaro_mat.almoxarifado where codigo_almoxarifado::text = any(:VALORES)"},
-    {"motivo_bloqueio_material", "select id_motivo_bloqueio_material::text, id_motivo_bloqueio_material::text, descricao"
-                                 " from quaro_mat.motivo_bloqueio_material"
-                                 " where id_motivo_bloqueio_material::text = any(:VALORES)"},
-    {"setor_industria", "select id_setor_industria::text, codigo_setor::text, descricao"
-                        " from quaro_pcp.setor_industria where id_setor_industria::text = any(:VALORES)"},
-    {"motivo_bloqueio", "select id_motivo_bloqueio::text, codigo_motivo_bloqueio::text, descricao"
-                        " from quaro_pcp.motivo_bloqueio where id_motivo_bloqueio::text = any(:VALORES)"},
-    {"fornecedor", "select codigo_fornecedor::text, codigo_fornecedor::text, razao_social"
-                   " from quaro_mat.fornecedor where codigo_fornecedor::text = any(:VALORES)"},
-    {"devolucao_financeira", "select codigo::text, codigo::text, descricao from quaro_mat.v_devolucao_financeira_default"
-                             " where codigo::text = any(:VALORES)"},
-    {"linha", "select sequencial_linha::text, codigo_linha::text, descricao from quaro_ven.linha"
-              " where sequencial_linha::text = any(:VALORES)"},
-    {"material", "select codigo_material::text, codigo_material::text, nome from quaro_mat.material"
-                 " where codigo_material::text = any(:VALORES)"},
-    {"grupo", "select codigo_familia || '/' || codigo_grupo, codigo_familia || '.' || codigo_grupo, nome"
-              " from quaro_mat.grupo where codigo_familia || '/' || codigo_grupo = any(:VALORES)"},
+    {"tipo_movimentacao", "quaro_mat.tipo_movimentacao", "codigo_tipo_movimentacao", "codigo_tipo_movimentacao",
+     "descricao"},
+    {"especie_titulo", "quaro_fin.especie_titulo", "sequencial_especie_titulo", "codigo_especie", "descricao"},
+    {"tipo_baixa", "quaro_fin.tipo_baixa", "codigo_tipo_baixa", "codigo_tipo_baixa", "descricao"},
+    {"layout_exp", "quaro_ven.layout_exp", "id_layout_exp", "id_layout_exp", "descricao"},
+    {"funcionario", "quaro_rh.funcionario", "codigo_funcionario", "codigo_funcionario", "nome"},
+    {"auto_texto", "quaro.auto_texto", "id_auto_texto", "id_auto_texto", "nome"},
+    {"categoria_pedido", "quaro_ven.categoria_pedido", "sequencial_categoria_pedido", "sequencial_categoria_pedido",
+     "descricao"},
+    {"representante", "quaro_fin.representante", "codigo_representante", "codigo_representante", "razao_social"},
+    {"tabela_preco", "quaro_ven.tabela_preco", "sequencial_tabela_preco", "numero_tabela", "descricao"},
+    {"condicao_pagamento", "quaro_ven.condicao_pagamento", "sequencial_condicao_pagamento", "codigo_condicao_pagamento",
+     "descricao"},
+    {"especie_cobranca", "quaro_fin.especie_cobranca", "id_especie_cobranca", "id_especie_cobranca", "descricao"},
+    {"tipo_ligacao", "quaro_fis.v_tipo_ligacao", "codigo", "codigo", "descricao"},
+    {"grupo_tensao", "quaro_fis.v_grupo_tensao", "codigo", "codigo", "descricao"},
+    {"empresa", "quaro_fis.empresa", "codigo_empresa", "codigo_empresa", "razao_social"},
+    {"indice", "quaro_fin.indice", "codigo_indice", "codigo_indice", "descricao"},
+    {"conta_contabil", "quaro_fis.conta_contabil", "codigo_conta_contabil", "conta", "descricao"},
+    {"objeto_custo", "quaro_ger.objeto_custo", "codigo_objeto_custo", "codigo_objeto_custo", "descricao"},
+    {"ocorrencia_pagar", "quaro_fin.ocorrencia_pagar", "id_ocorrencia_pagar", "id_ocorrencia_pagar", "descricao"},
+    {"almoxarifado", "quaro_mat.almoxarifado", "codigo_almoxarifado", "codigo_almoxarifado", "nome"},
+    {"motivo_bloqueio_material", "quaro_mat.motivo_bloqueio_material", "id_motivo_bloqueio_material",
+     "id_motivo_bloqueio_material", "descricao"},
+    {"setor_industria", "quaro_pcp.setor_industria", "id_setor_industria", "codigo_setor", "descricao"},
+    {"motivo_bloqueio", "quaro_pcp.motivo_bloqueio", "id_motivo_bloqueio", "codigo_motivo_bloqueio", "descricao"},
+    {"fornecedor", "quaro_mat.fornecedor", "codigo_fornecedor", "codigo_fornecedor", "razao_social"},
+    {"devolucao_financeira", "quaro_mat.v_devolucao_financeira_default", "codigo", "codigo", "descricao"},
+    {"linha", "quaro_ven.linha", "sequencial_linha", "codigo_linha", "descricao"},
+    {"material", "quaro_mat.material", "codigo_material", "codigo_material", "nome"},
+    {"grupo", "quaro_mat.grupo", "codigo_familia || '/' || codigo_grupo", "codigo_familia || '.' || codigo_grupo",
+     "nome"},
 };
+
+// The statement that reads a kind of code for the values of :VALORES.
+QString sqlDaReferencia(const Referencia& r)
+{
+    return QStringLiteral("select (%1)::text, (%2)::text, %3 from %4"
+                          " where (%1)::text = any(string_to_array(:VALORES, chr(31)))")
+        .arg(QString::fromLatin1(r.chave), QString::fromLatin1(r.codigo), QString::fromLatin1(r.descricao),
+             QString::fromLatin1(r.tabela));
+}
 
 // The columns whose caption or way of showing the editor's controls do not give: the caption (when
 // no control names the column, or when the control's words would mislead), the editor column
@@ -138,33 +126,54 @@ struct ColunaDeclarada {
 };
 const ColunaDeclarada kColunas[] = {
     // carried unchanged or written by the module, with no control
-    {"PARAMETRO_MATERIAIS", "ID_PARAMETRO_MATERIAIS", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Identificação do Registro"), nullptr, Padrao, nullptr},
+    {"PARAMETRO_MATERIAIS", "ID_PARAMETRO_MATERIAIS",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Identificação do Registro"), nullptr, Padrao, nullptr},
     {"PARAMETRO_MATERIAIS", "CODIGO_EMPRESA", nullptr, nullptr, Padrao, "empresa"},
-    {"PARAMETRO_MATERIAIS", "SEQUENCIA_EXPORTACAO_COMPRA", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Sequência Exportação Compra"), nullptr, Padrao, nullptr},
-    {"PARAMETRO_MATERIAIS", "VISUALIZA_SUGESTAO_COMPRA", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Visualiza Sugestão de Compra"), nullptr, Padrao, nullptr},
-    {"PARAMETRO_MATERIAIS", "COMPRA_ATUALIZA_TABELA_PRECO", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Compra Atualiza Tabela de Preço"), nullptr, Flag, nullptr},
-    {"PARAMETRO_MATERIAIS", "DEVOLUCAO_CONSIDERA_DESCONTO", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Devolução Considera Desconto"), nullptr, Flag, nullptr},
-    {"PARAMETRO_MATERIAIS", "FORMATO_ASSUNTO_MAIL", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Assunto do E-mail de Pedido de Cotação"), nullptr, Padrao, nullptr},
-    {"PARAMETRO_MATERIAIS", "FORMATO_MENSAGEM_MAIL", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Texto do E-mail de Pedido de Cotação"), nullptr, Padrao, nullptr},
-    {"PARAMETRO_MATERIAIS", "FORMATO_ASSUNTO_WEB", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Assunto do Convite de Cotação Web"), nullptr, Padrao, nullptr},
-    {"PARAMETRO_MATERIAIS", "FORMATO_MENSAGEM_WEB", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Texto do Convite de Cotação Web"), nullptr, Padrao, nullptr},
-    {"PARAMETRO_MATERIAIS", "ASSUNTO_MAIL_ORDEM_COMPRA", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Assunto do E-mail da Ordem de Compra"), nullptr, Padrao, nullptr},
-    {"PARAMETRO_MATERIAIS", "MENSAGEM_MAIL_ORDEM_COMPRA", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Texto do E-mail da Ordem de Compra"), nullptr, Padrao, nullptr},
-    {"PARAMETRO_MATERIAIS", "USUARIO_INVOICECARE", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Usuário InvoiceCare"), nullptr, Padrao, nullptr},
-    {"PARAMETRO_MATERIAIS", "SENHA_INVOICECARE", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Senha InvoiceCare"), nullptr, Padrao, nullptr},
-    {"PARAMETRO_MATERIAIS", "EMAIL_INVOICECARE", QT_TRANSLATE_NOOP("TCatalogoHistorico", "E-mail InvoiceCare"), nullptr, Padrao, nullptr},
-    {"PARAMETRO_MATERIAIS", "URL_INVOICECARE", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Endereço InvoiceCare"), nullptr, Padrao, nullptr},
+    {"PARAMETRO_MATERIAIS", "SEQUENCIA_EXPORTACAO_COMPRA",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Sequência Exportação Compra"), nullptr, Padrao, nullptr},
+    {"PARAMETRO_MATERIAIS", "VISUALIZA_SUGESTAO_COMPRA",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Visualiza Sugestão de Compra"), nullptr, Padrao, nullptr},
+    {"PARAMETRO_MATERIAIS", "COMPRA_ATUALIZA_TABELA_PRECO",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Compra Atualiza Tabela de Preço"), nullptr, Flag, nullptr},
+    {"PARAMETRO_MATERIAIS", "DEVOLUCAO_CONSIDERA_DESCONTO",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Devolução Considera Desconto"), nullptr, Flag, nullptr},
+    {"PARAMETRO_MATERIAIS", "FORMATO_ASSUNTO_MAIL",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Assunto do E-mail de Pedido de Cotação"), nullptr, Padrao, nullptr},
+    {"PARAMETRO_MATERIAIS", "FORMATO_MENSAGEM_MAIL",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Texto do E-mail de Pedido de Cotação"), nullptr, Padrao, nullptr},
+    {"PARAMETRO_MATERIAIS", "FORMATO_ASSUNTO_WEB",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Assunto do Convite de Cotação Web"), nullptr, Padrao, nullptr},
+    {"PARAMETRO_MATERIAIS", "FORMATO_MENSAGEM_WEB",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Texto do Convite de Cotação Web"), nullptr, Padrao, nullptr},
+    {"PARAMETRO_MATERIAIS", "ASSUNTO_MAIL_ORDEM_COMPRA",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Assunto do E-mail da Ordem de Compra"), nullptr, Padrao, nullptr},
+    {"PARAMETRO_MATERIAIS", "MENSAGEM_MAIL_ORDEM_COMPRA",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Texto do E-mail da Ordem de Compra"), nullptr, Padrao, nullptr},
+    {"PARAMETRO_MATERIAIS", "USUARIO_INVOICECARE",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Usuário InvoiceCare"), nullptr, Padrao, nullptr},
+    {"PARAMETRO_MATERIAIS", "SENHA_INVOICECARE",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Senha InvoiceCare"), nullptr, Padrao, nullptr},
+    {"PARAMETRO_MATERIAIS", "EMAIL_INVOICECARE",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "E-mail InvoiceCare"), nullptr, Padrao, nullptr},
+    {"PARAMETRO_MATERIAIS", "URL_INVOICECARE",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Endereço InvoiceCare"), nullptr, Padrao, nullptr},
     {"PARAMETRO_MATERIAIS", "HR_EXECUCAO_RESERVA", nullptr, "DESC_HR_EXECUCAO_JOB_RESERVA", HoraDoDia, nullptr},
-    {"PARAMETRO_MATERIAIS", "TIPO_TOLERANCIA_PRAZO_PAGTO", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Tolerância Alteração Prazo Pagamento (unidade)"), nullptr,
+    {"PARAMETRO_MATERIAIS", "TIPO_TOLERANCIA_PRAZO_PAGTO",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Tolerância Alteração Prazo Pagamento (unidade)"), nullptr,
      Padrao, nullptr},
-    {"PARAMETRO_MATERIAIS", "VALOR_TOLERANCIA_PRAZO_PAGTO", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Tolerância Alteração Prazo Pagamento"), nullptr,
+    {"PARAMETRO_MATERIAIS", "VALOR_TOLERANCIA_PRAZO_PAGTO",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Tolerância Alteração Prazo Pagamento"), nullptr,
      Tolerancia, nullptr},
-    {"PARAMETRO_MATERIAIS", "PERIODO_CONSUMO_INICIAL", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Período Consumo Compra (início)"), nullptr, Padrao, nullptr},
-    {"PARAMETRO_MATERIAIS", "PERIODO_CONSUMO_FINAL", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Período Consumo Compra (fim)"), nullptr, Padrao, nullptr},
-    {"PARAMETRO_MATERIAIS", "BUSCA_TIPO_IMPOSTO_DIFAL", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Origem do Objeto Custo DIFAL"), nullptr, Padrao, nullptr},
+    {"PARAMETRO_MATERIAIS", "PERIODO_CONSUMO_INICIAL",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Período Consumo Compra (início)"), nullptr, Padrao, nullptr},
+    {"PARAMETRO_MATERIAIS", "PERIODO_CONSUMO_FINAL",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Período Consumo Compra (fim)"), nullptr, Padrao, nullptr},
+    {"PARAMETRO_MATERIAIS", "BUSCA_TIPO_IMPOSTO_DIFAL",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Origem do Objeto Custo DIFAL"), nullptr, Padrao, nullptr},
     // keys the editor shows through their code
     {"PARAMETRO_MATERIAIS", "SEQUENCIAL_ESPECIE_DEFAULT", nullptr, "CODIGO_ESPECIE", Padrao, "especie_titulo"},
-    {"PARAMETRO_MATERIAIS", "SEQUENCIAL_ESPECIE_TITULO_TIT", nullptr, "CODIGO_ESPECIE_TITULO_TIT", Padrao, "especie_titulo"},
+    {"PARAMETRO_MATERIAIS", "SEQUENCIAL_ESPECIE_TITULO_TIT", nullptr, "CODIGO_ESPECIE_TITULO_TIT", Padrao,
+     "especie_titulo"},
     {"PARAMETRO_MATERIAIS", "SEQUENCIAL_ESPECIE_TITULO_ADTO", nullptr, "CODIGO_ESPECIE_ADTO", Padrao, "especie_titulo"},
     {"PARAMETRO_MATERIAIS", "CODIGO_CONTA_CONTABIL_TIT", nullptr, "CONTA_CONTABIL_TIT", Padrao, "conta_contabil"},
     {"PARAMETRO_MATERIAIS", "CODIGO_CONTA_CONTABIL_ADTO", nullptr, "CONTA_CONTABIL_ADTO", Padrao, "conta_contabil"},
@@ -172,8 +181,10 @@ const ColunaDeclarada kColunas[] = {
     {"PARAMETRO_MATERIAIS", "SEQUENCIAL_TABELA_PRECO_DEV", nullptr, "NUMERO_TABELA_DEV", Padrao, "tabela_preco"},
     {"PARAMETRO_MATERIAIS", "SEQUENCIAL_CONDICAO_PAGTO_DEV", nullptr, "CODIGO_CONDICAO_PAGTO_DEV", Padrao,
      "condicao_pagamento"},
-    {"PARAMETRO_MATERIAIS", "BRC_BLOQUEIO_RECEPCAO_SETOR", nullptr, "CODIGO_BRC_BLOQ_REC_SETOR", Padrao, "setor_industria"},
-    {"PARAMETRO_MATERIAIS", "BRC_BLOQUEIO_RECEPCAO_MOTIVO", nullptr, "CODIGO_BRC_BLOQ_REC_MOTIVO", Padrao, "motivo_bloqueio"},
+    {"PARAMETRO_MATERIAIS", "BRC_BLOQUEIO_RECEPCAO_SETOR", nullptr, "CODIGO_BRC_BLOQ_REC_SETOR", Padrao,
+     "setor_industria"},
+    {"PARAMETRO_MATERIAIS", "BRC_BLOQUEIO_RECEPCAO_MOTIVO", nullptr, "CODIGO_BRC_BLOQ_REC_MOTIVO", Padrao,
+     "motivo_bloqueio"},
     // codes the editor edits, with their description beside
     {"PARAMETRO_MATERIAIS", "REQUISICAO_SAIDA", nullptr, nullptr, Padrao, "tipo_movimentacao"},
     {"PARAMETRO_MATERIAIS", "APLICACAO_DIRETA", nullptr, nullptr, Padrao, "tipo_movimentacao"},
@@ -227,22 +238,38 @@ const ColunaDeclarada kColunas[] = {
     {"PARAMETRO_MATERIAIS", "DEVOLUCAO_FINANCEIRA_DEFAULT", nullptr, nullptr, Padrao, "devolucao_financeira"},
     {"PARAMETRO_MATERIAIS", "DEVOLUCAO_MT_PRIMA_DEFAULT", nullptr, nullptr, Padrao, "devolucao_financeira"},
     // the installation's configuration row, beyond the code ranges the editor edits
-    {"CONFIG_QUARO", "ID_CONFIG_QUARO", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Identificação da Configuração"), nullptr, Padrao, nullptr},
-    {"CONFIG_QUARO", "NOME_INSTALACAO", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Nome da Instalação"), nullptr, Padrao, nullptr},
-    {"CONFIG_QUARO", "PLANO_CONTAS_UNIFICADO", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Plano de Contas Unificado"), nullptr, Flag, nullptr},
-    {"CONFIG_QUARO", "ATIVA_CAD_PRODUTO_SUPRIMENTO", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Cadastro de Produtos pelos Suprimentos"), nullptr, Flag, nullptr},
-    {"CONFIG_QUARO", "UTILIZA_WORKFLOW", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Utiliza Workflow"), nullptr, Flag, nullptr},
-    {"CONFIG_QUARO", "CASAS_DECIMAIS_QUANTIDADE", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Casas Decimais de Quantidade"), nullptr, Padrao, nullptr},
-    {"CONFIG_QUARO", "CASAS_DECIMAIS_VALOR", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Casas Decimais de Valor"), nullptr, Padrao, nullptr},
-    {"CONFIG_QUARO", "FAIXA_NUMERICA_ATIVAR", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Faixa Numérica: Ativar"), nullptr, Padrao, nullptr},
-    {"CONFIG_QUARO", "FAIXA_NUMERICA_SUPRIMENTO_INI", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Faixa Numérica Suprimentos (início)"), nullptr, Padrao, nullptr},
-    {"CONFIG_QUARO", "FAIXA_NUMERICA_SUPRIMENTO_FIM", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Faixa Numérica Suprimentos (fim)"), nullptr, Padrao, nullptr},
-    {"CONFIG_QUARO", "FAIXA_NUMERICA_PRODUTO_INI", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Faixa Numérica Produtos (início)"), nullptr, Padrao, nullptr},
-    {"CONFIG_QUARO", "FAIXA_NUMERICA_PRODUTO_FIM", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Faixa Numérica Produtos (fim)"), nullptr, Padrao, nullptr},
-    {"CONFIG_QUARO", "FAIXA_NUMERICA_SERVICO_INI", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Faixa Numérica Serviços (início)"), nullptr, Padrao, nullptr},
-    {"CONFIG_QUARO", "FAIXA_NUMERICA_SERVICO_FIM", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Faixa Numérica Serviços (fim)"), nullptr, Padrao, nullptr},
-    {"CONFIG_QUARO", "FAIXA_NUMERICA_USUARIO", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Faixa Numérica: Usuário da Ativação"), nullptr, Padrao, nullptr},
-    {"CONFIG_QUARO", "FAIXA_NUMERICA_DATA_ATIVACAO", QT_TRANSLATE_NOOP("TCatalogoHistorico", "Faixa Numérica: Data da Ativação"), nullptr, Padrao, nullptr},
+    {"CONFIG_QUARO", "ID_CONFIG_QUARO",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Identificação da Configuração"), nullptr, Padrao, nullptr},
+    {"CONFIG_QUARO", "NOME_INSTALACAO",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Nome da Instalação"), nullptr, Padrao, nullptr},
+    {"CONFIG_QUARO", "PLANO_CONTAS_UNIFICADO",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Plano de Contas Unificado"), nullptr, Flag, nullptr},
+    {"CONFIG_QUARO", "ATIVA_CAD_PRODUTO_SUPRIMENTO",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Cadastro de Produtos pelos Suprimentos"), nullptr, Flag, nullptr},
+    {"CONFIG_QUARO", "UTILIZA_WORKFLOW",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Utiliza Workflow"), nullptr, Flag, nullptr},
+    {"CONFIG_QUARO", "CASAS_DECIMAIS_QUANTIDADE",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Casas Decimais de Quantidade"), nullptr, Padrao, nullptr},
+    {"CONFIG_QUARO", "CASAS_DECIMAIS_VALOR",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Casas Decimais de Valor"), nullptr, Padrao, nullptr},
+    {"CONFIG_QUARO", "FAIXA_NUMERICA_ATIVAR",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Faixa Numérica: Ativar"), nullptr, Padrao, nullptr},
+    {"CONFIG_QUARO", "FAIXA_NUMERICA_SUPRIMENTO_INI",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Faixa Numérica Suprimentos (início)"), nullptr, Padrao, nullptr},
+    {"CONFIG_QUARO", "FAIXA_NUMERICA_SUPRIMENTO_FIM",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Faixa Numérica Suprimentos (fim)"), nullptr, Padrao, nullptr},
+    {"CONFIG_QUARO", "FAIXA_NUMERICA_PRODUTO_INI",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Faixa Numérica Produtos (início)"), nullptr, Padrao, nullptr},
+    {"CONFIG_QUARO", "FAIXA_NUMERICA_PRODUTO_FIM",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Faixa Numérica Produtos (fim)"), nullptr, Padrao, nullptr},
+    {"CONFIG_QUARO", "FAIXA_NUMERICA_SERVICO_INI",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Faixa Numérica Serviços (início)"), nullptr, Padrao, nullptr},
+    {"CONFIG_QUARO", "FAIXA_NUMERICA_SERVICO_FIM",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Faixa Numérica Serviços (fim)"), nullptr, Padrao, nullptr},
+    {"CONFIG_QUARO", "FAIXA_NUMERICA_USUARIO",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Faixa Numérica: Usuário da Ativação"), nullptr, Padrao, nullptr},
+    {"CONFIG_QUARO", "FAIXA_NUMERICA_DATA_ATIVACAO",
+     QT_TRANSLATE_NOOP("TCatalogoHistorico", "Faixa Numérica: Data da Ativação"), nullptr, Padrao, nullptr},
 };
 
 // ---- captions from the editor ------------------------------------------------------------------
@@ -479,22 +506,15 @@ QString textoJson(const QJsonObject& o, const char* campo)
     return o.value(QLatin1String(campo)).toVariant().toString();
 }
 
-// The key of an opened statement's rows (first column) -> the other two columns.
+// Runs a statement over `valores` (the parameter :VALORES, one text the statement splits at
+// chr(31), a character no code holds) and keeps each row's first column -> its other two.
 void leDescricoes(const QString& sql, const QStringList& valores, QHash<QString, QPair<QString, QString>>& destino)
 {
     if (valores.isEmpty()) return;
-    QStringList literal;
-    for (const QString& v : valores) {
-        QString e = v;
-        e.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
-        literal << QLatin1Char('"') + e + QLatin1Char('"');
-    }
-    QString texto = sql;
-    texto.replace(QStringLiteral(":VALORES"), QStringLiteral("CAST(:VALORES AS text[])"));
     quaro::db::Query q;
     q.setDatabaseName(QStringLiteral("Data_Base"));
-    q.setSql(texto);
-    q.paramByName(QStringLiteral("VALORES")).setAsString(QLatin1Char('{') + literal.join(QLatin1Char(',')) + QLatin1Char('}'));
+    q.setSql(sql);
+    q.paramByName(QStringLiteral("VALORES")).setAsString(valores.join(QChar(31)));
     q.open();
     q.fetchAll();
     for (int r = 0; r < q.fetchedCount(); ++r)
@@ -744,8 +764,7 @@ void TCatalogoHistorico::carregaDescricoes(const QList<TAlteracaoHistorico>& alt
     for (const Referencia& r : kReferencias) {
         const QString nome = QString::fromLatin1(r.nome);
         const QSet<QString> valores = porReferencia.value(nome);
-        if (!valores.isEmpty()) leDescricoes(QString::fromLatin1(r.sql), QStringList(valores.cbegin(), valores.cend()),
-                                             m_descricoes[nome]);
+        if (!valores.isEmpty()) leDescricoes(sqlDaReferencia(r), QStringList(valores.cbegin(), valores.cend()), m_descricoes[nome]);
     }
     // Codes in the list rows' captions.
     for (auto it = m_descricoes.value(QStringLiteral("material")).cbegin(); it != m_descricoes.value(QStringLiteral("material")).cend(); ++it)
@@ -758,13 +777,13 @@ void TCatalogoHistorico::carregaDescricoes(const QList<TAlteracaoHistorico>& alt
         QHash<QString, QPair<QString, QString>> faixas;
         leDescricoes(QStringLiteral("select id_param_cotacao_participante::text, valor_inicial::text, valor_final::text"
                                     "  from quaro_mat.parametro_cotacao_participante"
-                                    " where id_param_cotacao_participante::text = any(:VALORES)"
+                                    " where id_param_cotacao_participante::text = any(string_to_array(:VALORES, chr(31)))"
                                     " union all "
                                     "select chave, j ->> 'valor_inicial', j ->> 'valor_final'"
                                     "  from (select a.chave, coalesce(a.valor_anterior, a.valor_novo)::jsonb j"
                                     "          from quaro_mat.historico_parametro_alteracao a"
                                     "         where a.tabela = 'PARAMETRO_COTACAO_PARTICIPANTE' and a.coluna is null"
-                                    "           and a.chave = any(:VALORES)"
+                                    "           and a.chave = any(string_to_array(:VALORES, chr(31)))"
                                     "           and a.chave not in (select id_param_cotacao_participante::text"
                                     "                                 from quaro_mat.parametro_cotacao_participante)) r"),
                      QStringList(participantes.cbegin(), participantes.cend()), faixas);
