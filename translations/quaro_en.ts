@@ -95,15 +95,15 @@
         </message>
         <message>
             <source>&amp;De:</source>
-            <translation>&amp;From:</translation>
+            <translation>Fro&amp;m:</translation>
         </message>
         <message>
             <source>&amp;Fecha</source>
-            <translation>&amp;Close</translation>
+            <translation type="vanished">&amp;Close</translation>
         </message>
         <message>
             <source>&amp;Filtrar</source>
-            <translation>&amp;Filter</translation>
+            <translation>Fi&amp;lter</translation>
         </message>
         <message>
             <source>&amp;Imprime</source>
@@ -124,6 +124,14 @@
         <message>
             <source>Imprime o histórico mostrado</source>
             <translation>Prints the history shown</translation>
+        </message>
+        <message>
+            <source>&amp;Sair</source>
+            <translation>&amp;Exit</translation>
+        </message>
+        <message>
+            <source>Fecha o histórico</source>
+            <translation>Closes the history</translation>
         </message>
     </context>
     <context>
@@ -1333,7 +1341,7 @@
         <name>TCatalogoHistorico</name>
         <message>
             <source>De %1 a %2: %3 participante(s)</source>
-            <translation>From %1 to %2: %3 participant(s)</translation>
+            <translation type="vanished">From %1 to %2: %3 participant(s)</translation>
         </message>
         <message>
             <source>Desmarcado</source>
@@ -1361,7 +1369,7 @@
         </message>
         <message>
             <source>Material %1</source>
-            <translation>Material %1</translation>
+            <translation type="vanished">Material %1</translation>
         </message>
         <message>
             <source>Quantidade de Participantes</source>
@@ -1386,6 +1394,194 @@
         <message>
             <source>Valor Inicial</source>
             <translation>Starting value</translation>
+        </message>
+        <message>
+            <source>Identificação do Registro</source>
+            <translation>Record Identifier</translation>
+        </message>
+        <message>
+            <source>Sequência Exportação Compra</source>
+            <translation>Purchase Export Sequence</translation>
+        </message>
+        <message>
+            <source>Visualiza Sugestão de Compra</source>
+            <translation>Shows Purchase Suggestion</translation>
+        </message>
+        <message>
+            <source>Compra Atualiza Tabela de Preço</source>
+            <translation>Purchase Updates Price List</translation>
+        </message>
+        <message>
+            <source>Devolução Considera Desconto</source>
+            <translation>Return Considers Discount</translation>
+        </message>
+        <message>
+            <source>Assunto do E-mail de Pedido de Cotação</source>
+            <translation>Quotation Request E-mail Subject</translation>
+        </message>
+        <message>
+            <source>Texto do E-mail de Pedido de Cotação</source>
+            <translation>Quotation Request E-mail Text</translation>
+        </message>
+        <message>
+            <source>Assunto do Convite de Cotação Web</source>
+            <translation>Web Quotation Invitation Subject</translation>
+        </message>
+        <message>
+            <source>Texto do Convite de Cotação Web</source>
+            <translation>Web Quotation Invitation Text</translation>
+        </message>
+        <message>
+            <source>Assunto do E-mail da Ordem de Compra</source>
+            <translation>Purchase Order E-mail Subject</translation>
+        </message>
+        <message>
+            <source>Texto do E-mail da Ordem de Compra</source>
+            <translation>Purchase Order E-mail Text</translation>
+        </message>
+        <message>
+            <source>Usuário InvoiceCare</source>
+            <translation>InvoiceCare User</translation>
+        </message>
+        <message>
+            <source>Senha InvoiceCare</source>
+            <translation>InvoiceCare Password</translation>
+        </message>
+        <message>
+            <source>E-mail InvoiceCare</source>
+            <translation>InvoiceCare E-mail</translation>
+        </message>
+        <message>
+            <source>Endereço InvoiceCare</source>
+            <translation>InvoiceCare Address</translation>
+        </message>
+        <message>
+            <source>Tolerância Alteração Prazo Pagamento (unidade)</source>
+            <translation>Payment Term Change Tolerance (unit)</translation>
+        </message>
+        <message>
+            <source>Tolerância Alteração Prazo Pagamento</source>
+            <translation>Payment Term Change Tolerance</translation>
+        </message>
+        <message>
+            <source>Período Consumo Compra (início)</source>
+            <translation>Purchase Consumption Period (start)</translation>
+        </message>
+        <message>
+            <source>Período Consumo Compra (fim)</source>
+            <translation>Purchase Consumption Period (end)</translation>
+        </message>
+        <message>
+            <source>Origem do Objeto Custo DIFAL</source>
+            <translation>DIFAL Cost Object Source</translation>
+        </message>
+        <message>
+            <source>Identificação da Configuração</source>
+            <translation>Configuration Identifier</translation>
+        </message>
+        <message>
+            <source>Nome da Instalação</source>
+            <translation>Installation Name</translation>
+        </message>
+        <message>
+            <source>Plano de Contas Unificado</source>
+            <translation>Unified Chart of Accounts</translation>
+        </message>
+        <message>
+            <source>Cadastro de Produtos pelos Suprimentos</source>
+            <translation>Product Registration by Supplies</translation>
+        </message>
+        <message>
+            <source>Utiliza Workflow</source>
+            <translation>Uses Workflow</translation>
+        </message>
+        <message>
+            <source>Casas Decimais de Quantidade</source>
+            <translation>Quantity Decimal Places</translation>
+        </message>
+        <message>
+            <source>Casas Decimais de Valor</source>
+            <translation>Value Decimal Places</translation>
+        </message>
+        <message>
+            <source>Faixa Numérica: Ativar</source>
+            <translation>Numeric Range: Enable</translation>
+        </message>
+        <message>
+            <source>Faixa Numérica Suprimentos (início)</source>
+            <translation>Supplies Numeric Range (start)</translation>
+        </message>
+        <message>
+            <source>Faixa Numérica Suprimentos (fim)</source>
+            <translation>Supplies Numeric Range (end)</translation>
+        </message>
+        <message>
+            <source>Faixa Numérica Produtos (início)</source>
+            <translation>Products Numeric Range (start)</translation>
+        </message>
+        <message>
+            <source>Faixa Numérica Produtos (fim)</source>
+            <translation>Products Numeric Range (end)</translation>
+        </message>
+        <message>
+            <source>Faixa Numérica Serviços (início)</source>
+            <translation>Services Numeric Range (start)</translation>
+        </message>
+        <message>
+            <source>Faixa Numérica Serviços (fim)</source>
+            <translation>Services Numeric Range (end)</translation>
+        </message>
+        <message>
+            <source>Faixa Numérica: Usuário da Ativação</source>
+            <translation>Numeric Range: Enabled By</translation>
+        </message>
+        <message>
+            <source>Faixa Numérica: Data da Ativação</source>
+            <translation>Numeric Range: Enabled On</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Company</translation>
+        </message>
+        <message>
+            <source>Linha de Produto</source>
+            <translation>Product Line</translation>
+        </message>
+        <message>
+            <source>Identificação</source>
+            <translation>Identifier</translation>
+        </message>
+        <message>
+            <source>Simples</source>
+            <translation>Simple</translation>
+        </message>
+        <message>
+            <source>Prefixo 2</source>
+            <translation>Prefix 2</translation>
+        </message>
+        <message>
+            <source>De %1 a %2</source>
+            <translation>From %1 to %2</translation>
+        </message>
+        <message>
+            <source>%1: %2 participante(s)</source>
+            <translation>%1: %2 participant(s)</translation>
+        </message>
+        <message>
+            <source>Sim</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Não</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>%1 dia(s)</source>
+            <translation>%1 day(s)</translation>
         </message>
     </context>
     <context>
@@ -1535,6 +1731,30 @@
         <message>
             <source>Mensagem</source>
             <translation>Message</translation>
+        </message>
+        <message>
+            <source>&amp;Copiar informações técnicas</source>
+            <translation>&amp;Copy technical information</translation>
+        </message>
+        <message>
+            <source>Copia a mensagem e o texto técnico do erro, para enviar ao suporte</source>
+            <translation>Copies the message and the technical text of the error, to send to support</translation>
+        </message>
+        <message>
+            <source>Conexão perdida</source>
+            <translation>Connection lost</translation>
+        </message>
+        <message>
+            <source>Sem conexão com o banco de dados</source>
+            <translation>No connection to the database</translation>
+        </message>
+        <message>
+            <source>Operação não concluída</source>
+            <translation>Operation not completed</translation>
+        </message>
+        <message>
+            <source>Não foi possível conectar ao banco de dados. Verifique se o servidor está disponível e tente novamente.</source>
+            <translation>Could not connect to the database. Check that the server is available and try again.</translation>
         </message>
     </context>
     <context>
@@ -2371,6 +2591,14 @@
             <source>Total:</source>
             <translation>Total:</translation>
         </message>
+        <message>
+            <source>Emissão:</source>
+            <translation>Issued:</translation>
+        </message>
+        <message>
+            <source>Pag.:</source>
+            <translation>Page:</translation>
+        </message>
     </context>
     <context>
         <name>TF_Relatorio_Default</name>
@@ -2460,6 +2688,18 @@ Please check the Purchasing tab, Users sub-tab.</translation>
             <source>Planilha CSV (*.csv)</source>
             <translation>CSV spreadsheet (*.csv)</translation>
         </message>
+        <message>
+            <source>Salvar como PDF...</source>
+            <translation>Save as PDF...</translation>
+        </message>
+        <message>
+            <source>Salvar como PDF</source>
+            <translation>Save as PDF</translation>
+        </message>
+        <message>
+            <source>Documento PDF (*.pdf)</source>
+            <translation>PDF document (*.pdf)</translation>
+        </message>
     </context>
     <context>
         <name>U_Rotinas_Sessao</name>
@@ -2473,6 +2713,17 @@ Please check the Purchasing tab, Users sub-tab.</translation>
         </message>
     </context>
     <context>
+        <name>quaro::db::Field</name>
+        <message>
+            <source>Sim</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Não</source>
+            <translation>No</translation>
+        </message>
+    </context>
+    <context>
         <name>quaro::db::Query</name>
         <message>
             <source>O registro foi alterado ou excluído por outro usuário.</source>
@@ -2483,15 +2734,15 @@ Please check the Purchasing tab, Users sub-tab.</translation>
         <name>quaro::report</name>
         <message>
             <source>Documento PDF (*.pdf)</source>
-            <translation>PDF document (*.pdf)</translation>
+            <translation type="vanished">PDF document (*.pdf)</translation>
         </message>
         <message>
             <source>Salvar como PDF</source>
-            <translation>Save as PDF</translation>
+            <translation type="vanished">Save as PDF</translation>
         </message>
         <message>
             <source>Salvar como PDF...</source>
-            <translation>Save as PDF...</translation>
+            <translation type="vanished">Save as PDF...</translation>
         </message>
     </context>
 </TS>

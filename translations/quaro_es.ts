@@ -99,7 +99,7 @@
         </message>
         <message>
             <source>&amp;Fecha</source>
-            <translation>&amp;Cerrar</translation>
+            <translation type="vanished">&amp;Cerrar</translation>
         </message>
         <message>
             <source>&amp;Filtrar</source>
@@ -124,6 +124,14 @@
         <message>
             <source>Imprime o histórico mostrado</source>
             <translation>Imprime el historial mostrado</translation>
+        </message>
+        <message>
+            <source>&amp;Sair</source>
+            <translation>&amp;Salir</translation>
+        </message>
+        <message>
+            <source>Fecha o histórico</source>
+            <translation>Cierra el historial</translation>
         </message>
     </context>
     <context>
@@ -1333,7 +1341,7 @@
         <name>TCatalogoHistorico</name>
         <message>
             <source>De %1 a %2: %3 participante(s)</source>
-            <translation>De %1 a %2: %3 participante(s)</translation>
+            <translation type="vanished">De %1 a %2: %3 participante(s)</translation>
         </message>
         <message>
             <source>Desmarcado</source>
@@ -1361,7 +1369,7 @@
         </message>
         <message>
             <source>Material %1</source>
-            <translation>Material %1</translation>
+            <translation type="vanished">Material %1</translation>
         </message>
         <message>
             <source>Quantidade de Participantes</source>
@@ -1386,6 +1394,194 @@
         <message>
             <source>Valor Inicial</source>
             <translation>Valor inicial</translation>
+        </message>
+        <message>
+            <source>Identificação do Registro</source>
+            <translation>Identificación del Registro</translation>
+        </message>
+        <message>
+            <source>Sequência Exportação Compra</source>
+            <translation>Secuencia Exportación Compra</translation>
+        </message>
+        <message>
+            <source>Visualiza Sugestão de Compra</source>
+            <translation>Visualiza Sugerencia de Compra</translation>
+        </message>
+        <message>
+            <source>Compra Atualiza Tabela de Preço</source>
+            <translation>Compra Actualiza Lista de Precios</translation>
+        </message>
+        <message>
+            <source>Devolução Considera Desconto</source>
+            <translation>Devolución Considera Descuento</translation>
+        </message>
+        <message>
+            <source>Assunto do E-mail de Pedido de Cotação</source>
+            <translation>Asunto del E-mail de Pedido de Cotización</translation>
+        </message>
+        <message>
+            <source>Texto do E-mail de Pedido de Cotação</source>
+            <translation>Texto del E-mail de Pedido de Cotización</translation>
+        </message>
+        <message>
+            <source>Assunto do Convite de Cotação Web</source>
+            <translation>Asunto de la Invitación de Cotización Web</translation>
+        </message>
+        <message>
+            <source>Texto do Convite de Cotação Web</source>
+            <translation>Texto de la Invitación de Cotización Web</translation>
+        </message>
+        <message>
+            <source>Assunto do E-mail da Ordem de Compra</source>
+            <translation>Asunto del E-mail de la Orden de Compra</translation>
+        </message>
+        <message>
+            <source>Texto do E-mail da Ordem de Compra</source>
+            <translation>Texto del E-mail de la Orden de Compra</translation>
+        </message>
+        <message>
+            <source>Usuário InvoiceCare</source>
+            <translation>Usuario InvoiceCare</translation>
+        </message>
+        <message>
+            <source>Senha InvoiceCare</source>
+            <translation>Contraseña InvoiceCare</translation>
+        </message>
+        <message>
+            <source>E-mail InvoiceCare</source>
+            <translation>E-mail InvoiceCare</translation>
+        </message>
+        <message>
+            <source>Endereço InvoiceCare</source>
+            <translation>Dirección InvoiceCare</translation>
+        </message>
+        <message>
+            <source>Tolerância Alteração Prazo Pagamento (unidade)</source>
+            <translation>Tolerancia Cambio Plazo de Pago (unidad)</translation>
+        </message>
+        <message>
+            <source>Tolerância Alteração Prazo Pagamento</source>
+            <translation>Tolerancia Cambio Plazo de Pago</translation>
+        </message>
+        <message>
+            <source>Período Consumo Compra (início)</source>
+            <translation>Período Consumo Compra (inicio)</translation>
+        </message>
+        <message>
+            <source>Período Consumo Compra (fim)</source>
+            <translation>Período Consumo Compra (fin)</translation>
+        </message>
+        <message>
+            <source>Origem do Objeto Custo DIFAL</source>
+            <translation>Origen del Objeto de Costo DIFAL</translation>
+        </message>
+        <message>
+            <source>Identificação da Configuração</source>
+            <translation>Identificación de la Configuración</translation>
+        </message>
+        <message>
+            <source>Nome da Instalação</source>
+            <translation>Nombre de la Instalación</translation>
+        </message>
+        <message>
+            <source>Plano de Contas Unificado</source>
+            <translation>Plan de Cuentas Unificado</translation>
+        </message>
+        <message>
+            <source>Cadastro de Produtos pelos Suprimentos</source>
+            <translation>Registro de Productos por Suministros</translation>
+        </message>
+        <message>
+            <source>Utiliza Workflow</source>
+            <translation>Utiliza Workflow</translation>
+        </message>
+        <message>
+            <source>Casas Decimais de Quantidade</source>
+            <translation>Decimales de Cantidad</translation>
+        </message>
+        <message>
+            <source>Casas Decimais de Valor</source>
+            <translation>Decimales de Valor</translation>
+        </message>
+        <message>
+            <source>Faixa Numérica: Ativar</source>
+            <translation>Rango Numérico: Activar</translation>
+        </message>
+        <message>
+            <source>Faixa Numérica Suprimentos (início)</source>
+            <translation>Rango Numérico Suministros (inicio)</translation>
+        </message>
+        <message>
+            <source>Faixa Numérica Suprimentos (fim)</source>
+            <translation>Rango Numérico Suministros (fin)</translation>
+        </message>
+        <message>
+            <source>Faixa Numérica Produtos (início)</source>
+            <translation>Rango Numérico Productos (inicio)</translation>
+        </message>
+        <message>
+            <source>Faixa Numérica Produtos (fim)</source>
+            <translation>Rango Numérico Productos (fin)</translation>
+        </message>
+        <message>
+            <source>Faixa Numérica Serviços (início)</source>
+            <translation>Rango Numérico Servicios (inicio)</translation>
+        </message>
+        <message>
+            <source>Faixa Numérica Serviços (fim)</source>
+            <translation>Rango Numérico Servicios (fin)</translation>
+        </message>
+        <message>
+            <source>Faixa Numérica: Usuário da Ativação</source>
+            <translation>Rango Numérico: Usuario de la Activación</translation>
+        </message>
+        <message>
+            <source>Faixa Numérica: Data da Ativação</source>
+            <translation>Rango Numérico: Fecha de la Activación</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Empresa</translation>
+        </message>
+        <message>
+            <source>Linha de Produto</source>
+            <translation>Línea de Producto</translation>
+        </message>
+        <message>
+            <source>Identificação</source>
+            <translation>Identificación</translation>
+        </message>
+        <message>
+            <source>Simples</source>
+            <translation>Simple</translation>
+        </message>
+        <message>
+            <source>Prefixo 2</source>
+            <translation>Prefijo 2</translation>
+        </message>
+        <message>
+            <source>De %1 a %2</source>
+            <translation>De %1 a %2</translation>
+        </message>
+        <message>
+            <source>%1: %2 participante(s)</source>
+            <translation>%1: %2 participante(s)</translation>
+        </message>
+        <message>
+            <source>Sim</source>
+            <translation>Sí</translation>
+        </message>
+        <message>
+            <source>Não</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>%1 dia(s)</source>
+            <translation>%1 día(s)</translation>
         </message>
     </context>
     <context>
@@ -1535,6 +1731,30 @@
         <message>
             <source>Mensagem</source>
             <translation>Mensaje</translation>
+        </message>
+        <message>
+            <source>&amp;Copiar informações técnicas</source>
+            <translation>&amp;Copiar información técnica</translation>
+        </message>
+        <message>
+            <source>Copia a mensagem e o texto técnico do erro, para enviar ao suporte</source>
+            <translation>Copia el mensaje y el texto técnico del error, para enviar al soporte</translation>
+        </message>
+        <message>
+            <source>Conexão perdida</source>
+            <translation>Conexión perdida</translation>
+        </message>
+        <message>
+            <source>Sem conexão com o banco de dados</source>
+            <translation>Sin conexión con la base de datos</translation>
+        </message>
+        <message>
+            <source>Operação não concluída</source>
+            <translation>Operación no concluida</translation>
+        </message>
+        <message>
+            <source>Não foi possível conectar ao banco de dados. Verifique se o servidor está disponível e tente novamente.</source>
+            <translation>No fue posible conectar a la base de datos. Verifique si el servidor está disponible e intente nuevamente.</translation>
         </message>
     </context>
     <context>
@@ -2371,6 +2591,14 @@
             <source>Total:</source>
             <translation>Total:</translation>
         </message>
+        <message>
+            <source>Emissão:</source>
+            <translation>Emisión:</translation>
+        </message>
+        <message>
+            <source>Pag.:</source>
+            <translation>Pág.:</translation>
+        </message>
     </context>
     <context>
         <name>TF_Relatorio_Default</name>
@@ -2460,6 +2688,18 @@ Por favor, verifique en la pestaña Compras, subpestaña Usuarios.</translation>
             <source>Planilha CSV (*.csv)</source>
             <translation>Planilla CSV (*.csv)</translation>
         </message>
+        <message>
+            <source>Salvar como PDF...</source>
+            <translation>Guardar como PDF...</translation>
+        </message>
+        <message>
+            <source>Salvar como PDF</source>
+            <translation>Guardar como PDF</translation>
+        </message>
+        <message>
+            <source>Documento PDF (*.pdf)</source>
+            <translation>Documento PDF (*.pdf)</translation>
+        </message>
     </context>
     <context>
         <name>U_Rotinas_Sessao</name>
@@ -2473,6 +2713,17 @@ Por favor, verifique en la pestaña Compras, subpestaña Usuarios.</translation>
         </message>
     </context>
     <context>
+        <name>quaro::db::Field</name>
+        <message>
+            <source>Sim</source>
+            <translation>Sí</translation>
+        </message>
+        <message>
+            <source>Não</source>
+            <translation>No</translation>
+        </message>
+    </context>
+    <context>
         <name>quaro::db::Query</name>
         <message>
             <source>O registro foi alterado ou excluído por outro usuário.</source>
@@ -2483,15 +2734,15 @@ Por favor, verifique en la pestaña Compras, subpestaña Usuarios.</translation>
         <name>quaro::report</name>
         <message>
             <source>Documento PDF (*.pdf)</source>
-            <translation>Documento PDF (*.pdf)</translation>
+            <translation type="vanished">Documento PDF (*.pdf)</translation>
         </message>
         <message>
             <source>Salvar como PDF</source>
-            <translation>Guardar como PDF</translation>
+            <translation type="vanished">Guardar como PDF</translation>
         </message>
         <message>
             <source>Salvar como PDF...</source>
-            <translation>Guardar como PDF...</translation>
+            <translation type="vanished">Guardar como PDF...</translation>
         </message>
     </context>
 </TS>

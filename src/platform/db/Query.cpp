@@ -104,7 +104,10 @@ QString Field::formatValue(const QVariant& v) const
         const double d = v.toDouble();
         if (m_displayFormat.isEmpty()) {
             if (m_type == DataType::Integer) return QString::number(v.toLongLong());
-            return QString::number(d, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+            // Fifteen significant digits, as the column holds them, and never in exponent form.
+            const double arredondado = QString::number(d, 'g', 15).toDouble();
+            return QString::number(arredondado, 'f', QLocale::FloatingPointShortest)
+                .replace(QLatin1Char('.'), QLatin1Char(','));
         }
         const int dot = int(m_displayFormat.indexOf(QLatin1Char('.')));
         const int decimals = dot < 0 ? 0 : int(m_displayFormat.mid(dot + 1).count(QLatin1Char('0')) + m_displayFormat.mid(dot + 1).count(QLatin1Char('#')));
@@ -118,7 +121,9 @@ QString Field::formatValue(const QVariant& v) const
         return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
                                          : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     }
-    case DataType::Boolean: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case DataType::Boolean:
+        return v.toBool() ? QCoreApplication::translate("quaro::db::Field", "Sim")
+                          : QCoreApplication::translate("quaro::db::Field", "Não");
     case DataType::Blob: return QStringLiteral("(BLOB)");
     default: return v.toString();
     }
