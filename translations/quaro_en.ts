@@ -2323,6 +2323,10 @@
             <source>Valor Novo</source>
             <translation>New value</translation>
         </message>
+        <message>
+            <source>(valor protegido)</source>
+            <translation>(protected value)</translation>
+        </message>
     </context>
     <context>
         <name>TF_PesquisaGlobal</name>

@@ -2323,6 +2323,10 @@
             <source>Valor Novo</source>
             <translation>Valor nuevo</translation>
         </message>
+        <message>
+            <source>(valor protegido)</source>
+            <translation>(valor protegido)</translation>
+        </message>
     </context>
     <context>
         <name>TF_PesquisaGlobal</name>

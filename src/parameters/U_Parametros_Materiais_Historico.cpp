@@ -534,6 +534,8 @@ QList<TCatalogoHistorico::Coluna> TCatalogoHistorico::colunasGravadas()
         "  from pg_catalog.pg_attribute a join pg_catalog.pg_class c on c.oid = a.attrelid"
         " where a.attrelid in ('quaro_mat.parametro_materiais'::regclass, 'quaro.config_quaro'::regclass)"
         "   and a.attnum > 0 and not a.attisdropped"
+        // the record's version is the database's bookkeeping: the history never records it
+        "   and not (c.relname = 'parametro_materiais' and a.attname = 'versao_registro')"
         " order by c.relname desc, a.attnum"));
     q.open();
     q.fetchAll();
@@ -949,7 +951,8 @@ void TF_Parametros_Materiais_Historico::leHistorico()
         QStringLiteral("       CASE WHEN a.coluna = 'VALOR_TOLERANCIA_PRAZO_PAGTO' THEN"),
         QStringLiteral("         (SELECT t.valor_anterior FROM quaro_mat.historico_parametro_alteracao t"),
         QStringLiteral("           WHERE t.id_historico = h.id_historico AND t.tabela = 'PARAMETRO_MATERIAIS'"),
-        QStringLiteral("             AND t.coluna = 'TIPO_TOLERANCIA_PRAZO_PAGTO') END unidade_propria_anterior"),
+        QStringLiteral("             AND t.coluna = 'TIPO_TOLERANCIA_PRAZO_PAGTO') END unidade_propria_anterior,"),
+        QStringLiteral("       a.secreto"),
         QStringLiteral("  FROM quaro_mat.historico_parametro h"),
         QStringLiteral("  JOIN quaro_mat.historico_parametro_alteracao a ON a.id_historico = h.id_historico"),
         QStringLiteral(" WHERE (h.codigo_empresa = :EMPRESA OR h.codigo_empresa IS NULL)")};
@@ -981,7 +984,8 @@ void TF_Parametros_Materiais_Historico::leHistorico()
         const QString unidadeDepois = campo(8);
         const QString unidadeAntes = Q_Historico->valueAt(r, 9).isNull() ? unidadeDepois : campo(9);
         linhas.append({Q_Historico->valueAt(r, 0), campo(1), campo(2), unidadeAntes, unidadeDepois,
-                       TAlteracaoHistorico{campo(3), campo(4), campo(5), campo(6), campo(7)}});
+                       TAlteracaoHistorico{campo(3), campo(4), campo(5), campo(6), campo(7),
+                                           Q_Historico->valueAt(r, 10).toBool()}});
     }
     Q_Historico->close();
     QList<TAlteracaoHistorico> alteracoes;
@@ -1003,9 +1007,11 @@ void TF_Parametros_Materiais_Historico::leHistorico()
         const TAlteracaoHistorico& a = l.alteracao;
         const QHash<QString, QString> antes{{QStringLiteral("TIPO_TOLERANCIA_PRAZO_PAGTO"), l.unidadeAntes}};
         const QHash<QString, QString> depois{{QStringLiteral("TIPO_TOLERANCIA_PRAZO_PAGTO"), l.unidadeDepois}};
+        // a secret's change is shown, its values are not the history's to give
+        const QString protegido = tr("(valor protegido)");
         Modelo->appendRow({celula({}), celula({}), celula(m_catalogo.legenda(a.tabela, a.coluna, a.linha), true),
-                           celula(m_catalogo.valor(a.tabela, a.coluna, a.antes, antes), true),
-                           celula(m_catalogo.valor(a.tabela, a.coluna, a.depois, depois), true)});
+                           celula(a.secreto ? protegido : m_catalogo.valor(a.tabela, a.coluna, a.antes, antes), true),
+                           celula(a.secreto ? protegido : m_catalogo.valor(a.tabela, a.coluna, a.depois, depois), true)});
     }
     ajustaColunas();
     if (Modelo->rowCount() > 0) grdHistorico->setCurrentIndex(Modelo->index(0, 0));

@@ -32,9 +32,11 @@ namespace quaro::db { class Query; }
 namespace Ui { class Historico_Parametros; }
 
 // One recorded change: its table, its list row (empty for the record), its column (empty for a
-// whole list row) and the values before and after.
+// whole list row) and the values before and after; a secret column is recorded as changed, its
+// values never.
 struct TAlteracaoHistorico {
     QString tabela, linha, coluna, antes, depois;
+    bool secreto = false;
 };
 
 class TCatalogoHistorico {

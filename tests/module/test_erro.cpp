@@ -155,7 +155,8 @@ private slots:
         QFETCH(int, idioma);
         QFETCH(QString, mensagem);
         QFETCH(QString, titulo);
-        exec(m_host.get(), "create table public.nota (id integer primary key, texto text); insert into public.nota values (1, 'a')");
+        exec(m_db->connect().get(), "create table public.nota (id integer primary key, texto text);"
+                                    "insert into public.nota values (1, 'a'); grant all on public.nota to public");
         quaro::i18n::LangDispatcher::main()->setActiveLanguage(idioma);
         quaro::db::Query q;
         q.setDatabaseName("Data_Base");

@@ -659,6 +659,7 @@ private slots:
                   " where codigo_empresa = 1");
         a.executa("update quaro_mat.parametro_materiais set complemento_titulo = '=HYPERLINK(\"http://x\")',"
                   " obs_solicitacao_automatica = chr(9) || '=1+1', codigo_conta_contabil_tit = 1002 where codigo_empresa = 1");
+        a.executa("update quaro_mat.parametro_materiais set senha_invoicecare = 'Segredo#Historico' where codigo_empresa = 1");
         ScopedDialogs dlg;
         ErrosCapturados erros;
         quaro::framework::RegistraListagens();
@@ -675,9 +676,12 @@ private slots:
         TF_Parametros_Materiais tela;
         mostra(tela);
         QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {1}));
-        QString contaTitulo, titulo, obs;
+        QString contaTitulo, titulo, obs, senha;
         comHistorico([&] { tela.B_Historico->click(); }, [&](TF_Parametros_Materiais_Historico& h) {
             contaTitulo = h.catalogo().legenda("PARAMETRO_MATERIAIS", "CODIGO_CONTA_CONTABIL_TIT", {});
+            senha = h.catalogo().legenda("PARAMETRO_MATERIAIS", "SENHA_INVOICECARE", {});
+            // a secret: its change is there, its values are not
+            QCOMPARE(mudanca(h, senha), QStringLiteral("(valor protegido)|(valor protegido)"));
             obs = h.catalogo().legenda("PARAMETRO_MATERIAIS", "OBS_SOLICITACAO_AUTOMATICA", {});
             titulo = h.windowTitle();
             QVERIFY(comVisualizacao([&] { h.B_Imprime->click(); }, [&](QPrintPreviewDialog& p) {
@@ -705,6 +709,8 @@ private slots:
                  qPrintable(pdf));
         QVERIFY2(QRegularExpression(QStringLiteral("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d\\s+postgres")).match(pdf).hasMatch(),
                  qPrintable(pdf));
+        QVERIFY2(linhaCom({senha, QStringLiteral("(valor protegido)"), QStringLiteral("(valor protegido)")}), qPrintable(pdf));
+        QVERIFY(!pdf.contains(QLatin1String("Segredo#Historico")));
 
         // The CSV: every change with its save's time and login, quotes doubled, formulas kept as text.
         QFile f(pasta.filePath(QStringLiteral("h.csv")));
@@ -725,6 +731,8 @@ private slots:
             return false;
         };
         QVERIFY(tem({"Isenta IPI", "Desmarcado", "Marcado"}));
+        QVERIFY(tem({senha, "(valor protegido)", "(valor protegido)"}));
+        QVERIFY(!bytes.contains("Segredo#Historico"));
         // Quotes doubled inside quotes; formulas kept as text, also behind a tab.
         QVERIFY(tem({"Complemento Título", "", "Entrega; \"urgente\""}));
         QVERIFY(tem({"Complemento Título", "Entrega; \"urgente\"", "'=HYPERLINK(\"http://x\")"}));
