@@ -36,7 +36,6 @@
 #include <QStringListModel>
 #include <QTimer>
 #include <QToolButton>
-#include <algorithm>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QTabBar>
@@ -395,21 +394,20 @@ void TF_Parametros_Materiais_Detalhe::FocaConfiguracaoLocalizada()
 
 void TF_Parametros_Materiais_Detalhe::AjustaAlturaDasPaginasInternas()
 {
-    // Innermost first: an outer page's height comes from the inner page controls it holds.
-    QList<QTabWidget*> internas;
-    for (QTabWidget* abas : findChildren<QTabWidget*>())
-        if (abas != PageControl1) internas << abas;
-    const auto profundidade = [this](QWidget* w) { int n = 0; for (; w && w != this; w = w->parentWidget()) ++n; return n; };
-    std::sort(internas.begin(), internas.end(), [&](QTabWidget* a, QTabWidget* b) { return profundidade(a) > profundidade(b); });
-    for (QTabWidget* abas : internas) {
-        abas->setMaximumHeight(QWIDGETSIZE_MAX);
-        QWidget* atual = abas->currentWidget();
-        if (!atual) continue;
-        int maior = 0;
-        for (int i = 0; i < abas->count(); ++i) maior = qMax(maior, abas->widget(i)->sizeHint().height());
-        const int moldura = abas->sizeHint().height() - maior;
-        const int altura = atual->sizeHint().expandedTo(atual->minimumSizeHint()).height();
-        abas->setMaximumHeight(moldura + altura);
+    // A page control asks for the room of its current page only: the pages not shown do not count
+    // in its least height, so a short page does not scroll for the height of its tallest sibling.
+    for (QTabWidget* abas : findChildren<QTabWidget*>()) {
+        if (abas == PageControl1) continue;
+        for (int i = 0; i < abas->count(); ++i) {
+            QWidget* pagina = abas->widget(i);
+            const QSizePolicy::Policy vertical = i == abas->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            if (pagina->sizePolicy().verticalPolicy() == vertical) continue;
+            QSizePolicy politica = pagina->sizePolicy();
+            politica.setVerticalPolicy(vertical);
+            pagina->setSizePolicy(politica);
+            pagina->updateGeometry();
+        }
+        abas->updateGeometry();
     }
 }
 

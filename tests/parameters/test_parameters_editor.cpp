@@ -23,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QHeaderView>
 #include <QMenu>
@@ -469,8 +470,11 @@ private slots:
                 }
                 QVERIFY2(oferecidas.contains(entrada), qPrintable(oferecidas.join('\n')));
                 for (const QString& o : oferecidas) QVERIFY2(o.contains(digitado, Qt::CaseInsensitive), qPrintable(o));
-                c->setCurrentRow(int(oferecidas.indexOf(entrada)));
+                c->popup()->setCurrentIndex(c->completionModel()->index(int(oferecidas.indexOf(entrada)), 0));
                 QTest::keyClick(c->popup(), Qt::Key_Return);
+                // The offscreen platform may leave no window active once the list closed; a desktop
+                // gives the activation back to the editor, which then focuses the setting.
+                if (!ed.isActiveWindow()) ed.activateWindow();
                 QTRY_COMPARE(QApplication::focusWidget(), alvo);
                 QVERIFY(alvo->isVisible());
                 QVERIFY(busca->text().isEmpty());
