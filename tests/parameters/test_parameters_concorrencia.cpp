@@ -221,14 +221,12 @@ private slots:
                 a.valor("select row_to_json(p)::text from quaro_mat.parametro_materiais p where codigo_empresa = 1").toString();
             const QString jobsDaOutra = a.valor("select string_agg(job || what, ',' order by job) from quaro.job").toString();
 
-            // The save's own questions (the jobs) are answered Yes; the last question is the offer.
-            dlg->answers.assign(2, quaro::ui::Answer::Yes);
-            dlg->answers.push_back(rele ? quaro::ui::Answer::Yes : quaro::ui::Answer::No);
+            // The only question of the refused save is the offer.
+            dlg->answers = {rele ? quaro::ui::Answer::Yes : quaro::ui::Answer::No};
             editor.B_Grava->click();
             QVERIFY(editor.isVisible());
-            QVERIFY2(!dlg->asked.isEmpty() && dlg->asked.last().text == pergunta, qPrintable(dlg->texts().join(" | ")));
+            QCOMPARE(dlg->texts(), QStringList{pergunta});
             QCOMPARE(dlg->asked.last().kind, Asked::Confirm);
-            QCOMPARE(dlg->texts().count(pergunta), 1);
             QVERIFY(dlg->answers.empty());
             QCOMPARE(tela.Q_Parametros->state(), Query::State::Edit);
             QCOMPARE(a.valor("select row_to_json(p)::text from quaro_mat.parametro_materiais p where codigo_empresa = 1")
