@@ -650,19 +650,25 @@ QStringList TF_Parametros_Materiais_Detalhe::CamposChave() const { return {QStri
 
 // --- companion lists -----------------------------------------------------------------------------
 
-void TF_Parametros_Materiais_Detalhe::AplicaLista(Query& lista, const QString& chaves)
+void TF_Parametros_Materiais_Detalhe::EscreveLista(Query& lista, const std::function<void()>& escreve,
+                                                    const std::function<void()>& rele)
 {
     try {
-        lista.applyUpdates();
+        escreve();
     } catch (...) {
         try {
-            ReleLista(lista, chaves);
+            rele();
         } catch (const std::exception&) {
             // The refusal is what the user is told; a list that cannot be read now shows nothing.
             lista.close();
         }
         throw;
     }
+}
+
+void TF_Parametros_Materiais_Detalhe::AplicaLista(Query& lista, const QString& chaves)
+{
+    EscreveLista(lista, [&lista] { lista.applyUpdates(); }, [&] { ReleLista(lista, chaves); });
     lista.commitUpdates();
 }
 

@@ -247,6 +247,9 @@ private:
     // there), and the error goes on: the list shows only what is stored, and the next change does
     // not carry the refused one along.
     void AplicaLista(quaro::db::Query& lista, const QString& chaves);
+    // Runs a list's write; when it fails, reads the list again (`rele`) before the error goes on.
+    static void EscreveLista(quaro::db::Query& lista, const std::function<void()>& escreve,
+                             const std::function<void()>& rele);
     void ReleLista(quaro::db::Query& lista, const QString& chaves);
     bool m_gravandoConfiguracao = false;
     bool m_registroGravado = false;   // the record's save ran inside the configuration's transaction

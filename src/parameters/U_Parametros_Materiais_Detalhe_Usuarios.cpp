@@ -30,23 +30,6 @@ void releLista(Query* q, const QVariant& empresa)
     q->open();
 }
 
-// Runs the list's write and reads the list again, also when the write is refused (another user
-// may have changed the list meanwhile): the list shows what is stored.
-void executaERele(Query& comando, Query* lista, const QVariant& empresa)
-{
-    try {
-        comando.execSQL();
-    } catch (...) {
-        try {
-            releLista(lista, empresa);
-        } catch (const std::exception&) {
-            lista->close();   // the refusal is what the user is told
-        }
-        throw;
-    }
-    releLista(lista, empresa);
-}
-
 } // namespace
 
 QMenu* TF_Parametros_Materiais_Detalhe::CriaMenuDaLista(quaro::ui::DBGrid* grade, const QString& nome,
@@ -152,7 +135,9 @@ void TF_Parametros_Materiais_Detalhe::b_adiciona_usuarioClick()
     insere.paramByName(QStringLiteral("USUARIO")).setAsString(usuario.toString());
     insere.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
     insere.paramByName(QStringLiteral("CODIGO_EMPRESA")).setDataType(DataType::Float);
-    executaERele(insere, Q_Compras_Usuarios, empresa);
+    // Read again also when the write is refused (another user may have changed the list meanwhile).
+    EscreveLista(*Q_Compras_Usuarios, [&insere] { insere.execSQL(); }, [this, &empresa] { releLista(Q_Compras_Usuarios, empresa); });
+    releLista(Q_Compras_Usuarios, empresa);
 }
 
 void TF_Parametros_Materiais_Detalhe::b_exclui_usuarioClick()
@@ -167,5 +152,7 @@ void TF_Parametros_Materiais_Detalhe::b_exclui_usuarioClick()
                    QStringLiteral(" WHERE ID_PARAMETRO_MATERIAIS_USUARIO = :ID_PARAMETRO_MATERIAIS_USUARIO")});
     exclui.paramByName(QStringLiteral("ID_PARAMETRO_MATERIAIS_USUARIO")).setValue(id);
     exclui.paramByName(QStringLiteral("ID_PARAMETRO_MATERIAIS_USUARIO")).setDataType(DataType::Float);
-    executaERele(exclui, Q_Compras_Usuarios, MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    const QVariant empresa = MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value();
+    EscreveLista(*Q_Compras_Usuarios, [&exclui] { exclui.execSQL(); }, [this, &empresa] { releLista(Q_Compras_Usuarios, empresa); });
+    releLista(Q_Compras_Usuarios, empresa);
 }
