@@ -156,7 +156,7 @@
         <name>Pagina_Compras</name>
         <message>
             <source> Serviço </source>
-            <translation> Service </translation>
+            <translation type="vanished"> Service </translation>
         </message>
         <message>
             <source>%</source>
@@ -224,7 +224,7 @@
         </message>
         <message>
             <source>Exclui Itens Pedido</source>
-            <translation>Delete Order Items</translation>
+            <translation type="vanished">Delete Order Items</translation>
         </message>
         <message>
             <source>Exclui Usuário</source>
@@ -272,7 +272,7 @@
         </message>
         <message>
             <source>Inclui Itens Pedido</source>
-            <translation>Add Order Items</translation>
+            <translation type="vanished">Add Order Items</translation>
         </message>
         <message>
             <source>Inclui Usuário</source>
@@ -356,7 +356,7 @@
         </message>
         <message>
             <source>Permite Objeto de Custo Relacionado a bem baixado </source>
-            <translation>Allow Cost Object Linked to a Written-off Asset </translation>
+            <translation type="vanished">Allow Cost Object Linked to a Written-off Asset </translation>
         </message>
         <message>
             <source>Permitir mais que um Vencedor para o mesmo Material</source>
@@ -462,6 +462,22 @@
             <source>Única Solicitação de Compra por Material</source>
             <translation>Single Purchase Request per Material</translation>
         </message>
+        <message>
+            <source>Permite Objeto de Custo Relacionado a bem baixado</source>
+            <translation>Allow a Cost Object Related to a written-off asset</translation>
+        </message>
+        <message>
+            <source>Inclui Faixa de Participantes</source>
+            <translation>Adds a participants range</translation>
+        </message>
+        <message>
+            <source>Exclui Faixa de Participantes</source>
+            <translation>Deletes the participants range</translation>
+        </message>
+        <message>
+            <source>Serviço</source>
+            <translation>Service</translation>
+        </message>
     </context>
     <context>
         <name>Pagina_CustoMedio</name>
@@ -514,7 +530,7 @@
         </message>
         <message>
             <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
-            <translation>Create Payable Title for the Tax Rate Differential</translation>
+            <translation type="vanished">Create Payable Title for the Tax Rate Differential</translation>
         </message>
         <message>
             <source>Marcar automaticamente o Diferencial de Alíquota do Grupo Estoque da Nota de Entrada</source>
@@ -540,6 +556,10 @@
             <source>Vencimento no Próximo Mês</source>
             <translation>Due in the Following Month</translation>
         </message>
+        <message>
+            <source>Gerar Título a Pagar para o Diferencial de Alíquota</source>
+            <translation>Generate Payable Title for the Rate Differential</translation>
+        </message>
     </context>
     <context>
         <name>Pagina_Devolucao</name>
@@ -557,7 +577,7 @@
         </message>
         <message>
             <source>Conta Contabil</source>
-            <translation>Ledger Account</translation>
+            <translation type="vanished">Ledger Account</translation>
         </message>
         <message>
             <source>Conta Contábil</source>
@@ -767,7 +787,7 @@
         <name>Pagina_Geral</name>
         <message>
             <source> Controle de Faixas Numéricas para Código de Suprimentos, Produtos e Serviços </source>
-            <translation> Numeric Range Control for Supply, Product and Service Codes </translation>
+            <translation type="vanished"> Numeric Range Control for Supply, Product and Service Codes </translation>
         </message>
         <message>
             <source>Ativar</source>
@@ -831,7 +851,7 @@
         </message>
         <message>
             <source>Utiliza Devolução  Funcionário (Requisições).</source>
-            <translation>Use Employee Returns (Requisitions).</translation>
+            <translation type="vanished">Use Employee Returns (Requisitions).</translation>
         </message>
         <message>
             <source>Utiliza Workflow para Produtos</source>
@@ -844,6 +864,14 @@
         <message>
             <source>a</source>
             <translation>to</translation>
+        </message>
+        <message>
+            <source>Utiliza Devolução Funcionário (Requisições)</source>
+            <translation>Uses Employee Return (Requisitions)</translation>
+        </message>
+        <message>
+            <source>Controle de Faixas Numéricas para Código de Suprimentos, Produtos e Serviços</source>
+            <translation>Numeric Ranges Control for Supplies, Products and Services Codes</translation>
         </message>
     </context>
     <context>
@@ -908,7 +936,7 @@
         <name>Pagina_Requisicoes</name>
         <message>
             <source> Materiais com leitura de Código de Barras Obrigatória </source>
-            <translation> Materials with Mandatory Barcode Reading </translation>
+            <translation type="vanished"> Materials with Mandatory Barcode Reading </translation>
         </message>
         <message>
             <source>Almoxarifado para Reservas</source>
@@ -972,7 +1000,7 @@
         </message>
         <message>
             <source>Utiliza Leitura Cracha</source>
-            <translation>Use Badge Reading</translation>
+            <translation type="vanished">Use Badge Reading</translation>
         </message>
         <message>
             <source>Utiliza Saída de Materiais com Leitura de Código de Barras</source>
@@ -989,6 +1017,14 @@
         <message>
             <source>Última Execução</source>
             <translation>Last Run</translation>
+        </message>
+        <message>
+            <source>Utiliza Leitura Crachá</source>
+            <translation>Uses Badge Reading</translation>
+        </message>
+        <message>
+            <source>Materiais com leitura de Código de Barras Obrigatória</source>
+            <translation>Materials with Mandatory Barcode Reading</translation>
         </message>
     </context>
     <context>
@@ -1085,28 +1121,28 @@
             <translation>ATTENTION! Price List not found. Please check.</translation>
         </message>
         <message>
-            <source>Ao marcar a opção "Gerar Reserva Materiais para Execução Preventivas", o Almoxarifado para Reservas torna-se obrigatório!</source>
-            <translation>When "Reserve Materials for Preventive Maintenance" is checked, the Reservation Warehouse is required!</translation>
+            <source>Ao marcar a opção &quot;Gerar Reserva Materiais para Execução Preventivas&quot;, o Almoxarifado para Reservas torna-se obrigatório!</source>
+            <translation>When &quot;Reserve Materials for Preventive Maintenance&quot; is checked, the Reservation Warehouse is required!</translation>
         </message>
         <message>
-            <source>Ao marcar a opção "Gerar Reserva Materiais para Execução Preventivas", o Horário Execução torna-se obrigatório!</source>
-            <translation>When "Reserve Materials for Preventive Maintenance" is checked, the Run Time is required!</translation>
+            <source>Ao marcar a opção &quot;Gerar Reserva Materiais para Execução Preventivas&quot;, o Horário Execução torna-se obrigatório!</source>
+            <translation>When &quot;Reserve Materials for Preventive Maintenance&quot; is checked, the Run Time is required!</translation>
         </message>
         <message>
-            <source>Ao marcar a opção "Gerar Reserva Materiais para Execução Preventivas", o campo de Dias para Reservas torna-se obrigatório!</source>
-            <translation>When "Reserve Materials for Preventive Maintenance" is checked, the Reservation Days field is required!</translation>
+            <source>Ao marcar a opção &quot;Gerar Reserva Materiais para Execução Preventivas&quot;, o campo de Dias para Reservas torna-se obrigatório!</source>
+            <translation>When &quot;Reserve Materials for Preventive Maintenance&quot; is checked, the Reservation Days field is required!</translation>
         </message>
         <message>
-            <source>Ao marcar a opção "Utiliza Workflow para Produtos", o Motivo Inativar Alteração torna-se obrigatório</source>
-            <translation>When "Use Product Workflow" is checked, the Block Reason on Change is required</translation>
+            <source>Ao marcar a opção &quot;Utiliza Workflow para Produtos&quot;, o Motivo Inativar Alteração torna-se obrigatório</source>
+            <translation>When &quot;Use Product Workflow&quot; is checked, the Block Reason on Change is required</translation>
         </message>
         <message>
-            <source>Ao marcar a opção "Utiliza Workflow para Produtos", o Motivo Inativar Inclusão torna-se obrigatório</source>
-            <translation>When "Use Product Workflow" is checked, the Block Reason on Creation is required</translation>
+            <source>Ao marcar a opção &quot;Utiliza Workflow para Produtos&quot;, o Motivo Inativar Inclusão torna-se obrigatório</source>
+            <translation>When &quot;Use Product Workflow&quot; is checked, the Block Reason on Creation is required</translation>
         </message>
         <message>
-            <source>Ao marcar opção de envio de "Enviar Notificação Prazo Entrega", o Horário Execução torna-se obrigatório!</source>
-            <translation>When "Send Delivery Deadline Notification" is checked, the Run Time is required!</translation>
+            <source>Ao marcar opção de envio de &quot;Enviar Notificação Prazo Entrega&quot;, o Horário Execução torna-se obrigatório!</source>
+            <translation>When &quot;Send Delivery Deadline Notification&quot; is checked, the Run Time is required!</translation>
         </message>
         <message>
             <source>Ao marcar opção de envio de notificação, o auto texto se torna obrigatório!</source>
@@ -1117,20 +1153,20 @@
             <translation>Attention</translation>
         </message>
         <message>
-            <source>Atenção! Ao marcar a opção "%1", a Conta Contábil torna-se obrigatória!</source>
-            <translation>Attention! When "%1" is checked, the Ledger Account is required!</translation>
+            <source>Atenção! Ao marcar a opção &quot;%1&quot;, a Conta Contábil torna-se obrigatória!</source>
+            <translation>Attention! When &quot;%1&quot; is checked, the Ledger Account is required!</translation>
         </message>
         <message>
-            <source>Atenção! Ao marcar a opção "%1", o %2 torna-se obrigatório!</source>
-            <translation>Attention! When "%1" is checked, "%2" is required!</translation>
+            <source>Atenção! Ao marcar a opção &quot;%1&quot;, o %2 torna-se obrigatório!</source>
+            <translation>Attention! When &quot;%1&quot; is checked, &quot;%2&quot; is required!</translation>
         </message>
         <message>
-            <source>Atenção! Ao marcar a opção "%1", o Fornecedor torna-se obrigatório!</source>
-            <translation>Attention! When "%1" is checked, the Supplier is required!</translation>
+            <source>Atenção! Ao marcar a opção &quot;%1&quot;, o Fornecedor torna-se obrigatório!</source>
+            <translation>Attention! When &quot;%1&quot; is checked, the Supplier is required!</translation>
         </message>
         <message>
-            <source>Atenção! Ao marcar a opção "%1", o Prefixo Documento torna-se obrigatória!</source>
-            <translation>Attention! When "%1" is checked, the Document Prefix is required!</translation>
+            <source>Atenção! Ao marcar a opção &quot;%1&quot;, o Prefixo Documento torna-se obrigatória!</source>
+            <translation>Attention! When &quot;%1&quot; is checked, the Document Prefix is required!</translation>
         </message>
         <message>
             <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Conta Conbábil. Verifique!</source>
@@ -1221,8 +1257,8 @@
             <translation>Attention! The Responsible Department is required, tab BRC Standard -&gt; Receipt of Traced Materials. Please check!</translation>
         </message>
         <message>
-            <source>Atenção! É obrigatório informar um "Objeto Custo" para a "Conta Contábil"!</source>
-            <translation>Attention! A "Cost Object" is required for the "Ledger Account"!</translation>
+            <source>Atenção! É obrigatório informar um &quot;Objeto Custo&quot; para a &quot;Conta Contábil&quot;!</source>
+            <translation>Attention! A &quot;Cost Object&quot; is required for the &quot;Ledger Account&quot;!</translation>
         </message>
         <message>
             <source>Atenção! É obrigatório marcar ao menos uma opção para Devolução Financeira. Por favor verifique.</source>
@@ -1262,11 +1298,11 @@
         </message>
         <message>
             <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
-            <translation>Create Payable for the Tax Rate Differential</translation>
+            <translation type="vanished">Create Payable for the Tax Rate Differential</translation>
         </message>
         <message>
-            <source>Informe os dados corretamente ! Informe o campo "Dias" maior que zero "0" !</source>
-            <translation>Please enter the data correctly! The "Days" field must be greater than zero "0"!</translation>
+            <source>Informe os dados corretamente ! Informe o campo &quot;Dias&quot; maior que zero &quot;0&quot; !</source>
+            <translation>Please enter the data correctly! The &quot;Days&quot; field must be greater than zero &quot;0&quot;!</translation>
         </message>
         <message>
             <source>Link para Processo WEB não foi informado!</source>
@@ -1333,8 +1369,12 @@
             <translation>Due Next Month</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a "Operação" seja de "Entrada" !</source>
-            <translation>Please enter a movement type whose Kind affects cost and whose "Operation" is "Incoming"!</translation>
+            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
+            <translation>Please enter a movement type whose Kind affects cost and whose &quot;Operation&quot; is &quot;Incoming&quot;!</translation>
+        </message>
+        <message>
+            <source>Gerar Título a Pagar para o Diferencial de Alíquota</source>
+            <translation>Generate Payable Title for the Rate Differential</translation>
         </message>
     </context>
     <context>
@@ -1630,6 +1670,14 @@
             <source>Grava e insere um novo registro</source>
             <translation>Saves and inserts a new record</translation>
         </message>
+        <message>
+            <source>Deseja ler o registro novamente? O que foi digitado será descartado.</source>
+            <translation>Do you want to read the record again? What was typed will be discarded.</translation>
+        </message>
+        <message>
+            <source>O registro não existe mais: outro usuário o excluiu.</source>
+            <translation>The record no longer exists: another user deleted it.</translation>
+        </message>
     </context>
     <context>
         <name>TF_EntryGrid2</name>
@@ -1796,8 +1844,8 @@
             <translation>Valid format: DD/MM/YYYY</translation>
         </message>
         <message>
-            <source>Excluir o filtro salvo "%1"?</source>
-            <translation>Delete the saved filter "%1"?</translation>
+            <source>Excluir o filtro salvo &quot;%1&quot;?</source>
+            <translation>Delete the saved filter &quot;%1&quot;?</translation>
         </message>
         <message>
             <source>Filtro</source>
@@ -1812,8 +1860,8 @@
             <translation>Starts with</translation>
         </message>
         <message>
-            <source>Já existe um filtro salvo com o nome "%1". Deseja substituí-lo?</source>
-            <translation>A saved filter named "%1" already exists. Do you want to replace it?</translation>
+            <source>Já existe um filtro salvo com o nome &quot;%1&quot;. Deseja substituí-lo?</source>
+            <translation>A saved filter named &quot;%1&quot; already exists. Do you want to replace it?</translation>
         </message>
         <message>
             <source>Maior ou igual a</source>
@@ -1840,12 +1888,12 @@
             <translation>Filter name:</translation>
         </message>
         <message>
-            <source>O filtro "%1" não existe mais.</source>
-            <translation>The filter "%1" no longer exists.</translation>
+            <source>O filtro &quot;%1&quot; não existe mais.</source>
+            <translation>The filter &quot;%1&quot; no longer exists.</translation>
         </message>
         <message>
-            <source>O filtro salvo "%1" não pode mais ser aplicado.</source>
-            <translation>The saved filter "%1" can no longer be applied.</translation>
+            <source>O filtro salvo &quot;%1&quot; não pode mais ser aplicado.</source>
+            <translation>The saved filter &quot;%1&quot; can no longer be applied.</translation>
         </message>
         <message>
             <source>O nome do filtro pode ter no máximo 60 caracteres.</source>
@@ -1903,7 +1951,7 @@
         </message>
         <message>
             <source>Histórico de alterações dos parâmetros da empresa (Ctrl+H)</source>
-            <translation>Change history of the company's parameters (Ctrl+H)</translation>
+            <translation>Change history of the company&apos;s parameters (Ctrl+H)</translation>
         </message>
         <message>
             <source>Parâmetros do Módulo Suprimentos</source>
@@ -1929,8 +1977,8 @@
             <translation>&amp;Modify</translation>
         </message>
         <message>
-            <source>'%1' não é um valor válido.</source>
-            <translation>'%1' is not a valid value.</translation>
+            <source>&apos;%1&apos; não é um valor válido.</source>
+            <translation>&apos;%1&apos; is not a valid value.</translation>
         </message>
         <message>
             <source>.:: Adivertência ::.</source>
@@ -2137,12 +2185,12 @@
             <translation>The code entered is not a valid whole number: %1</translation>
         </message>
         <message>
-            <source>O valor %1 está fora da faixa permitida para "%2": de %3 a %4.</source>
-            <translation>The value %1 is outside the allowed range for "%2": %3 to %4.</translation>
+            <source>O valor %1 está fora da faixa permitida para &quot;%2&quot;: de %3 a %4.</source>
+            <translation>The value %1 is outside the allowed range for &quot;%2&quot;: %3 to %4.</translation>
         </message>
         <message>
-            <source>O valor %1 tem mais casas decimais do que "%2" aceita: %3.</source>
-            <translation>The value %1 has more decimal places than "%2" takes: %3.</translation>
+            <source>O valor %1 tem mais casas decimais do que &quot;%2&quot; aceita: %3.</source>
+            <translation>The value %1 has more decimal places than &quot;%2&quot; takes: %3.</translation>
         </message>
         <message>
             <source>Objeto de Custo não esta Ativo!!</source>
@@ -2233,36 +2281,60 @@
             <translation>Not a valid time!</translation>
         </message>
         <message>
-            <source>É Necessário Informar um Tipo de Movimentação que esteja marcado: "Saída", "Manutenção Industrial" e "Informar Ordem de Serviço"!</source>
-            <translation>Enter a movement type marked "Issue", "Industrial Maintenance" and "Enter Work Order"!</translation>
+            <source>É Necessário Informar um Tipo de Movimentação que esteja marcado: &quot;Saída&quot;, &quot;Manutenção Industrial&quot; e &quot;Informar Ordem de Serviço&quot;!</source>
+            <translation>Enter a movement type marked &quot;Issue&quot;, &quot;Industrial Maintenance&quot; and &quot;Enter Work Order&quot;!</translation>
         </message>
         <message>
             <source>É necessário informar um tipo de movimentação para Notas Referenciadas!</source>
             <translation>A movement type for referenced invoices is required!</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que a "Classificação" seja "Devolução" e a "Operação" de "Entrada" !</source>
-            <translation>Enter a movement type whose "Classification" is "Return" and whose "Operation" is "Receipt"!</translation>
+            <source>É necessário informar um tipo de movimentação que a &quot;Classificação&quot; seja &quot;Devolução&quot; e a &quot;Operação&quot; de &quot;Entrada&quot; !</source>
+            <translation>Enter a movement type whose &quot;Classification&quot; is &quot;Return&quot; and whose &quot;Operation&quot; is &quot;Receipt&quot;!</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que a "Classificação" seja "Devolução" e a "Operação" de "Saída" !</source>
-            <translation>Enter a movement type whose "Classification" is "Return" and whose "Operation" is "Issue"!</translation>
+            <source>É necessário informar um tipo de movimentação que a &quot;Classificação&quot; seja &quot;Devolução&quot; e a &quot;Operação&quot; de &quot;Saída&quot; !</source>
+            <translation>Enter a movement type whose &quot;Classification&quot; is &quot;Return&quot; and whose &quot;Operation&quot; is &quot;Issue&quot;!</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a "Operação" seja de "Entrada" !</source>
-            <translation>Enter a movement type whose kind affects the cost and whose "Operation" is "Receipt"!</translation>
+            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
+            <translation>Enter a movement type whose kind affects the cost and whose &quot;Operation&quot; is &quot;Receipt&quot;!</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo, atribua valor zero e a "Operação" seja de "Entrada" !</source>
-            <translation>Enter a movement type whose kind affects the cost, assigns a zero value and whose "Operation" is "Receipt"!</translation>
+            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo, atribua valor zero e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
+            <translation>Enter a movement type whose kind affects the cost, assigns a zero value and whose &quot;Operation&quot; is &quot;Receipt&quot;!</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que na Espécie não incida valor no custo e a "Operação" seja de "Saída" !</source>
-            <translation>Enter a movement type whose kind does not affect the cost and whose "Operation" is "Issue"!</translation>
+            <source>É necessário informar um tipo de movimentação que na Espécie não incida valor no custo e a &quot;Operação&quot; seja de &quot;Saída&quot; !</source>
+            <translation>Enter a movement type whose kind does not affect the cost and whose &quot;Operation&quot; is &quot;Issue&quot;!</translation>
         </message>
         <message>
             <source>É necessário informar um tipo de movimentação!</source>
             <translation>A stock movement type is required!</translation>
+        </message>
+        <message>
+            <source>Páginas</source>
+            <translation>Pages</translation>
+        </message>
+        <message>
+            <source>Lista das páginas: escolha uma para mostrá-la</source>
+            <translation>List of the pages: choose one to show it</translation>
+        </message>
+        <message>
+            <source>Localizar configuração...</source>
+            <translation>Find setting...</translation>
+        </message>
+        <message>
+            <source>Digite parte do nome de uma configuração e escolha-a na lista para ir até ela</source>
+            <translation>Type part of a setting&apos;s name and choose it in the list to go to it</translation>
+        </message>
+        <message>
+            <source>Não agendado</source>
+            <translation>Not scheduled</translation>
+        </message>
+        <message>
+            <source>As alterações do registro serão gravadas antes de alterar as linhas de produto. Deseja continuar?</source>
+            <translation>The record&apos;s changes will be saved before the product lines are changed. Do you want to continue?</translation>
         </message>
     </context>
     <context>
@@ -2428,8 +2500,8 @@
             <translation>Inactive</translation>
         </message>
         <message>
-            <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
-            <translation>Choose one of the statuses, "Active" or "Inactive".</translation>
+            <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+            <translation>Choose one of the statuses, &quot;Active&quot; or &quot;Inactive&quot;.</translation>
         </message>
         <message>
             <source>Inverter Seleção</source>
@@ -2652,8 +2724,8 @@
     <context>
         <name>TParametros_Materiais_Dados</name>
         <message>
-            <source>'%1' não é uma hora válida!</source>
-            <translation>'%1' is not a valid time!</translation>
+            <source>&apos;%1&apos; não é uma hora válida!</source>
+            <translation>&apos;%1&apos; is not a valid time!</translation>
         </message>
         <message>
             <source>Atenção! Já existe um outro JOB cadastrado no horário: %1  , deseja realmente alterar o horário do JOB?</source>
@@ -2715,6 +2787,10 @@ Please check the Purchasing tab, Users sub-tab.</translation>
             <source>Tipo de dado inválido!</source>
             <translation>Invalid data type!</translation>
         </message>
+        <message>
+            <source>Sem permissão para usar a sequência %1.</source>
+            <translation>No permission to use the sequence %1.</translation>
+        </message>
     </context>
     <context>
         <name>quaro::db::Field</name>
@@ -2735,6 +2811,21 @@ Please check the Purchasing tab, Users sub-tab.</translation>
         </message>
     </context>
     <context>
+        <name>quaro::db::Values</name>
+        <message>
+            <source>&apos;%1&apos; não é um número válido</source>
+            <translation>&apos;%1&apos; is not a valid number</translation>
+        </message>
+        <message>
+            <source>&apos;%1&apos; não é um número inteiro válido</source>
+            <translation>&apos;%1&apos; is not a valid whole number</translation>
+        </message>
+        <message>
+            <source>&apos;%1&apos; não é uma data válida</source>
+            <translation>&apos;%1&apos; is not a valid date</translation>
+        </message>
+    </context>
+    <context>
         <name>quaro::report</name>
         <message>
             <source>Documento PDF (*.pdf)</source>
@@ -2747,6 +2838,21 @@ Please check the Purchasing tab, Users sub-tab.</translation>
         <message>
             <source>Salvar como PDF...</source>
             <translation type="vanished">Save as PDF...</translation>
+        </message>
+    </context>
+    <context>
+        <name>quaro::ui::DBEdit</name>
+        <message>
+            <source>&apos;%1&apos; não é um número válido</source>
+            <translation>&apos;%1&apos; is not a valid number</translation>
+        </message>
+        <message>
+            <source>&apos;%1&apos; não é uma data válida!</source>
+            <translation>&apos;%1&apos; is not a valid date!</translation>
+        </message>
+        <message>
+            <source>&apos;%1&apos; não é uma hora válida!</source>
+            <translation>&apos;%1&apos; is not a valid time!</translation>
         </message>
     </context>
 </TS>

@@ -156,7 +156,7 @@
         <name>Pagina_Compras</name>
         <message>
             <source> Serviço </source>
-            <translation> Servicio </translation>
+            <translation type="vanished"> Servicio </translation>
         </message>
         <message>
             <source>%</source>
@@ -224,15 +224,15 @@
         </message>
         <message>
             <source>Exclui Itens Pedido</source>
-            <translation>Excluye Ítems Pedido</translation>
+            <translation type="vanished">Excluye Ítems Pedido</translation>
         </message>
         <message>
             <source>Exclui Usuário</source>
-            <translation>Excluye Usuario</translation>
+            <translation>Borra Usuario</translation>
         </message>
         <message>
             <source>Excluir</source>
-            <translation>Excluir</translation>
+            <translation>Borrar</translation>
         </message>
         <message>
             <source>Fator Estoque Segurança</source>
@@ -272,7 +272,7 @@
         </message>
         <message>
             <source>Inclui Itens Pedido</source>
-            <translation>Incluye Ítems Pedido</translation>
+            <translation type="vanished">Incluye Ítems Pedido</translation>
         </message>
         <message>
             <source>Inclui Usuário</source>
@@ -356,7 +356,7 @@
         </message>
         <message>
             <source>Permite Objeto de Custo Relacionado a bem baixado </source>
-            <translation>Permite Objeto de Costo Relacionado a bien dado de baja </translation>
+            <translation type="vanished">Permite Objeto de Costo Relacionado a bien dado de baja </translation>
         </message>
         <message>
             <source>Permitir mais que um Vencedor para o mesmo Material</source>
@@ -462,6 +462,22 @@
             <source>Única Solicitação de Compra por Material</source>
             <translation>Única Solicitud de Compra por Material</translation>
         </message>
+        <message>
+            <source>Permite Objeto de Custo Relacionado a bem baixado</source>
+            <translation>Permite Objeto de Costo Relacionado a bien dado de baja</translation>
+        </message>
+        <message>
+            <source>Inclui Faixa de Participantes</source>
+            <translation>Incluye Rango de Participantes</translation>
+        </message>
+        <message>
+            <source>Exclui Faixa de Participantes</source>
+            <translation>Borra Rango de Participantes</translation>
+        </message>
+        <message>
+            <source>Serviço</source>
+            <translation>Servicio</translation>
+        </message>
     </context>
     <context>
         <name>Pagina_CustoMedio</name>
@@ -514,7 +530,7 @@
         </message>
         <message>
             <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
-            <translation>Generar Título a Pagar para el Diferencial de Alícuota</translation>
+            <translation type="vanished">Generar Título a Pagar para el Diferencial de Alícuota</translation>
         </message>
         <message>
             <source>Marcar automaticamente o Diferencial de Alíquota do Grupo Estoque da Nota de Entrada</source>
@@ -540,6 +556,10 @@
             <source>Vencimento no Próximo Mês</source>
             <translation>Vencimiento en el Próximo Mes</translation>
         </message>
+        <message>
+            <source>Gerar Título a Pagar para o Diferencial de Alíquota</source>
+            <translation>Generar Título a Pagar para el Diferencial de Alícuota</translation>
+        </message>
     </context>
     <context>
         <name>Pagina_Devolucao</name>
@@ -557,7 +577,7 @@
         </message>
         <message>
             <source>Conta Contabil</source>
-            <translation>Cuenta Contable</translation>
+            <translation type="vanished">Cuenta Contable</translation>
         </message>
         <message>
             <source>Conta Contábil</source>
@@ -767,7 +787,7 @@
         <name>Pagina_Geral</name>
         <message>
             <source> Controle de Faixas Numéricas para Código de Suprimentos, Produtos e Serviços </source>
-            <translation> Control de Rangos Numéricos para Código de Suministros, Productos y Servicios </translation>
+            <translation type="vanished"> Control de Rangos Numéricos para Código de Suministros, Productos y Servicios </translation>
         </message>
         <message>
             <source>Ativar</source>
@@ -831,7 +851,7 @@
         </message>
         <message>
             <source>Utiliza Devolução  Funcionário (Requisições).</source>
-            <translation>Utiliza Devolución  Empleado (Requisiciones).</translation>
+            <translation type="vanished">Utiliza Devolución  Empleado (Requisiciones).</translation>
         </message>
         <message>
             <source>Utiliza Workflow para Produtos</source>
@@ -844,6 +864,14 @@
         <message>
             <source>a</source>
             <translation>a</translation>
+        </message>
+        <message>
+            <source>Utiliza Devolução Funcionário (Requisições)</source>
+            <translation>Utiliza Devolución Empleado (Requisiciones)</translation>
+        </message>
+        <message>
+            <source>Controle de Faixas Numéricas para Código de Suprimentos, Produtos e Serviços</source>
+            <translation>Control de Rangos Numéricos para Código de Suministros, Productos y Servicios</translation>
         </message>
     </context>
     <context>
@@ -908,7 +936,7 @@
         <name>Pagina_Requisicoes</name>
         <message>
             <source> Materiais com leitura de Código de Barras Obrigatória </source>
-            <translation> Materiales con lectura de Código de Barras Obligatoria </translation>
+            <translation type="vanished"> Materiales con lectura de Código de Barras Obligatoria </translation>
         </message>
         <message>
             <source>Almoxarifado para Reservas</source>
@@ -924,11 +952,11 @@
         </message>
         <message>
             <source>Exclui Material com leitura de Código de Barras Obrigatória</source>
-            <translation>Excluye Material con lectura de Código de Barras Obligatoria</translation>
+            <translation>Borra Material con lectura de Código de Barras Obligatoria</translation>
         </message>
         <message>
             <source>Excluir</source>
-            <translation>Excluir</translation>
+            <translation>Borrar</translation>
         </message>
         <message>
             <source>Gerar Reserva Materiais para Execução Preventivas</source>
@@ -972,7 +1000,7 @@
         </message>
         <message>
             <source>Utiliza Leitura Cracha</source>
-            <translation>Utiliza Lectura de Credencial</translation>
+            <translation type="vanished">Utiliza Lectura de Credencial</translation>
         </message>
         <message>
             <source>Utiliza Saída de Materiais com Leitura de Código de Barras</source>
@@ -989,6 +1017,14 @@
         <message>
             <source>Última Execução</source>
             <translation>Última Ejecución</translation>
+        </message>
+        <message>
+            <source>Utiliza Leitura Crachá</source>
+            <translation>Utiliza Lectura de Credencial</translation>
+        </message>
+        <message>
+            <source>Materiais com leitura de Código de Barras Obrigatória</source>
+            <translation>Materiales con lectura de Código de Barras Obligatoria</translation>
         </message>
     </context>
     <context>
@@ -1085,28 +1121,28 @@
             <translation>¡ATENCIÓN! Lista de Precios no encontrada. Por favor, verifique.</translation>
         </message>
         <message>
-            <source>Ao marcar a opção "Gerar Reserva Materiais para Execução Preventivas", o Almoxarifado para Reservas torna-se obrigatório!</source>
-            <translation>¡Al marcar la opción "Generar Reserva de Materiales para Ejecución de Preventivas", el Almacén para Reservas es obligatorio!</translation>
+            <source>Ao marcar a opção &quot;Gerar Reserva Materiais para Execução Preventivas&quot;, o Almoxarifado para Reservas torna-se obrigatório!</source>
+            <translation>¡Al marcar la opción &quot;Generar Reserva de Materiales para Ejecución de Preventivas&quot;, el Almacén para Reservas es obligatorio!</translation>
         </message>
         <message>
-            <source>Ao marcar a opção "Gerar Reserva Materiais para Execução Preventivas", o Horário Execução torna-se obrigatório!</source>
-            <translation>¡Al marcar la opción "Generar Reserva de Materiales para Ejecución de Preventivas", el Horario de Ejecución es obligatorio!</translation>
+            <source>Ao marcar a opção &quot;Gerar Reserva Materiais para Execução Preventivas&quot;, o Horário Execução torna-se obrigatório!</source>
+            <translation>¡Al marcar la opción &quot;Generar Reserva de Materiales para Ejecución de Preventivas&quot;, el Horario de Ejecución es obligatorio!</translation>
         </message>
         <message>
-            <source>Ao marcar a opção "Gerar Reserva Materiais para Execução Preventivas", o campo de Dias para Reservas torna-se obrigatório!</source>
-            <translation>¡Al marcar la opción "Generar Reserva de Materiales para Ejecución de Preventivas", el campo Días para Reservas es obligatorio!</translation>
+            <source>Ao marcar a opção &quot;Gerar Reserva Materiais para Execução Preventivas&quot;, o campo de Dias para Reservas torna-se obrigatório!</source>
+            <translation>¡Al marcar la opción &quot;Generar Reserva de Materiales para Ejecución de Preventivas&quot;, el campo Días para Reservas es obligatorio!</translation>
         </message>
         <message>
-            <source>Ao marcar a opção "Utiliza Workflow para Produtos", o Motivo Inativar Alteração torna-se obrigatório</source>
-            <translation>Al marcar la opción "Utiliza Workflow para Productos", el Motivo de Inactivación en la Modificación es obligatorio</translation>
+            <source>Ao marcar a opção &quot;Utiliza Workflow para Produtos&quot;, o Motivo Inativar Alteração torna-se obrigatório</source>
+            <translation>Al marcar la opción &quot;Utiliza Workflow para Productos&quot;, el Motivo de Inactivación en la Modificación es obligatorio</translation>
         </message>
         <message>
-            <source>Ao marcar a opção "Utiliza Workflow para Produtos", o Motivo Inativar Inclusão torna-se obrigatório</source>
-            <translation>Al marcar la opción "Utiliza Workflow para Productos", el Motivo de Inactivación en la Inclusión es obligatorio</translation>
+            <source>Ao marcar a opção &quot;Utiliza Workflow para Produtos&quot;, o Motivo Inativar Inclusão torna-se obrigatório</source>
+            <translation>Al marcar la opción &quot;Utiliza Workflow para Productos&quot;, el Motivo de Inactivación en la Inclusión es obligatorio</translation>
         </message>
         <message>
-            <source>Ao marcar opção de envio de "Enviar Notificação Prazo Entrega", o Horário Execução torna-se obrigatório!</source>
-            <translation>¡Al marcar la opción "Enviar Notificación Plazo de Entrega", el Horario de Ejecución es obligatorio!</translation>
+            <source>Ao marcar opção de envio de &quot;Enviar Notificação Prazo Entrega&quot;, o Horário Execução torna-se obrigatório!</source>
+            <translation>¡Al marcar la opción &quot;Enviar Notificación Plazo de Entrega&quot;, el Horario de Ejecución es obligatorio!</translation>
         </message>
         <message>
             <source>Ao marcar opção de envio de notificação, o auto texto se torna obrigatório!</source>
@@ -1117,20 +1153,20 @@
             <translation>Atención</translation>
         </message>
         <message>
-            <source>Atenção! Ao marcar a opção "%1", a Conta Contábil torna-se obrigatória!</source>
-            <translation>¡Atención! Al marcar la opción "%1", la Cuenta Contable es obligatoria!</translation>
+            <source>Atenção! Ao marcar a opção &quot;%1&quot;, a Conta Contábil torna-se obrigatória!</source>
+            <translation>¡Atención! Al marcar la opción &quot;%1&quot;, la Cuenta Contable es obligatoria!</translation>
         </message>
         <message>
-            <source>Atenção! Ao marcar a opção "%1", o %2 torna-se obrigatório!</source>
-            <translation>¡Atención! Al marcar la opción "%1", "%2" es obligatorio!</translation>
+            <source>Atenção! Ao marcar a opção &quot;%1&quot;, o %2 torna-se obrigatório!</source>
+            <translation>¡Atención! Al marcar la opción &quot;%1&quot;, &quot;%2&quot; es obligatorio!</translation>
         </message>
         <message>
-            <source>Atenção! Ao marcar a opção "%1", o Fornecedor torna-se obrigatório!</source>
-            <translation>¡Atención! Al marcar la opción "%1", el Proveedor es obligatorio!</translation>
+            <source>Atenção! Ao marcar a opção &quot;%1&quot;, o Fornecedor torna-se obrigatório!</source>
+            <translation>¡Atención! Al marcar la opción &quot;%1&quot;, el Proveedor es obligatorio!</translation>
         </message>
         <message>
-            <source>Atenção! Ao marcar a opção "%1", o Prefixo Documento torna-se obrigatória!</source>
-            <translation>¡Atención! Al marcar la opción "%1", el Prefijo del Documento es obligatorio!</translation>
+            <source>Atenção! Ao marcar a opção &quot;%1&quot;, o Prefixo Documento torna-se obrigatória!</source>
+            <translation>¡Atención! Al marcar la opción &quot;%1&quot;, el Prefijo del Documento es obligatorio!</translation>
         </message>
         <message>
             <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Conta Conbábil. Verifique!</source>
@@ -1221,8 +1257,8 @@
             <translation>¡Atención! Es obligatorio informar el Sector Responsable, pestaña Normativa BRC -&gt; Recepción de Materiales Rastreados. ¡Por favor, verifique!</translation>
         </message>
         <message>
-            <source>Atenção! É obrigatório informar um "Objeto Custo" para a "Conta Contábil"!</source>
-            <translation>¡Atención! ¡Es obligatorio informar un "Objeto de Costo" para la "Cuenta Contable"!</translation>
+            <source>Atenção! É obrigatório informar um &quot;Objeto Custo&quot; para a &quot;Conta Contábil&quot;!</source>
+            <translation>¡Atención! ¡Es obligatorio informar un &quot;Objeto de Costo&quot; para la &quot;Cuenta Contable&quot;!</translation>
         </message>
         <message>
             <source>Atenção! É obrigatório marcar ao menos uma opção para Devolução Financeira. Por favor verifique.</source>
@@ -1262,11 +1298,11 @@
         </message>
         <message>
             <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
-            <translation>Generar Título a Pagar por el Diferencial de Alícuota</translation>
+            <translation type="vanished">Generar Título a Pagar por el Diferencial de Alícuota</translation>
         </message>
         <message>
-            <source>Informe os dados corretamente ! Informe o campo "Dias" maior que zero "0" !</source>
-            <translation>¡Informe los datos correctamente! ¡Informe el campo "Días" mayor que cero "0"!</translation>
+            <source>Informe os dados corretamente ! Informe o campo &quot;Dias&quot; maior que zero &quot;0&quot; !</source>
+            <translation>¡Informe los datos correctamente! ¡Informe el campo &quot;Días&quot; mayor que cero &quot;0&quot;!</translation>
         </message>
         <message>
             <source>Link para Processo WEB não foi informado!</source>
@@ -1333,8 +1369,12 @@
             <translation>Vencimiento en el Próximo Mes</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a "Operação" seja de "Entrada" !</source>
-            <translation>¡Es necesario informar un tipo de movimiento cuya Especie incida en el costo y cuya "Operación" sea de "Entrada"!</translation>
+            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
+            <translation>¡Es necesario informar un tipo de movimiento cuya Especie incida en el costo y cuya &quot;Operación&quot; sea de &quot;Entrada&quot;!</translation>
+        </message>
+        <message>
+            <source>Gerar Título a Pagar para o Diferencial de Alíquota</source>
+            <translation>Generar Título a Pagar para el Diferencial de Alícuota</translation>
         </message>
     </context>
     <context>
@@ -1630,6 +1670,14 @@
             <source>Grava e insere um novo registro</source>
             <translation>Graba e inserta un nuevo registro</translation>
         </message>
+        <message>
+            <source>Deseja ler o registro novamente? O que foi digitado será descartado.</source>
+            <translation>¿Desea leer el registro nuevamente? Lo que fue digitado será descartado.</translation>
+        </message>
+        <message>
+            <source>O registro não existe mais: outro usuário o excluiu.</source>
+            <translation>El registro ya no existe: otro usuario lo borró.</translation>
+        </message>
     </context>
     <context>
         <name>TF_EntryGrid2</name>
@@ -1796,8 +1844,8 @@
             <translation>Formato válido: DD/MM/AAAA</translation>
         </message>
         <message>
-            <source>Excluir o filtro salvo "%1"?</source>
-            <translation>¿Borrar el filtro guardado "%1"?</translation>
+            <source>Excluir o filtro salvo &quot;%1&quot;?</source>
+            <translation>¿Borrar el filtro guardado &quot;%1&quot;?</translation>
         </message>
         <message>
             <source>Filtro</source>
@@ -1812,8 +1860,8 @@
             <translation>Empieza por</translation>
         </message>
         <message>
-            <source>Já existe um filtro salvo com o nome "%1". Deseja substituí-lo?</source>
-            <translation>Ya existe un filtro guardado con el nombre "%1". ¿Desea reemplazarlo?</translation>
+            <source>Já existe um filtro salvo com o nome &quot;%1&quot;. Deseja substituí-lo?</source>
+            <translation>Ya existe un filtro guardado con el nombre &quot;%1&quot;. ¿Desea reemplazarlo?</translation>
         </message>
         <message>
             <source>Maior ou igual a</source>
@@ -1840,12 +1888,12 @@
             <translation>Nombre del filtro:</translation>
         </message>
         <message>
-            <source>O filtro "%1" não existe mais.</source>
-            <translation>El filtro "%1" ya no existe.</translation>
+            <source>O filtro &quot;%1&quot; não existe mais.</source>
+            <translation>El filtro &quot;%1&quot; ya no existe.</translation>
         </message>
         <message>
-            <source>O filtro salvo "%1" não pode mais ser aplicado.</source>
-            <translation>El filtro guardado "%1" ya no puede aplicarse.</translation>
+            <source>O filtro salvo &quot;%1&quot; não pode mais ser aplicado.</source>
+            <translation>El filtro guardado &quot;%1&quot; ya no puede aplicarse.</translation>
         </message>
         <message>
             <source>O nome do filtro pode ter no máximo 60 caracteres.</source>
@@ -1929,8 +1977,8 @@
             <translation>&amp;Modifica</translation>
         </message>
         <message>
-            <source>'%1' não é um valor válido.</source>
-            <translation>'%1' no es un valor válido.</translation>
+            <source>&apos;%1&apos; não é um valor válido.</source>
+            <translation>&apos;%1&apos; no es un valor válido.</translation>
         </message>
         <message>
             <source>.:: Adivertência ::.</source>
@@ -2137,12 +2185,12 @@
             <translation>El código informado no es un número entero válido: %1</translation>
         </message>
         <message>
-            <source>O valor %1 está fora da faixa permitida para "%2": de %3 a %4.</source>
-            <translation>El valor %1 está fuera del rango permitido para "%2": de %3 a %4.</translation>
+            <source>O valor %1 está fora da faixa permitida para &quot;%2&quot;: de %3 a %4.</source>
+            <translation>El valor %1 está fuera del rango permitido para &quot;%2&quot;: de %3 a %4.</translation>
         </message>
         <message>
-            <source>O valor %1 tem mais casas decimais do que "%2" aceita: %3.</source>
-            <translation>El valor %1 tiene más decimales de los que "%2" admite: %3.</translation>
+            <source>O valor %1 tem mais casas decimais do que &quot;%2&quot; aceita: %3.</source>
+            <translation>El valor %1 tiene más decimales de los que &quot;%2&quot; admite: %3.</translation>
         </message>
         <message>
             <source>Objeto de Custo não esta Ativo!!</source>
@@ -2233,36 +2281,60 @@
             <translation>¡No es una hora válida!</translation>
         </message>
         <message>
-            <source>É Necessário Informar um Tipo de Movimentação que esteja marcado: "Saída", "Manutenção Industrial" e "Informar Ordem de Serviço"!</source>
-            <translation>¡Es necesario informar un tipo de movimiento marcado como "Salida", "Mantenimiento industrial" e "Informar orden de servicio"!</translation>
+            <source>É Necessário Informar um Tipo de Movimentação que esteja marcado: &quot;Saída&quot;, &quot;Manutenção Industrial&quot; e &quot;Informar Ordem de Serviço&quot;!</source>
+            <translation>¡Es necesario informar un tipo de movimiento marcado como &quot;Salida&quot;, &quot;Mantenimiento industrial&quot; e &quot;Informar orden de servicio&quot;!</translation>
         </message>
         <message>
             <source>É necessário informar um tipo de movimentação para Notas Referenciadas!</source>
             <translation>¡Es necesario informar un tipo de movimiento para las facturas referenciadas!</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que a "Classificação" seja "Devolução" e a "Operação" de "Entrada" !</source>
-            <translation>¡Es necesario informar un tipo de movimiento cuya "Clasificación" sea "Devolución" y cuya "Operación" sea de "Entrada"!</translation>
+            <source>É necessário informar um tipo de movimentação que a &quot;Classificação&quot; seja &quot;Devolução&quot; e a &quot;Operação&quot; de &quot;Entrada&quot; !</source>
+            <translation>¡Es necesario informar un tipo de movimiento cuya &quot;Clasificación&quot; sea &quot;Devolución&quot; y cuya &quot;Operación&quot; sea de &quot;Entrada&quot;!</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que a "Classificação" seja "Devolução" e a "Operação" de "Saída" !</source>
-            <translation>¡Es necesario informar un tipo de movimiento cuya "Clasificación" sea "Devolución" y cuya "Operación" sea de "Salida"!</translation>
+            <source>É necessário informar um tipo de movimentação que a &quot;Classificação&quot; seja &quot;Devolução&quot; e a &quot;Operação&quot; de &quot;Saída&quot; !</source>
+            <translation>¡Es necesario informar un tipo de movimiento cuya &quot;Clasificación&quot; sea &quot;Devolución&quot; y cuya &quot;Operación&quot; sea de &quot;Salida&quot;!</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a "Operação" seja de "Entrada" !</source>
-            <translation>¡Es necesario informar un tipo de movimiento cuya especie incida en el costo y cuya "Operación" sea de "Entrada"!</translation>
+            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
+            <translation>¡Es necesario informar un tipo de movimiento cuya especie incida en el costo y cuya &quot;Operación&quot; sea de &quot;Entrada&quot;!</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo, atribua valor zero e a "Operação" seja de "Entrada" !</source>
-            <translation>¡Es necesario informar un tipo de movimiento cuya especie incida en el costo, asigne valor cero y cuya "Operación" sea de "Entrada"!</translation>
+            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo, atribua valor zero e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
+            <translation>¡Es necesario informar un tipo de movimiento cuya especie incida en el costo, asigne valor cero y cuya &quot;Operación&quot; sea de &quot;Entrada&quot;!</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que na Espécie não incida valor no custo e a "Operação" seja de "Saída" !</source>
-            <translation>¡Es necesario informar un tipo de movimiento cuya especie no incida en el costo y cuya "Operación" sea de "Salida"!</translation>
+            <source>É necessário informar um tipo de movimentação que na Espécie não incida valor no custo e a &quot;Operação&quot; seja de &quot;Saída&quot; !</source>
+            <translation>¡Es necesario informar un tipo de movimiento cuya especie no incida en el costo y cuya &quot;Operación&quot; sea de &quot;Salida&quot;!</translation>
         </message>
         <message>
             <source>É necessário informar um tipo de movimentação!</source>
             <translation>¡Es necesario informar un tipo de movimiento!</translation>
+        </message>
+        <message>
+            <source>Páginas</source>
+            <translation>Páginas</translation>
+        </message>
+        <message>
+            <source>Lista das páginas: escolha uma para mostrá-la</source>
+            <translation>Lista de las páginas: elija una para mostrarla</translation>
+        </message>
+        <message>
+            <source>Localizar configuração...</source>
+            <translation>Buscar configuración...</translation>
+        </message>
+        <message>
+            <source>Digite parte do nome de uma configuração e escolha-a na lista para ir até ela</source>
+            <translation>Digite parte del nombre de una configuración y elíjala en la lista para ir hasta ella</translation>
+        </message>
+        <message>
+            <source>Não agendado</source>
+            <translation>No programado</translation>
+        </message>
+        <message>
+            <source>As alterações do registro serão gravadas antes de alterar as linhas de produto. Deseja continuar?</source>
+            <translation>Los cambios del registro serán guardados antes de cambiar las líneas de producto. ¿Desea continuar?</translation>
         </message>
     </context>
     <context>
@@ -2428,8 +2500,8 @@
             <translation>Inactivos</translation>
         </message>
         <message>
-            <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
-            <translation>¡Indique una de las situaciones, "Activo" o "Inactivo"!</translation>
+            <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+            <translation>¡Indique una de las situaciones, &quot;Activo&quot; o &quot;Inactivo&quot;!</translation>
         </message>
         <message>
             <source>Inverter Seleção</source>
@@ -2652,8 +2724,8 @@
     <context>
         <name>TParametros_Materiais_Dados</name>
         <message>
-            <source>'%1' não é uma hora válida!</source>
-            <translation>¡'%1' no es una hora válida!</translation>
+            <source>&apos;%1&apos; não é uma hora válida!</source>
+            <translation>¡&apos;%1&apos; no es una hora válida!</translation>
         </message>
         <message>
             <source>Atenção! Já existe um outro JOB cadastrado no horário: %1  , deseja realmente alterar o horário do JOB?</source>
@@ -2715,6 +2787,10 @@ Por favor, verifique en la pestaña Compras, subpestaña Usuarios.</translation>
             <source>Tipo de dado inválido!</source>
             <translation>¡Tipo de dato inválido!</translation>
         </message>
+        <message>
+            <source>Sem permissão para usar a sequência %1.</source>
+            <translation>Sin permiso para usar la secuencia %1.</translation>
+        </message>
     </context>
     <context>
         <name>quaro::db::Field</name>
@@ -2735,6 +2811,21 @@ Por favor, verifique en la pestaña Compras, subpestaña Usuarios.</translation>
         </message>
     </context>
     <context>
+        <name>quaro::db::Values</name>
+        <message>
+            <source>&apos;%1&apos; não é um número válido</source>
+            <translation>&apos;%1&apos; no es un número válido</translation>
+        </message>
+        <message>
+            <source>&apos;%1&apos; não é um número inteiro válido</source>
+            <translation>&apos;%1&apos; no es un número entero válido</translation>
+        </message>
+        <message>
+            <source>&apos;%1&apos; não é uma data válida</source>
+            <translation>&apos;%1&apos; no es una fecha válida</translation>
+        </message>
+    </context>
+    <context>
         <name>quaro::report</name>
         <message>
             <source>Documento PDF (*.pdf)</source>
@@ -2747,6 +2838,21 @@ Por favor, verifique en la pestaña Compras, subpestaña Usuarios.</translation>
         <message>
             <source>Salvar como PDF...</source>
             <translation type="vanished">Guardar como PDF...</translation>
+        </message>
+    </context>
+    <context>
+        <name>quaro::ui::DBEdit</name>
+        <message>
+            <source>&apos;%1&apos; não é um número válido</source>
+            <translation>&apos;%1&apos; no es un número válido</translation>
+        </message>
+        <message>
+            <source>&apos;%1&apos; não é uma data válida!</source>
+            <translation>¡&apos;%1&apos; no es una fecha válida!</translation>
+        </message>
+        <message>
+            <source>&apos;%1&apos; não é uma hora válida!</source>
+            <translation>¡&apos;%1&apos; no es una hora válida!</translation>
         </message>
     </context>
 </TS>

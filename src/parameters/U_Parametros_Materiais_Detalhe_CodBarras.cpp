@@ -174,19 +174,19 @@ void TF_Parametros_Materiais_Detalhe::btnExcluiMaterialLeituraCodBarrasObrigator
 {
     if (!Q_MaterialSaidaCodBarras->active() || Q_MaterialSaidaCodBarras->isEmpty()) return;
     if (!quaro::ui::pergunta(tr("Deseja excluir o registro?"))) return;
+    const auto expande = qScopeGuard([this] { ExpandeMateriaisLeituraCodBarras(); });
     Q_MaterialSaidaCodBarras->deleteRecord();
-    ExpandeMateriaisLeituraCodBarras();
 }
 
 // Written and committed at once: the list is not part of the record's pending change.
 void TF_Parametros_Materiais_Detalhe::Q_MaterialSaidaCodBarrasAfterPost(Query& DataSet)
 {
-    DataSet.applyUpdates();
-    DataSet.commitUpdates();
+    auto expande = qScopeGuard([this] { ExpandeMateriaisLeituraCodBarras(); });
+    AplicaLista(DataSet, QStringLiteral("ID_MATERIAL_SAIDA_CODBARRAS"));
+    expande.dismiss();   // a written row changes no group
 }
 
 void TF_Parametros_Materiais_Detalhe::Q_MaterialSaidaCodBarrasAfterDelete(Query& DataSet)
 {
-    DataSet.applyUpdates();
-    DataSet.commitUpdates();
+    AplicaLista(DataSet, QStringLiteral("ID_MATERIAL_SAIDA_CODBARRAS"));
 }

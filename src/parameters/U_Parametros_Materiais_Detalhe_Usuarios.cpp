@@ -100,7 +100,7 @@ void TF_Parametros_Materiais_Detalhe::DBCheckBox6Click()
 void TF_Parametros_Materiais_Detalhe::GravaRegistroAntesDaLista()
 {
     if (!MainTable || (MainTable->state() != Query::State::Edit && MainTable->state() != Query::State::Insert)) return;
-    Grava();    // a refusal ends the caller's action here
+    GravaDoUsuario();    // a refusal ends the caller's action here
     Altera();
 }
 
@@ -135,7 +135,8 @@ void TF_Parametros_Materiais_Detalhe::b_adiciona_usuarioClick()
     insere.paramByName(QStringLiteral("USUARIO")).setAsString(usuario.toString());
     insere.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
     insere.paramByName(QStringLiteral("CODIGO_EMPRESA")).setDataType(DataType::Float);
-    insere.execSQL();
+    // Read again also when the write is refused (another user may have changed the list meanwhile).
+    EscreveLista(*Q_Compras_Usuarios, [&insere] { insere.execSQL(); }, [this, &empresa] { releLista(Q_Compras_Usuarios, empresa); });
     releLista(Q_Compras_Usuarios, empresa);
 }
 
@@ -151,6 +152,7 @@ void TF_Parametros_Materiais_Detalhe::b_exclui_usuarioClick()
                    QStringLiteral(" WHERE ID_PARAMETRO_MATERIAIS_USUARIO = :ID_PARAMETRO_MATERIAIS_USUARIO")});
     exclui.paramByName(QStringLiteral("ID_PARAMETRO_MATERIAIS_USUARIO")).setValue(id);
     exclui.paramByName(QStringLiteral("ID_PARAMETRO_MATERIAIS_USUARIO")).setDataType(DataType::Float);
-    exclui.execSQL();
-    releLista(Q_Compras_Usuarios, MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    const QVariant empresa = MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value();
+    EscreveLista(*Q_Compras_Usuarios, [&exclui] { exclui.execSQL(); }, [this, &empresa] { releLista(Q_Compras_Usuarios, empresa); });
+    releLista(Q_Compras_Usuarios, empresa);
 }

@@ -916,9 +916,11 @@ private slots:
             d.edtNome->setFocus();
             d.edtNome->end(false);
             QTest::keyClicks(d.edtNome, " 2");
+            dlg->answers = {Answer::No};   // not read again: the typed values stay
             d.B_Grava->click();
             QVERIFY(d.isVisible());
-            QCOMPARE(dlg->texts(), QStringList{"O registro foi alterado ou excluído por outro usuário."});
+            QCOMPARE(dlg->texts(), QStringList{"O registro foi alterado ou excluído por outro usuário.\n\n"
+                                               "Deseja ler o registro novamente? O que foi digitado será descartado."});
             QCOMPARE(f.Q_Tipo->state(), Query::State::Edit);
             QCOMPARE(f.Q_Tipo->fieldByName("nome").asString(), QStringLiteral("Gama 2"));
             QCOMPARE(d.edtNome->text(), QStringLiteral("Gama 2"));
