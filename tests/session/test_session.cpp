@@ -302,8 +302,9 @@ private slots:
     {
         FreshDb db;
         Sessao s(db);
-        exec(s.host.get(), "create sequence quaro.sq_sem_direito; revoke all on sequence quaro.sq_sem_direito from public, quaro_user");
-        exec(s.host.get(), "set role quaro_user");
+        auto dono = db.connect();
+        // a sequence the matrix grants to nobody, as every new object
+        exec(dono.get(), "create sequence quaro.sq_sem_direito");
         try {
             GetProximoSequencial(QStringLiteral(" quaro.sq_sem_direito "));
             QFAIL("no error");
@@ -312,9 +313,8 @@ private slots:
             QCOMPARE(e.sqlState(), QStringLiteral("42501"));
             QVERIFY2(e.detail().contains("sq_sem_direito"), qPrintable(e.detail()));
         }
-        exec(s.host.get(), "reset role");
-        QCOMPARE(scalar(s.host.get(), "select last_value from quaro.sq_sem_direito").toInt(), 1);
-        QCOMPARE(scalar(s.host.get(), "select is_called::text from quaro.sq_sem_direito").toString(), QStringLiteral("false"));
+        QCOMPARE(scalar(dono.get(), "select last_value from quaro.sq_sem_direito").toInt(), 1);
+        QCOMPARE(scalar(dono.get(), "select is_called::text from quaro.sq_sem_direito").toString(), QStringLiteral("false"));
     }
 
     void buscaCampo_data()
