@@ -39,10 +39,6 @@
             <translation>Clear All</translation>
         </message>
         <message>
-            <source>Expandir Ítens</source>
-            <translation>Expand Items</translation>
-        </message>
-        <message>
             <source>Família</source>
             <translation>Family</translation>
         </message>
@@ -75,12 +71,16 @@
             <translation>Search Material (F3)</translation>
         </message>
         <message>
-            <source>Retrair Ítens</source>
-            <translation>Collapse Items</translation>
-        </message>
-        <message>
             <source>Selecionar Todos</source>
             <translation>Select All</translation>
+        </message>
+        <message>
+            <source>Expandir Itens</source>
+            <translation>Expand Items</translation>
+        </message>
+        <message>
+            <source>Retrair Itens</source>
+            <translation>Collapse Items</translation>
         </message>
     </context>
     <context>
@@ -124,6 +124,13 @@
         <message>
             <source>Imprime o histórico mostrado</source>
             <translation>Prints the history shown</translation>
+        </message>
+    </context>
+    <context>
+        <name>Legendas</name>
+        <message>
+            <source>%1 - descrição</source>
+            <translation>%1 - description</translation>
         </message>
     </context>
     <context>
@@ -1077,28 +1084,28 @@
             <translation>ATTENTION! Price List not found. Please check.</translation>
         </message>
         <message>
-            <source>Ao marcar a opção "Gerar Reserva Materiais para Execução Preventivas", o Almoxarifado para Reservas torna-se obrigatório!</source>
-            <translation>When "Reserve Materials for Preventive Maintenance" is checked, the Reservation Warehouse is required!</translation>
+            <source>Ao marcar a opção &quot;Gerar Reserva Materiais para Execução Preventivas&quot;, o Almoxarifado para Reservas torna-se obrigatório!</source>
+            <translation>When &quot;Reserve Materials for Preventive Maintenance&quot; is checked, the Reservation Warehouse is required!</translation>
         </message>
         <message>
-            <source>Ao marcar a opção "Gerar Reserva Materiais para Execução Preventivas", o Horário Execução torna-se obrigatório!</source>
-            <translation>When "Reserve Materials for Preventive Maintenance" is checked, the Run Time is required!</translation>
+            <source>Ao marcar a opção &quot;Gerar Reserva Materiais para Execução Preventivas&quot;, o Horário Execução torna-se obrigatório!</source>
+            <translation>When &quot;Reserve Materials for Preventive Maintenance&quot; is checked, the Run Time is required!</translation>
         </message>
         <message>
-            <source>Ao marcar a opção "Gerar Reserva Materiais para Execução Preventivas", o campo de Dias para Reservas torna-se obrigatório!</source>
-            <translation>When "Reserve Materials for Preventive Maintenance" is checked, the Reservation Days field is required!</translation>
+            <source>Ao marcar a opção &quot;Gerar Reserva Materiais para Execução Preventivas&quot;, o campo de Dias para Reservas torna-se obrigatório!</source>
+            <translation>When &quot;Reserve Materials for Preventive Maintenance&quot; is checked, the Reservation Days field is required!</translation>
         </message>
         <message>
-            <source>Ao marcar a opção "Utiliza Workflow para Produtos", o Motivo Inativar Alteração torna-se obrigatório</source>
-            <translation>When "Use Product Workflow" is checked, the Block Reason on Change is required</translation>
+            <source>Ao marcar a opção &quot;Utiliza Workflow para Produtos&quot;, o Motivo Inativar Alteração torna-se obrigatório</source>
+            <translation>When &quot;Use Product Workflow&quot; is checked, the Block Reason on Change is required</translation>
         </message>
         <message>
-            <source>Ao marcar a opção "Utiliza Workflow para Produtos", o Motivo Inativar Inclusão torna-se obrigatório</source>
-            <translation>When "Use Product Workflow" is checked, the Block Reason on Creation is required</translation>
+            <source>Ao marcar a opção &quot;Utiliza Workflow para Produtos&quot;, o Motivo Inativar Inclusão torna-se obrigatório</source>
+            <translation>When &quot;Use Product Workflow&quot; is checked, the Block Reason on Creation is required</translation>
         </message>
         <message>
-            <source>Ao marcar opção de envio de "Enviar Notificação Prazo Entrega", o Horário Execução torna-se obrigatório!</source>
-            <translation>When "Send Delivery Deadline Notification" is checked, the Run Time is required!</translation>
+            <source>Ao marcar opção de envio de &quot;Enviar Notificação Prazo Entrega&quot;, o Horário Execução torna-se obrigatório!</source>
+            <translation>When &quot;Send Delivery Deadline Notification&quot; is checked, the Run Time is required!</translation>
         </message>
         <message>
             <source>Ao marcar opção de envio de notificação, o auto texto se torna obrigatório!</source>
@@ -1109,20 +1116,20 @@
             <translation>Attention</translation>
         </message>
         <message>
-            <source>Atenção! Ao marcar a opção "%1", a Conta Contábil torna-se obrigatória!</source>
-            <translation>Attention! When "%1" is checked, the Ledger Account is required!</translation>
+            <source>Atenção! Ao marcar a opção &quot;%1&quot;, a Conta Contábil torna-se obrigatória!</source>
+            <translation>Attention! When &quot;%1&quot; is checked, the Ledger Account is required!</translation>
         </message>
         <message>
-            <source>Atenção! Ao marcar a opção "%1", o %2 torna-se obrigatório!</source>
-            <translation>Attention! When "%1" is checked, "%2" is required!</translation>
+            <source>Atenção! Ao marcar a opção &quot;%1&quot;, o %2 torna-se obrigatório!</source>
+            <translation>Attention! When &quot;%1&quot; is checked, &quot;%2&quot; is required!</translation>
         </message>
         <message>
-            <source>Atenção! Ao marcar a opção "%1", o Fornecedor torna-se obrigatório!</source>
-            <translation>Attention! When "%1" is checked, the Supplier is required!</translation>
+            <source>Atenção! Ao marcar a opção &quot;%1&quot;, o Fornecedor torna-se obrigatório!</source>
+            <translation>Attention! When &quot;%1&quot; is checked, the Supplier is required!</translation>
         </message>
         <message>
-            <source>Atenção! Ao marcar a opção "%1", o Prefixo Documento torna-se obrigatória!</source>
-            <translation>Attention! When "%1" is checked, the Document Prefix is required!</translation>
+            <source>Atenção! Ao marcar a opção &quot;%1&quot;, o Prefixo Documento torna-se obrigatória!</source>
+            <translation>Attention! When &quot;%1&quot; is checked, the Document Prefix is required!</translation>
         </message>
         <message>
             <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Conta Conbábil. Verifique!</source>
@@ -1213,8 +1220,8 @@
             <translation>Attention! The Responsible Department is required, tab BRC Standard -&gt; Receipt of Traced Materials. Please check!</translation>
         </message>
         <message>
-            <source>Atenção! É obrigatório informar um "Objeto Custo" para a "Conta Contábil"!</source>
-            <translation>Attention! A "Cost Object" is required for the "Ledger Account"!</translation>
+            <source>Atenção! É obrigatório informar um &quot;Objeto Custo&quot; para a &quot;Conta Contábil&quot;!</source>
+            <translation>Attention! A &quot;Cost Object&quot; is required for the &quot;Ledger Account&quot;!</translation>
         </message>
         <message>
             <source>Atenção! É obrigatório marcar ao menos uma opção para Devolução Financeira. Por favor verifique.</source>
@@ -1257,8 +1264,8 @@
             <translation>Create Payable for the Tax Rate Differential</translation>
         </message>
         <message>
-            <source>Informe os dados corretamente ! Informe o campo "Dias" maior que zero "0" !</source>
-            <translation>Please enter the data correctly! The "Days" field must be greater than zero "0"!</translation>
+            <source>Informe os dados corretamente ! Informe o campo &quot;Dias&quot; maior que zero &quot;0&quot; !</source>
+            <translation>Please enter the data correctly! The &quot;Days&quot; field must be greater than zero &quot;0&quot;!</translation>
         </message>
         <message>
             <source>Link para Processo WEB não foi informado!</source>
@@ -1325,8 +1332,8 @@
             <translation>Due Next Month</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a "Operação" seja de "Entrada" !</source>
-            <translation>Please enter a movement type whose Kind affects cost and whose "Operation" is "Incoming"!</translation>
+            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
+            <translation>Please enter a movement type whose Kind affects cost and whose &quot;Operation&quot; is &quot;Incoming&quot;!</translation>
         </message>
     </context>
     <context>
@@ -1509,6 +1516,50 @@
             <source>Visualiza o registro corrente</source>
             <translation>Views the current record</translation>
         </message>
+        <message>
+            <source>%1 (%2)</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>Remover filtro</source>
+            <translation>Remove filter</translation>
+        </message>
+        <message>
+            <source>Mostra a lista sem o critério do filtro</source>
+            <translation>Shows the list without the filter criterion</translation>
+        </message>
+        <message>
+            <source>Filtro aplicado: %1</source>
+            <translation>Filter applied: %1</translation>
+        </message>
+        <message>
+            <source>não</source>
+            <translation>no</translation>
+        </message>
+        <message>
+            <source>sim</source>
+            <translation>yes</translation>
+        </message>
+        <message>
+            <source>Permissões nesta tela:</source>
+            <translation>Permissions on this screen:</translation>
+        </message>
+        <message>
+            <source>Incluir: %1</source>
+            <translation>Insert: %1</translation>
+        </message>
+        <message>
+            <source>Alterar: não (os registros abrem só para visualização)</source>
+            <translation>Change: no (records open for viewing only)</translation>
+        </message>
+        <message>
+            <source>Alterar: sim</source>
+            <translation>Change: yes</translation>
+        </message>
+        <message>
+            <source>Excluir: %1</source>
+            <translation>Delete: %1</translation>
+        </message>
     </context>
     <context>
         <name>TF_Erro</name>
@@ -1576,8 +1627,8 @@
             <translation>Valid format: DD/MM/YYYY</translation>
         </message>
         <message>
-            <source>Excluir o filtro salvo "%1"?</source>
-            <translation>Delete the saved filter "%1"?</translation>
+            <source>Excluir o filtro salvo &quot;%1&quot;?</source>
+            <translation>Delete the saved filter &quot;%1&quot;?</translation>
         </message>
         <message>
             <source>Filtro</source>
@@ -1592,8 +1643,8 @@
             <translation>Starts with</translation>
         </message>
         <message>
-            <source>Já existe um filtro salvo com o nome "%1". Deseja substituí-lo?</source>
-            <translation>A saved filter named "%1" already exists. Do you want to replace it?</translation>
+            <source>Já existe um filtro salvo com o nome &quot;%1&quot;. Deseja substituí-lo?</source>
+            <translation>A saved filter named &quot;%1&quot; already exists. Do you want to replace it?</translation>
         </message>
         <message>
             <source>Maior ou igual a</source>
@@ -1620,12 +1671,12 @@
             <translation>Filter name:</translation>
         </message>
         <message>
-            <source>O filtro "%1" não existe mais.</source>
-            <translation>The filter "%1" no longer exists.</translation>
+            <source>O filtro &quot;%1&quot; não existe mais.</source>
+            <translation>The filter &quot;%1&quot; no longer exists.</translation>
         </message>
         <message>
-            <source>O filtro salvo "%1" não pode mais ser aplicado.</source>
-            <translation>The saved filter "%1" can no longer be applied.</translation>
+            <source>O filtro salvo &quot;%1&quot; não pode mais ser aplicado.</source>
+            <translation>The saved filter &quot;%1&quot; can no longer be applied.</translation>
         </message>
         <message>
             <source>O nome do filtro pode ter no máximo 60 caracteres.</source>
@@ -1659,6 +1710,82 @@
             <source>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.</source>
             <translation>Check the SELECTION CRITERIA for errors.</translation>
         </message>
+        <message>
+            <source>%1 (decrescente)</source>
+            <translation>%1 (descending)</translation>
+        </message>
+        <message>
+            <source>O critério tenta gravar dados (por exemplo, chamando uma rotina que grava). Um filtro só pode ler.</source>
+            <translation>The criterion tries to write data (for example, by calling a routine that writes). A filter can only read.</translation>
+        </message>
+        <message>
+            <source>O critério cita o campo &quot;%1&quot;, que esta lista não tem.</source>
+            <translation>The criterion names the field &quot;%1&quot;, which this list does not have.</translation>
+        </message>
+        <message>
+            <source>O critério cita um campo que esta lista não tem.</source>
+            <translation>The criterion names a field this list does not have.</translation>
+        </message>
+        <message>
+            <source>O critério não está escrito corretamente: confira as aspas, os parênteses e os operadores.</source>
+            <translation>The criterion is not written correctly: check the quotes, the parentheses and the operators.</translation>
+        </message>
+        <message>
+            <source>Um valor do critério não combina com o tipo do campo (por exemplo, um texto num campo numérico).</source>
+            <translation>A value of the criterion does not match the type of its field (for example, text in a numeric field).</translation>
+        </message>
+        <message>
+            <source>Uma data ou hora do critério não é válida.</source>
+            <translation>A date or time in the criterion is not valid.</translation>
+        </message>
+        <message>
+            <source>O critério usa uma função ou um operador que não existe para estes tipos de valor.</source>
+            <translation>The criterion uses a function or an operator that does not exist for these kinds of value.</translation>
+        </message>
+        <message>
+            <source>Você não tem permissão para ler um dado que o critério usa.</source>
+            <translation>You are not allowed to read data the criterion uses.</translation>
+        </message>
+        <message>
+            <source>O critério divide um valor por zero.</source>
+            <translation>The criterion divides a value by zero.</translation>
+        </message>
+        <message>
+            <source>O critério cita uma tabela que não existe.</source>
+            <translation>The criterion names a table that does not exist.</translation>
+        </message>
+        <message>
+            <source>O critério demorou demais e foi cancelado.</source>
+            <translation>The criterion took too long and was cancelled.</translation>
+        </message>
+        <message>
+            <source>O banco de dados recusou o critério.</source>
+            <translation>The database refused the criterion.</translation>
+        </message>
+        <message>
+            <source>O critério não pode ter comentários (&quot;--&quot; ou &quot;/*&quot;).</source>
+            <translation>The criterion cannot hold comments (&quot;--&quot; or &quot;/*&quot;).</translation>
+        </message>
+        <message>
+            <source>O critério não pode ter ponto e vírgula (;): ele é uma única condição.</source>
+            <translation>The criterion cannot hold a semicolon (;): it is a single condition.</translation>
+        </message>
+        <message>
+            <source>O critério fecha um parêntese que ele não abriu.</source>
+            <translation>The criterion closes a parenthesis it did not open.</translation>
+        </message>
+        <message>
+            <source>O critério abre um parêntese que ele não fecha.</source>
+            <translation>The criterion opens a parenthesis it does not close.</translation>
+        </message>
+        <message>
+            <source>O critério abre aspas que ele não fecha.</source>
+            <translation>The criterion opens a quote it does not close.</translation>
+        </message>
+        <message>
+            <source>Campo: %1</source>
+            <translation>Field: %1</translation>
+        </message>
     </context>
     <context>
         <name>TF_Global_Form5</name>
@@ -1683,7 +1810,7 @@
         </message>
         <message>
             <source>Histórico de alterações dos parâmetros da empresa (Ctrl+H)</source>
-            <translation>Change history of the company's parameters (Ctrl+H)</translation>
+            <translation>Change history of the company&apos;s parameters (Ctrl+H)</translation>
         </message>
         <message>
             <source>Parâmetros do Módulo Suprimentos</source>
@@ -1709,8 +1836,8 @@
             <translation>&amp;Modify</translation>
         </message>
         <message>
-            <source>'%1' não é um valor válido.</source>
-            <translation>'%1' is not a valid value.</translation>
+            <source>&apos;%1&apos; não é um valor válido.</source>
+            <translation>&apos;%1&apos; is not a valid value.</translation>
         </message>
         <message>
             <source>.:: Adivertência ::.</source>
@@ -1917,12 +2044,12 @@
             <translation>The code entered is not a valid whole number: %1</translation>
         </message>
         <message>
-            <source>O valor %1 está fora da faixa permitida para "%2": de %3 a %4.</source>
-            <translation>The value %1 is outside the allowed range for "%2": %3 to %4.</translation>
+            <source>O valor %1 está fora da faixa permitida para &quot;%2&quot;: de %3 a %4.</source>
+            <translation>The value %1 is outside the allowed range for &quot;%2&quot;: %3 to %4.</translation>
         </message>
         <message>
-            <source>O valor %1 tem mais casas decimais do que "%2" aceita: %3.</source>
-            <translation>The value %1 has more decimal places than "%2" takes: %3.</translation>
+            <source>O valor %1 tem mais casas decimais do que &quot;%2&quot; aceita: %3.</source>
+            <translation>The value %1 has more decimal places than &quot;%2&quot; takes: %3.</translation>
         </message>
         <message>
             <source>Objeto de Custo não esta Ativo!!</source>
@@ -2013,36 +2140,40 @@
             <translation>Not a valid time!</translation>
         </message>
         <message>
-            <source>É Necessário Informar um Tipo de Movimentação que esteja marcado: "Saída", "Manutenção Industrial" e "Informar Ordem de Serviço"!</source>
-            <translation>Enter a movement type marked "Issue", "Industrial Maintenance" and "Enter Work Order"!</translation>
+            <source>É Necessário Informar um Tipo de Movimentação que esteja marcado: &quot;Saída&quot;, &quot;Manutenção Industrial&quot; e &quot;Informar Ordem de Serviço&quot;!</source>
+            <translation>Enter a movement type marked &quot;Issue&quot;, &quot;Industrial Maintenance&quot; and &quot;Enter Work Order&quot;!</translation>
         </message>
         <message>
             <source>É necessário informar um tipo de movimentação para Notas Referenciadas!</source>
             <translation>A movement type for referenced invoices is required!</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que a "Classificação" seja "Devolução" e a "Operação" de "Entrada" !</source>
-            <translation>Enter a movement type whose "Classification" is "Return" and whose "Operation" is "Receipt"!</translation>
+            <source>É necessário informar um tipo de movimentação que a &quot;Classificação&quot; seja &quot;Devolução&quot; e a &quot;Operação&quot; de &quot;Entrada&quot; !</source>
+            <translation>Enter a movement type whose &quot;Classification&quot; is &quot;Return&quot; and whose &quot;Operation&quot; is &quot;Receipt&quot;!</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que a "Classificação" seja "Devolução" e a "Operação" de "Saída" !</source>
-            <translation>Enter a movement type whose "Classification" is "Return" and whose "Operation" is "Issue"!</translation>
+            <source>É necessário informar um tipo de movimentação que a &quot;Classificação&quot; seja &quot;Devolução&quot; e a &quot;Operação&quot; de &quot;Saída&quot; !</source>
+            <translation>Enter a movement type whose &quot;Classification&quot; is &quot;Return&quot; and whose &quot;Operation&quot; is &quot;Issue&quot;!</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a "Operação" seja de "Entrada" !</source>
-            <translation>Enter a movement type whose kind affects the cost and whose "Operation" is "Receipt"!</translation>
+            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
+            <translation>Enter a movement type whose kind affects the cost and whose &quot;Operation&quot; is &quot;Receipt&quot;!</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo, atribua valor zero e a "Operação" seja de "Entrada" !</source>
-            <translation>Enter a movement type whose kind affects the cost, assigns a zero value and whose "Operation" is "Receipt"!</translation>
+            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo, atribua valor zero e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
+            <translation>Enter a movement type whose kind affects the cost, assigns a zero value and whose &quot;Operation&quot; is &quot;Receipt&quot;!</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que na Espécie não incida valor no custo e a "Operação" seja de "Saída" !</source>
-            <translation>Enter a movement type whose kind does not affect the cost and whose "Operation" is "Issue"!</translation>
+            <source>É necessário informar um tipo de movimentação que na Espécie não incida valor no custo e a &quot;Operação&quot; seja de &quot;Saída&quot; !</source>
+            <translation>Enter a movement type whose kind does not affect the cost and whose &quot;Operation&quot; is &quot;Issue&quot;!</translation>
         </message>
         <message>
             <source>É necessário informar um tipo de movimentação!</source>
             <translation>A stock movement type is required!</translation>
+        </message>
+        <message>
+            <source>Incluindo os materiais escolhidos...</source>
+            <translation>Adding the chosen materials...</translation>
         </message>
     </context>
     <context>
@@ -2204,8 +2335,8 @@
             <translation>Inactive</translation>
         </message>
         <message>
-            <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
-            <translation>Choose one of the statuses, "Active" or "Inactive".</translation>
+            <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+            <translation>Choose one of the statuses, &quot;Active&quot; or &quot;Inactive&quot;.</translation>
         </message>
         <message>
             <source>Inverter Seleção</source>
@@ -2253,6 +2384,14 @@
         <message>
             <source>Pesquisa </source>
             <translation>Search </translation>
+        </message>
+        <message>
+            <source>Nenhum registro encontrado.</source>
+            <translation>No records found.</translation>
+        </message>
+        <message>
+            <source>Pesquisa de %1</source>
+            <translation>Search for %1</translation>
         </message>
     </context>
     <context>
@@ -2315,6 +2454,30 @@
         <message>
             <source>Material</source>
             <translation>Material</translation>
+        </message>
+        <message>
+            <source>Marcados: %1 de %2</source>
+            <translation>Ticked: %1 of %2</translation>
+        </message>
+        <message>
+            <source>Nenhum material está listado. Use &quot;Localiza&quot; para listar os materiais antes de marcá-los ou desmarcá-los.</source>
+            <translation>No materials are listed. Use &quot;Find&quot; to list the materials before ticking or clearing them.</translation>
+        </message>
+        <message>
+            <source>Lendo os materiais...</source>
+            <translation>Reading the materials...</translation>
+        </message>
+        <message>
+            <source>Desmarcando os materiais...</source>
+            <translation>Clearing the materials...</translation>
+        </message>
+        <message>
+            <source>Marcando os materiais...</source>
+            <translation>Ticking the materials...</translation>
+        </message>
+        <message>
+            <source>Guardando a escolha...</source>
+            <translation>Keeping the choice...</translation>
         </message>
     </context>
     <context>
@@ -2420,8 +2583,8 @@
     <context>
         <name>TParametros_Materiais_Dados</name>
         <message>
-            <source>'%1' não é uma hora válida!</source>
-            <translation>'%1' is not a valid time!</translation>
+            <source>&apos;%1&apos; não é uma hora válida!</source>
+            <translation>&apos;%1&apos; is not a valid time!</translation>
         </message>
         <message>
             <source>Atenção! Já existe um outro JOB cadastrado no horário: %1  , deseja realmente alterar o horário do JOB?</source>
@@ -2462,6 +2625,89 @@ Please check the Purchasing tab, Users sub-tab.</translation>
         </message>
     </context>
     <context>
+        <name>TituloDaColuna</name>
+        <message>
+            <source>Código</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Nome Fantasia</source>
+            <translation>Trade Name</translation>
+        </message>
+        <message>
+            <source>Razão Social</source>
+            <translation>Company Name</translation>
+        </message>
+        <message>
+            <source>Conta</source>
+            <translation>Account</translation>
+        </message>
+        <message>
+            <source>Classificação</source>
+            <translation>Classification</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Kind</translation>
+        </message>
+        <message>
+            <source>Assunto</source>
+            <translation>Subject</translation>
+        </message>
+        <message>
+            <source>Número</source>
+            <translation>Number</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>User</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Família</source>
+            <translation>Family</translation>
+        </message>
+        <message>
+            <source>Grupo</source>
+            <translation>Group</translation>
+        </message>
+        <message>
+            <source>Unidade</source>
+            <translation>Unit</translation>
+        </message>
+        <message>
+            <source>Ativo</source>
+            <translation>Active</translation>
+        </message>
+        <message>
+            <source>Inativo</source>
+            <translation>Inactive</translation>
+        </message>
+        <message>
+            <source>Linha</source>
+            <translation>Line</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Company</translation>
+        </message>
+    </context>
+    <context>
         <name>U_Rotinas_Sessao</name>
         <message>
             <source>Sequence %1 não existe!</source>
@@ -2477,6 +2723,17 @@ Please check the Purchasing tab, Users sub-tab.</translation>
         <message>
             <source>O registro foi alterado ou excluído por outro usuário.</source>
             <translation>The record was changed or deleted by another user.</translation>
+        </message>
+    </context>
+    <context>
+        <name>quaro::lookup::TCampoCodificado</name>
+        <message>
+            <source>Pesquisar (F3)</source>
+            <translation>Search (F3)</translation>
+        </message>
+        <message>
+            <source>Pesquisar</source>
+            <translation>Search</translation>
         </message>
     </context>
     <context>

@@ -39,10 +39,6 @@
             <translation>Desmarcar Todos</translation>
         </message>
         <message>
-            <source>Expandir Ítens</source>
-            <translation>Expandir Ítems</translation>
-        </message>
-        <message>
             <source>Família</source>
             <translation>Familia</translation>
         </message>
@@ -75,12 +71,16 @@
             <translation>Buscar Material (F3)</translation>
         </message>
         <message>
-            <source>Retrair Ítens</source>
-            <translation>Contraer Ítems</translation>
-        </message>
-        <message>
             <source>Selecionar Todos</source>
             <translation>Seleccionar Todos</translation>
+        </message>
+        <message>
+            <source>Expandir Itens</source>
+            <translation>Expandir Ítems</translation>
+        </message>
+        <message>
+            <source>Retrair Itens</source>
+            <translation>Contraer Ítems</translation>
         </message>
     </context>
     <context>
@@ -124,6 +124,13 @@
         <message>
             <source>Imprime o histórico mostrado</source>
             <translation>Imprime el historial mostrado</translation>
+        </message>
+    </context>
+    <context>
+        <name>Legendas</name>
+        <message>
+            <source>%1 - descrição</source>
+            <translation>%1 - descripción</translation>
         </message>
     </context>
     <context>
@@ -1077,28 +1084,28 @@
             <translation>¡ATENCIÓN! Lista de Precios no encontrada. Por favor, verifique.</translation>
         </message>
         <message>
-            <source>Ao marcar a opção "Gerar Reserva Materiais para Execução Preventivas", o Almoxarifado para Reservas torna-se obrigatório!</source>
-            <translation>¡Al marcar la opción "Generar Reserva de Materiales para Ejecución de Preventivas", el Almacén para Reservas es obligatorio!</translation>
+            <source>Ao marcar a opção &quot;Gerar Reserva Materiais para Execução Preventivas&quot;, o Almoxarifado para Reservas torna-se obrigatório!</source>
+            <translation>¡Al marcar la opción &quot;Generar Reserva de Materiales para Ejecución de Preventivas&quot;, el Almacén para Reservas es obligatorio!</translation>
         </message>
         <message>
-            <source>Ao marcar a opção "Gerar Reserva Materiais para Execução Preventivas", o Horário Execução torna-se obrigatório!</source>
-            <translation>¡Al marcar la opción "Generar Reserva de Materiales para Ejecución de Preventivas", el Horario de Ejecución es obligatorio!</translation>
+            <source>Ao marcar a opção &quot;Gerar Reserva Materiais para Execução Preventivas&quot;, o Horário Execução torna-se obrigatório!</source>
+            <translation>¡Al marcar la opción &quot;Generar Reserva de Materiales para Ejecución de Preventivas&quot;, el Horario de Ejecución es obligatorio!</translation>
         </message>
         <message>
-            <source>Ao marcar a opção "Gerar Reserva Materiais para Execução Preventivas", o campo de Dias para Reservas torna-se obrigatório!</source>
-            <translation>¡Al marcar la opción "Generar Reserva de Materiales para Ejecución de Preventivas", el campo Días para Reservas es obligatorio!</translation>
+            <source>Ao marcar a opção &quot;Gerar Reserva Materiais para Execução Preventivas&quot;, o campo de Dias para Reservas torna-se obrigatório!</source>
+            <translation>¡Al marcar la opción &quot;Generar Reserva de Materiales para Ejecución de Preventivas&quot;, el campo Días para Reservas es obligatorio!</translation>
         </message>
         <message>
-            <source>Ao marcar a opção "Utiliza Workflow para Produtos", o Motivo Inativar Alteração torna-se obrigatório</source>
-            <translation>Al marcar la opción "Utiliza Workflow para Productos", el Motivo de Inactivación en la Modificación es obligatorio</translation>
+            <source>Ao marcar a opção &quot;Utiliza Workflow para Produtos&quot;, o Motivo Inativar Alteração torna-se obrigatório</source>
+            <translation>Al marcar la opción &quot;Utiliza Workflow para Productos&quot;, el Motivo de Inactivación en la Modificación es obligatorio</translation>
         </message>
         <message>
-            <source>Ao marcar a opção "Utiliza Workflow para Produtos", o Motivo Inativar Inclusão torna-se obrigatório</source>
-            <translation>Al marcar la opción "Utiliza Workflow para Productos", el Motivo de Inactivación en la Inclusión es obligatorio</translation>
+            <source>Ao marcar a opção &quot;Utiliza Workflow para Produtos&quot;, o Motivo Inativar Inclusão torna-se obrigatório</source>
+            <translation>Al marcar la opción &quot;Utiliza Workflow para Productos&quot;, el Motivo de Inactivación en la Inclusión es obligatorio</translation>
         </message>
         <message>
-            <source>Ao marcar opção de envio de "Enviar Notificação Prazo Entrega", o Horário Execução torna-se obrigatório!</source>
-            <translation>¡Al marcar la opción "Enviar Notificación Plazo de Entrega", el Horario de Ejecución es obligatorio!</translation>
+            <source>Ao marcar opção de envio de &quot;Enviar Notificação Prazo Entrega&quot;, o Horário Execução torna-se obrigatório!</source>
+            <translation>¡Al marcar la opción &quot;Enviar Notificación Plazo de Entrega&quot;, el Horario de Ejecución es obligatorio!</translation>
         </message>
         <message>
             <source>Ao marcar opção de envio de notificação, o auto texto se torna obrigatório!</source>
@@ -1109,20 +1116,20 @@
             <translation>Atención</translation>
         </message>
         <message>
-            <source>Atenção! Ao marcar a opção "%1", a Conta Contábil torna-se obrigatória!</source>
-            <translation>¡Atención! Al marcar la opción "%1", la Cuenta Contable es obligatoria!</translation>
+            <source>Atenção! Ao marcar a opção &quot;%1&quot;, a Conta Contábil torna-se obrigatória!</source>
+            <translation>¡Atención! Al marcar la opción &quot;%1&quot;, la Cuenta Contable es obligatoria!</translation>
         </message>
         <message>
-            <source>Atenção! Ao marcar a opção "%1", o %2 torna-se obrigatório!</source>
-            <translation>¡Atención! Al marcar la opción "%1", "%2" es obligatorio!</translation>
+            <source>Atenção! Ao marcar a opção &quot;%1&quot;, o %2 torna-se obrigatório!</source>
+            <translation>¡Atención! Al marcar la opción &quot;%1&quot;, &quot;%2&quot; es obligatorio!</translation>
         </message>
         <message>
-            <source>Atenção! Ao marcar a opção "%1", o Fornecedor torna-se obrigatório!</source>
-            <translation>¡Atención! Al marcar la opción "%1", el Proveedor es obligatorio!</translation>
+            <source>Atenção! Ao marcar a opção &quot;%1&quot;, o Fornecedor torna-se obrigatório!</source>
+            <translation>¡Atención! Al marcar la opción &quot;%1&quot;, el Proveedor es obligatorio!</translation>
         </message>
         <message>
-            <source>Atenção! Ao marcar a opção "%1", o Prefixo Documento torna-se obrigatória!</source>
-            <translation>¡Atención! Al marcar la opción "%1", el Prefijo del Documento es obligatorio!</translation>
+            <source>Atenção! Ao marcar a opção &quot;%1&quot;, o Prefixo Documento torna-se obrigatória!</source>
+            <translation>¡Atención! Al marcar la opción &quot;%1&quot;, el Prefijo del Documento es obligatorio!</translation>
         </message>
         <message>
             <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Conta Conbábil. Verifique!</source>
@@ -1213,8 +1220,8 @@
             <translation>¡Atención! Es obligatorio informar el Sector Responsable, pestaña Normativa BRC -&gt; Recepción de Materiales Rastreados. ¡Por favor, verifique!</translation>
         </message>
         <message>
-            <source>Atenção! É obrigatório informar um "Objeto Custo" para a "Conta Contábil"!</source>
-            <translation>¡Atención! ¡Es obligatorio informar un "Objeto de Costo" para la "Cuenta Contable"!</translation>
+            <source>Atenção! É obrigatório informar um &quot;Objeto Custo&quot; para a &quot;Conta Contábil&quot;!</source>
+            <translation>¡Atención! ¡Es obligatorio informar un &quot;Objeto de Costo&quot; para la &quot;Cuenta Contable&quot;!</translation>
         </message>
         <message>
             <source>Atenção! É obrigatório marcar ao menos uma opção para Devolução Financeira. Por favor verifique.</source>
@@ -1257,8 +1264,8 @@
             <translation>Generar Título a Pagar por el Diferencial de Alícuota</translation>
         </message>
         <message>
-            <source>Informe os dados corretamente ! Informe o campo "Dias" maior que zero "0" !</source>
-            <translation>¡Informe los datos correctamente! ¡Informe el campo "Días" mayor que cero "0"!</translation>
+            <source>Informe os dados corretamente ! Informe o campo &quot;Dias&quot; maior que zero &quot;0&quot; !</source>
+            <translation>¡Informe los datos correctamente! ¡Informe el campo &quot;Días&quot; mayor que cero &quot;0&quot;!</translation>
         </message>
         <message>
             <source>Link para Processo WEB não foi informado!</source>
@@ -1325,8 +1332,8 @@
             <translation>Vencimiento en el Próximo Mes</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a "Operação" seja de "Entrada" !</source>
-            <translation>¡Es necesario informar un tipo de movimiento cuya Especie incida en el costo y cuya "Operación" sea de "Entrada"!</translation>
+            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
+            <translation>¡Es necesario informar un tipo de movimiento cuya Especie incida en el costo y cuya &quot;Operación&quot; sea de &quot;Entrada&quot;!</translation>
         </message>
     </context>
     <context>
@@ -1509,6 +1516,50 @@
             <source>Visualiza o registro corrente</source>
             <translation>Visualiza el registro actual</translation>
         </message>
+        <message>
+            <source>%1 (%2)</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>Remover filtro</source>
+            <translation>Quitar filtro</translation>
+        </message>
+        <message>
+            <source>Mostra a lista sem o critério do filtro</source>
+            <translation>Muestra la lista sin el criterio del filtro</translation>
+        </message>
+        <message>
+            <source>Filtro aplicado: %1</source>
+            <translation>Filtro aplicado: %1</translation>
+        </message>
+        <message>
+            <source>não</source>
+            <translation>no</translation>
+        </message>
+        <message>
+            <source>sim</source>
+            <translation>sí</translation>
+        </message>
+        <message>
+            <source>Permissões nesta tela:</source>
+            <translation>Permisos en esta pantalla:</translation>
+        </message>
+        <message>
+            <source>Incluir: %1</source>
+            <translation>Incluir: %1</translation>
+        </message>
+        <message>
+            <source>Alterar: não (os registros abrem só para visualização)</source>
+            <translation>Modificar: no (los registros se abren solo para visualización)</translation>
+        </message>
+        <message>
+            <source>Alterar: sim</source>
+            <translation>Modificar: sí</translation>
+        </message>
+        <message>
+            <source>Excluir: %1</source>
+            <translation>Borrar: %1</translation>
+        </message>
     </context>
     <context>
         <name>TF_Erro</name>
@@ -1576,8 +1627,8 @@
             <translation>Formato válido: DD/MM/AAAA</translation>
         </message>
         <message>
-            <source>Excluir o filtro salvo "%1"?</source>
-            <translation>¿Borrar el filtro guardado "%1"?</translation>
+            <source>Excluir o filtro salvo &quot;%1&quot;?</source>
+            <translation>¿Borrar el filtro guardado &quot;%1&quot;?</translation>
         </message>
         <message>
             <source>Filtro</source>
@@ -1592,8 +1643,8 @@
             <translation>Empieza por</translation>
         </message>
         <message>
-            <source>Já existe um filtro salvo com o nome "%1". Deseja substituí-lo?</source>
-            <translation>Ya existe un filtro guardado con el nombre "%1". ¿Desea reemplazarlo?</translation>
+            <source>Já existe um filtro salvo com o nome &quot;%1&quot;. Deseja substituí-lo?</source>
+            <translation>Ya existe un filtro guardado con el nombre &quot;%1&quot;. ¿Desea reemplazarlo?</translation>
         </message>
         <message>
             <source>Maior ou igual a</source>
@@ -1620,12 +1671,12 @@
             <translation>Nombre del filtro:</translation>
         </message>
         <message>
-            <source>O filtro "%1" não existe mais.</source>
-            <translation>El filtro "%1" ya no existe.</translation>
+            <source>O filtro &quot;%1&quot; não existe mais.</source>
+            <translation>El filtro &quot;%1&quot; ya no existe.</translation>
         </message>
         <message>
-            <source>O filtro salvo "%1" não pode mais ser aplicado.</source>
-            <translation>El filtro guardado "%1" ya no puede aplicarse.</translation>
+            <source>O filtro salvo &quot;%1&quot; não pode mais ser aplicado.</source>
+            <translation>El filtro guardado &quot;%1&quot; ya no puede aplicarse.</translation>
         </message>
         <message>
             <source>O nome do filtro pode ter no máximo 60 caracteres.</source>
@@ -1658,6 +1709,82 @@
         <message>
             <source>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.</source>
             <translation>Verifique que el CRITERIO DE SELECCIÓN no tenga errores.</translation>
+        </message>
+        <message>
+            <source>%1 (decrescente)</source>
+            <translation>%1 (descendente)</translation>
+        </message>
+        <message>
+            <source>O critério tenta gravar dados (por exemplo, chamando uma rotina que grava). Um filtro só pode ler.</source>
+            <translation>El criterio intenta grabar datos (por ejemplo, llamando a una rutina que graba). Un filtro solo puede leer.</translation>
+        </message>
+        <message>
+            <source>O critério cita o campo &quot;%1&quot;, que esta lista não tem.</source>
+            <translation>El criterio cita el campo &quot;%1&quot;, que esta lista no tiene.</translation>
+        </message>
+        <message>
+            <source>O critério cita um campo que esta lista não tem.</source>
+            <translation>El criterio cita un campo que esta lista no tiene.</translation>
+        </message>
+        <message>
+            <source>O critério não está escrito corretamente: confira as aspas, os parênteses e os operadores.</source>
+            <translation>El criterio no está escrito correctamente: revise las comillas, los paréntesis y los operadores.</translation>
+        </message>
+        <message>
+            <source>Um valor do critério não combina com o tipo do campo (por exemplo, um texto num campo numérico).</source>
+            <translation>Un valor del criterio no corresponde al tipo del campo (por ejemplo, un texto en un campo numérico).</translation>
+        </message>
+        <message>
+            <source>Uma data ou hora do critério não é válida.</source>
+            <translation>Una fecha u hora del criterio no es válida.</translation>
+        </message>
+        <message>
+            <source>O critério usa uma função ou um operador que não existe para estes tipos de valor.</source>
+            <translation>El criterio usa una función o un operador que no existe para estos tipos de valor.</translation>
+        </message>
+        <message>
+            <source>Você não tem permissão para ler um dado que o critério usa.</source>
+            <translation>Usted no tiene permiso para leer un dato que el criterio usa.</translation>
+        </message>
+        <message>
+            <source>O critério divide um valor por zero.</source>
+            <translation>El criterio divide un valor por cero.</translation>
+        </message>
+        <message>
+            <source>O critério cita uma tabela que não existe.</source>
+            <translation>El criterio cita una tabla que no existe.</translation>
+        </message>
+        <message>
+            <source>O critério demorou demais e foi cancelado.</source>
+            <translation>El criterio tardó demasiado y fue cancelado.</translation>
+        </message>
+        <message>
+            <source>O banco de dados recusou o critério.</source>
+            <translation>La base de datos rechazó el criterio.</translation>
+        </message>
+        <message>
+            <source>O critério não pode ter comentários (&quot;--&quot; ou &quot;/*&quot;).</source>
+            <translation>El criterio no puede tener comentarios (&quot;--&quot; o &quot;/*&quot;).</translation>
+        </message>
+        <message>
+            <source>O critério não pode ter ponto e vírgula (;): ele é uma única condição.</source>
+            <translation>El criterio no puede tener punto y coma (;): es una única condición.</translation>
+        </message>
+        <message>
+            <source>O critério fecha um parêntese que ele não abriu.</source>
+            <translation>El criterio cierra un paréntesis que no abrió.</translation>
+        </message>
+        <message>
+            <source>O critério abre um parêntese que ele não fecha.</source>
+            <translation>El criterio abre un paréntesis que no cierra.</translation>
+        </message>
+        <message>
+            <source>O critério abre aspas que ele não fecha.</source>
+            <translation>El criterio abre comillas que no cierra.</translation>
+        </message>
+        <message>
+            <source>Campo: %1</source>
+            <translation>Campo: %1</translation>
         </message>
     </context>
     <context>
@@ -1709,8 +1836,8 @@
             <translation>&amp;Modifica</translation>
         </message>
         <message>
-            <source>'%1' não é um valor válido.</source>
-            <translation>'%1' no es un valor válido.</translation>
+            <source>&apos;%1&apos; não é um valor válido.</source>
+            <translation>&apos;%1&apos; no es un valor válido.</translation>
         </message>
         <message>
             <source>.:: Adivertência ::.</source>
@@ -1917,12 +2044,12 @@
             <translation>El código informado no es un número entero válido: %1</translation>
         </message>
         <message>
-            <source>O valor %1 está fora da faixa permitida para "%2": de %3 a %4.</source>
-            <translation>El valor %1 está fuera del rango permitido para "%2": de %3 a %4.</translation>
+            <source>O valor %1 está fora da faixa permitida para &quot;%2&quot;: de %3 a %4.</source>
+            <translation>El valor %1 está fuera del rango permitido para &quot;%2&quot;: de %3 a %4.</translation>
         </message>
         <message>
-            <source>O valor %1 tem mais casas decimais do que "%2" aceita: %3.</source>
-            <translation>El valor %1 tiene más decimales de los que "%2" admite: %3.</translation>
+            <source>O valor %1 tem mais casas decimais do que &quot;%2&quot; aceita: %3.</source>
+            <translation>El valor %1 tiene más decimales de los que &quot;%2&quot; admite: %3.</translation>
         </message>
         <message>
             <source>Objeto de Custo não esta Ativo!!</source>
@@ -2013,36 +2140,40 @@
             <translation>¡No es una hora válida!</translation>
         </message>
         <message>
-            <source>É Necessário Informar um Tipo de Movimentação que esteja marcado: "Saída", "Manutenção Industrial" e "Informar Ordem de Serviço"!</source>
-            <translation>¡Es necesario informar un tipo de movimiento marcado como "Salida", "Mantenimiento industrial" e "Informar orden de servicio"!</translation>
+            <source>É Necessário Informar um Tipo de Movimentação que esteja marcado: &quot;Saída&quot;, &quot;Manutenção Industrial&quot; e &quot;Informar Ordem de Serviço&quot;!</source>
+            <translation>¡Es necesario informar un tipo de movimiento marcado como &quot;Salida&quot;, &quot;Mantenimiento industrial&quot; e &quot;Informar orden de servicio&quot;!</translation>
         </message>
         <message>
             <source>É necessário informar um tipo de movimentação para Notas Referenciadas!</source>
             <translation>¡Es necesario informar un tipo de movimiento para las facturas referenciadas!</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que a "Classificação" seja "Devolução" e a "Operação" de "Entrada" !</source>
-            <translation>¡Es necesario informar un tipo de movimiento cuya "Clasificación" sea "Devolución" y cuya "Operación" sea de "Entrada"!</translation>
+            <source>É necessário informar um tipo de movimentação que a &quot;Classificação&quot; seja &quot;Devolução&quot; e a &quot;Operação&quot; de &quot;Entrada&quot; !</source>
+            <translation>¡Es necesario informar un tipo de movimiento cuya &quot;Clasificación&quot; sea &quot;Devolución&quot; y cuya &quot;Operación&quot; sea de &quot;Entrada&quot;!</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que a "Classificação" seja "Devolução" e a "Operação" de "Saída" !</source>
-            <translation>¡Es necesario informar un tipo de movimiento cuya "Clasificación" sea "Devolución" y cuya "Operación" sea de "Salida"!</translation>
+            <source>É necessário informar um tipo de movimentação que a &quot;Classificação&quot; seja &quot;Devolução&quot; e a &quot;Operação&quot; de &quot;Saída&quot; !</source>
+            <translation>¡Es necesario informar un tipo de movimiento cuya &quot;Clasificación&quot; sea &quot;Devolución&quot; y cuya &quot;Operación&quot; sea de &quot;Salida&quot;!</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a "Operação" seja de "Entrada" !</source>
-            <translation>¡Es necesario informar un tipo de movimiento cuya especie incida en el costo y cuya "Operación" sea de "Entrada"!</translation>
+            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
+            <translation>¡Es necesario informar un tipo de movimiento cuya especie incida en el costo y cuya &quot;Operación&quot; sea de &quot;Entrada&quot;!</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo, atribua valor zero e a "Operação" seja de "Entrada" !</source>
-            <translation>¡Es necesario informar un tipo de movimiento cuya especie incida en el costo, asigne valor cero y cuya "Operación" sea de "Entrada"!</translation>
+            <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo, atribua valor zero e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
+            <translation>¡Es necesario informar un tipo de movimiento cuya especie incida en el costo, asigne valor cero y cuya &quot;Operación&quot; sea de &quot;Entrada&quot;!</translation>
         </message>
         <message>
-            <source>É necessário informar um tipo de movimentação que na Espécie não incida valor no custo e a "Operação" seja de "Saída" !</source>
-            <translation>¡Es necesario informar un tipo de movimiento cuya especie no incida en el costo y cuya "Operación" sea de "Salida"!</translation>
+            <source>É necessário informar um tipo de movimentação que na Espécie não incida valor no custo e a &quot;Operação&quot; seja de &quot;Saída&quot; !</source>
+            <translation>¡Es necesario informar un tipo de movimiento cuya especie no incida en el costo y cuya &quot;Operación&quot; sea de &quot;Salida&quot;!</translation>
         </message>
         <message>
             <source>É necessário informar um tipo de movimentação!</source>
             <translation>¡Es necesario informar un tipo de movimiento!</translation>
+        </message>
+        <message>
+            <source>Incluindo os materiais escolhidos...</source>
+            <translation>Incluyendo los materiales elegidos...</translation>
         </message>
     </context>
     <context>
@@ -2204,8 +2335,8 @@
             <translation>Inactivos</translation>
         </message>
         <message>
-            <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
-            <translation>¡Indique una de las situaciones, "Activo" o "Inactivo"!</translation>
+            <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+            <translation>¡Indique una de las situaciones, &quot;Activo&quot; o &quot;Inactivo&quot;!</translation>
         </message>
         <message>
             <source>Inverter Seleção</source>
@@ -2253,6 +2384,14 @@
         <message>
             <source>Pesquisa </source>
             <translation>Búsqueda </translation>
+        </message>
+        <message>
+            <source>Nenhum registro encontrado.</source>
+            <translation>No se encontró ningún registro.</translation>
+        </message>
+        <message>
+            <source>Pesquisa de %1</source>
+            <translation>Búsqueda de %1</translation>
         </message>
     </context>
     <context>
@@ -2315,6 +2454,30 @@
         <message>
             <source>Material</source>
             <translation>Material</translation>
+        </message>
+        <message>
+            <source>Marcados: %1 de %2</source>
+            <translation>Marcados: %1 de %2</translation>
+        </message>
+        <message>
+            <source>Nenhum material está listado. Use &quot;Localiza&quot; para listar os materiais antes de marcá-los ou desmarcá-los.</source>
+            <translation>Ningún material está listado. Use &quot;Localiza&quot; para listar los materiales antes de marcarlos o desmarcarlos.</translation>
+        </message>
+        <message>
+            <source>Lendo os materiais...</source>
+            <translation>Leyendo los materiales...</translation>
+        </message>
+        <message>
+            <source>Desmarcando os materiais...</source>
+            <translation>Desmarcando los materiales...</translation>
+        </message>
+        <message>
+            <source>Marcando os materiais...</source>
+            <translation>Marcando los materiales...</translation>
+        </message>
+        <message>
+            <source>Guardando a escolha...</source>
+            <translation>Guardando la selección...</translation>
         </message>
     </context>
     <context>
@@ -2420,8 +2583,8 @@
     <context>
         <name>TParametros_Materiais_Dados</name>
         <message>
-            <source>'%1' não é uma hora válida!</source>
-            <translation>¡'%1' no es una hora válida!</translation>
+            <source>&apos;%1&apos; não é uma hora válida!</source>
+            <translation>¡&apos;%1&apos; no es una hora válida!</translation>
         </message>
         <message>
             <source>Atenção! Já existe um outro JOB cadastrado no horário: %1  , deseja realmente alterar o horário do JOB?</source>
@@ -2462,6 +2625,89 @@ Por favor, verifique en la pestaña Compras, subpestaña Usuarios.</translation>
         </message>
     </context>
     <context>
+        <name>TituloDaColuna</name>
+        <message>
+            <source>Código</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Nome Fantasia</source>
+            <translation>Nombre Comercial</translation>
+        </message>
+        <message>
+            <source>Razão Social</source>
+            <translation>Razón Social</translation>
+        </message>
+        <message>
+            <source>Conta</source>
+            <translation>Cuenta</translation>
+        </message>
+        <message>
+            <source>Classificação</source>
+            <translation>Clasificación</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Tipo</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Assunto</source>
+            <translation>Asunto</translation>
+        </message>
+        <message>
+            <source>Número</source>
+            <translation>Número</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>Usuario</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Família</source>
+            <translation>Familia</translation>
+        </message>
+        <message>
+            <source>Grupo</source>
+            <translation>Grupo</translation>
+        </message>
+        <message>
+            <source>Unidade</source>
+            <translation>Unidad</translation>
+        </message>
+        <message>
+            <source>Ativo</source>
+            <translation>Activo</translation>
+        </message>
+        <message>
+            <source>Inativo</source>
+            <translation>Inactivo</translation>
+        </message>
+        <message>
+            <source>Linha</source>
+            <translation>Línea</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Empresa</translation>
+        </message>
+    </context>
+    <context>
         <name>U_Rotinas_Sessao</name>
         <message>
             <source>Sequence %1 não existe!</source>
@@ -2477,6 +2723,17 @@ Por favor, verifique en la pestaña Compras, subpestaña Usuarios.</translation>
         <message>
             <source>O registro foi alterado ou excluído por outro usuário.</source>
             <translation>El registro fue modificado o borrado por otro usuario.</translation>
+        </message>
+    </context>
+    <context>
+        <name>quaro::lookup::TCampoCodificado</name>
+        <message>
+            <source>Pesquisar (F3)</source>
+            <translation>Buscar (F3)</translation>
+        </message>
+        <message>
+            <source>Pesquisar</source>
+            <translation>Buscar</translation>
         </message>
     </context>
     <context>

@@ -274,15 +274,15 @@ void TF_FiltroGlobal::PreencheListFieldOrder()
 
 void TF_FiltroGlobal::AjustaLarguras()
 {
-    // The lists are as wide as their longest caption (up to a third of the screen), so the names
-    // are read whole; the dialog grows with them.
+    // The lists are as wide as their longest caption (the two of the ordering page side by side
+    // fit the screen), so the names are read whole; the dialog grows with them.
     int largura = 0;
     for (QListWidget* l : {m_ui->ListFieldWhere, m_ui->ListFieldOrder, m_ui->ListFieldOrderSelect})
         for (int i = 0; i < l->count(); ++i)
             largura = qMax(largura, l->fontMetrics().horizontalAdvance(l->item(i)->text()));
     const QRect tela = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 800);
     largura = qMin(largura + 2 * m_ui->ListFieldOrder->frameWidth() + m_ui->ListFieldOrder->verticalScrollBar()->sizeHint().width() + 12,
-                   tela.width() / 3);
+                   (tela.width() - 240) / 2);
     for (QListWidget* l : {m_ui->ListFieldWhere, m_ui->ListFieldOrder, m_ui->ListFieldOrderSelect}) l->setMinimumWidth(largura);
     adjustSize();
     resize(qMax(width(), 477), qMax(height(), 348));

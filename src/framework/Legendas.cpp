@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QBoxLayout>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -17,14 +18,13 @@ namespace quaro::framework {
 
 namespace {
 
-// The layout that holds w directly, searched from its parent's layout down.
-QLayout* layoutDe(const QWidget* w, QLayout* l)
+bool contem(QLayout* l, const QWidget* w)
 {
-    if (!l) return nullptr;
-    if (l->indexOf(const_cast<QWidget*>(w)) >= 0) return l;
-    for (int i = 0; i < l->count(); ++i)
-        if (QLayout* dentro = layoutDe(w, l->itemAt(i)->layout())) return dentro;
-    return nullptr;
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem* item = l->itemAt(i);
+        if (item->widget() == w || (item->layout() && contem(item->layout(), w))) return true;
+    }
+    return false;
 }
 
 bool ehRotulo(const QWidget* w)
@@ -32,27 +32,97 @@ bool ehRotulo(const QWidget* w)
     return qobject_cast<const QLabel*>(w) && !dynamic_cast<const quaro::ui::DataAwareControl*>(w);
 }
 
-// The label before w on its layout row (grid, form or box layout).
-const QLabel* rotuloAoLado(const QWidget* w)
+QString textoDoRotulo(const QLayoutItem* item)
 {
-    QLayout* l = w->parentWidget() ? layoutDe(w, w->parentWidget()->layout()) : nullptr;
-    if (!l) return nullptr;
-    if (auto* form = qobject_cast<QFormLayout*>(l)) return qobject_cast<const QLabel*>(form->labelForField(const_cast<QWidget*>(w)));
-    const int indice = l->indexOf(const_cast<QWidget*>(w));
-    if (auto* grade = qobject_cast<QGridLayout*>(l)) {
-        int linha, coluna, linhas, colunas;
-        grade->getItemPosition(indice, &linha, &coluna, &linhas, &colunas);
-        for (int c = coluna - 1; c >= 0; --c) {
-            QLayoutItem* item = grade->itemAtPosition(linha, c);
-            if (item && item->widget() && ehRotulo(item->widget())) return static_cast<const QLabel*>(item->widget());
+    const QWidget* w = item ? item->widget() : nullptr;
+    return w && ehRotulo(w) ? TextoDeLegenda(static_cast<const QLabel*>(w)->text()) : QString();
+}
+
+struct Rotulo {
+    QString texto;
+    const QLabel* label = nullptr;   // when the caption is a label's
+};
+
+// What stands before w in the layout that holds it (directly or in a nested layout): the label on
+// its left in a grid row, or the label - or the check box or box that w completes, "after [n]
+// days" - before it in a row of widgets.
+Rotulo antesNoLayout(QLayout* l, const QWidget* w)
+{
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem* item = l->itemAt(i);
+        if (item->widget() != w && !(item->layout() && contem(item->layout(), w))) continue;
+        if (auto* grade = qobject_cast<QGridLayout*>(l)) {
+            int linha, coluna, linhas, colunas;
+            grade->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
+            for (int c = coluna - 1; c >= 0; --c) {
+                QLayoutItem* antes = grade->itemAtPosition(linha, c);
+                if (const QString t = textoDoRotulo(antes); !t.isEmpty())
+                    return {t, static_cast<const QLabel*>(antes->widget())};
+            }
         }
-        return nullptr;
+        if (item->layout())
+            if (Rotulo r = antesNoLayout(item->layout(), w); !r.texto.isEmpty()) return r;
+        if (auto* forma = qobject_cast<QFormLayout*>(l)) {
+            const QWidget* campo = item->widget();
+            if (auto* rotulo = campo ? qobject_cast<const QLabel*>(forma->labelForField(const_cast<QWidget*>(campo))) : nullptr)
+                return {TextoDeLegenda(rotulo->text()), rotulo};
+        }
+        if (!qobject_cast<QBoxLayout*>(l)) return {};
+        for (int j = i - 1; j >= 0; --j) {
+            QLayoutItem* antes = l->itemAt(j);
+            if (!antes->widget()) continue;
+            if (const QString t = textoDoRotulo(antes); !t.isEmpty()) return {t, static_cast<const QLabel*>(antes->widget())};
+            const auto* botao = qobject_cast<const QAbstractButton*>(antes->widget());
+            if (botao && !botao->isCheckable()) continue;   // a search button is nobody's caption
+            const auto* caixa = qobject_cast<const QGroupBox*>(antes->widget());
+            QString t = TextoDeLegenda(botao ? botao->text() : caixa ? caixa->title() : QString());
+            if (t.isEmpty()) continue;
+            if (const QString depois = i + 1 < l->count() ? textoDoRotulo(l->itemAt(i + 1)) : QString(); !depois.isEmpty())
+                t += QStringLiteral(" (%1)").arg(depois);
+            return {t, nullptr};
+        }
+        return {};
     }
-    for (int i = indice - 1; i >= 0; --i) {
-        QWidget* antes = l->itemAt(i)->widget();
-        if (antes && ehRotulo(antes)) return static_cast<const QLabel*>(antes);
+    return {};
+}
+
+// The grid that holds w (directly or through a nested layout) and w's row in it.
+QGridLayout* gradeDe(const QWidget* w, int* linha)
+{
+    for (const QWidget* alvo = w; alvo && !alvo->isWindow(); alvo = alvo->parentWidget()) {
+        QWidget* pai = alvo->parentWidget();
+        QList<QLayout*> pendentes;
+        if (pai && pai->layout()) pendentes << pai->layout();
+        while (!pendentes.isEmpty()) {
+            QLayout* l = pendentes.takeFirst();
+            for (int i = 0; i < l->count(); ++i) {
+                QLayoutItem* item = l->itemAt(i);
+                const bool aqui = item->widget() == alvo || (item->layout() && contem(item->layout(), alvo));
+                if (!aqui) continue;
+                if (auto* grade = qobject_cast<QGridLayout*>(l)) {
+                    int c, linhas, colunas;
+                    grade->getItemPosition(i, linha, &c, &linhas, &colunas);
+                    return grade;
+                }
+                if (item->layout()) pendentes << item->layout();
+            }
+        }
     }
     return nullptr;
+}
+
+// The check box that heads w's part of its grid ("Notificar ... Aprovada" over "Auto Texto").
+QString cabecalhoAcima(const QWidget* w)
+{
+    int linha = -1;
+    QGridLayout* grade = gradeDe(w, &linha);
+    for (int r = linha - 1; grade && r >= 0; --r)
+        for (int c = 0; c < grade->columnCount(); ++c) {
+            QLayoutItem* item = grade->itemAtPosition(r, c);
+            auto* marca = item ? qobject_cast<const QAbstractButton*>(item->widget()) : nullptr;
+            if (marca && marca->isCheckable() && !marca->text().isEmpty()) return TextoDeLegenda(marca->text());
+        }
+    return {};
 }
 
 // The nearest box title or page caption around w.
@@ -93,18 +163,28 @@ QString LegendaDoControle(const QWidget* controle)
 {
     if (!controle) return {};
     if (auto* b = qobject_cast<const QAbstractButton*>(controle); b && !b->text().isEmpty()) return TextoDeLegenda(b->text());
-    if (auto* caixa = qobject_cast<const QGroupBox*>(controle)) return TextoDeLegenda(caixa->title());
+    if (auto* caixa = qobject_cast<const QGroupBox*>(controle); caixa && !caixa->title().isEmpty())
+        return TextoDeLegenda(caixa->title());
     for (const QLabel* l : controle->window()->findChildren<const QLabel*>())
         if (l->buddy() == controle && !l->text().isEmpty()) return TextoDeLegenda(l->text());
-    const QLabel* aoLado = rotuloAoLado(controle);
-    if (!aoLado || aoLado->text().isEmpty()) return {};
-    const QString texto = TextoDeLegenda(aoLado->text());
-    // A label that names another control (the code) beside a shown description.
-    if (aoLado->buddy() && aoLado->buddy() != controle) {
-        if (!qobject_cast<const quaro::ui::DBText*>(controle)) return {};
-        return QCoreApplication::translate("Legendas", "%1 - descrição").arg(texto);
+    for (const QWidget* alvo = controle; alvo && !alvo->isWindow(); alvo = alvo->parentWidget()) {
+        QWidget* pai = alvo->parentWidget();
+        if (!pai || !pai->layout() || (alvo != controle && qobject_cast<const QGroupBox*>(alvo))) break;
+        const Rotulo r = antesNoLayout(pai->layout(), alvo);
+        if (r.texto.isEmpty()) continue;
+        // A label that names another control (the code) beside a shown description.
+        if (r.label && r.label->buddy() && r.label->buddy() != controle) {
+            if (!qobject_cast<const quaro::ui::DBText*>(controle)) return {};
+            return QCoreApplication::translate("Legendas", "%1 - descrição").arg(r.texto);
+        }
+        return r.texto;
     }
-    return texto;
+    // Alone in a box: the box's title.
+    for (const QWidget* p = controle->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (auto* caixa = qobject_cast<const QGroupBox*>(p); caixa && !caixa->title().isEmpty()
+            && !dynamic_cast<const quaro::ui::DataAwareControl*>(p))
+            return TextoDeLegenda(caixa->title());
+    return {};
 }
 
 QHash<QString, QString> LegendasDosControles(const QWidget* raiz, const quaro::db::Query* dataset)
@@ -113,23 +193,36 @@ QHash<QString, QString> LegendasDosControles(const QWidget* raiz, const quaro::d
     if (!raiz || !dataset) return legendas;
     struct Achado { QString coluna; const QWidget* controle; };
     QList<Achado> achados;
-    QHash<QString, int> usos;
     for (QWidget* w : raiz->findChildren<QWidget*>()) {
         auto* c = dynamic_cast<quaro::ui::DataAwareControl*>(w);
-        if (!c || !c->dataSource() || c->dataSource()->dataSet() != dataset || c->dataField().isEmpty()) continue;
-        const QString coluna = c->dataField().toCaseFolded();
+        if (!c) continue;
+        QString campo;
+        if (c->dataSource()) {
+            if (c->dataSource()->dataSet() == dataset) campo = c->dataField();
+        } else if (!w->property("dataSource").isValid()) {
+            // A declared control not bound yet (a form binds its pages when it first opens):
+            // its page's own source is the form's dataset.
+            campo = w->property("dataField").toString();
+        }
+        if (campo.isEmpty()) continue;
+        const QString coluna = campo.toCaseFolded();
         if (legendas.contains(coluna)) continue;
         const QString legenda = LegendaDoControle(w);
         if (legenda.isEmpty()) continue;
         legendas.insert(coluna, legenda);
         achados << Achado{coluna, w};
-        ++usos[legenda];
     }
-    for (const Achado& a : achados) {
-        const QString legenda = legendas.value(a.coluna);
-        if (usos.value(legenda) < 2) continue;
-        const QString lugar = lugarDe(a.controle);
-        if (!lugar.isEmpty() && lugar != legenda) legendas.insert(a.coluna, legenda + QStringLiteral(" (") + lugar + QLatin1Char(')'));
+    // Captions several columns share are told apart by what heads them, then by their box or page.
+    for (const auto& qualifica : {cabecalhoAcima, lugarDe}) {
+        QHash<QString, int> repetidas;
+        for (const Achado& a : achados) ++repetidas[legendas.value(a.coluna)];
+        for (const Achado& a : achados) {
+            const QString legenda = legendas.value(a.coluna);
+            if (repetidas.value(legenda) < 2) continue;
+            const QString qualificador = qualifica(a.controle);
+            if (!qualificador.isEmpty() && !legenda.contains(qualificador))
+                legendas.insert(a.coluna, legenda + QStringLiteral(" (") + qualificador + QLatin1Char(')'));
+        }
     }
     return legendas;
 }

@@ -16,7 +16,8 @@ namespace quaro::framework {
 QString LegendaDoControle(const QWidget* controle);
 
 // Column name (case-folded) -> caption, for every data-aware control under `raiz` bound to
-// `dataset`. A caption that several columns share is told apart by the box or page it sits on.
+// `dataset` (or, not bound yet, declared with a dataField and no source of its own: a form binds
+// its pages to its dataset when it first opens). A caption that several columns share is told apart by the box or page it sits on.
 // A description shown beside a code (a read-only text on the code's row) reads "<caption> -
 // descrição".
 QHash<QString, QString> LegendasDosControles(const QWidget* raiz, const quaro::db::Query* dataset);

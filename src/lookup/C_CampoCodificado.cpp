@@ -119,6 +119,7 @@ void TCampoCodificado::Pesquisa()
         m_edit->setFocus(Qt::OtherFocusReason);
     }
 
+    F_PesquisaGlobal5->setAssunto(AssuntoDoControle(m_edit));
     const QVariant escolhido = F_PesquisaGlobal5->Open(m_pesquisa.instrucao(), m_pesquisa.ResultField,
                                                        m_pesquisa.DefaultField, m_pesquisa.DefaultOperator,
                                                        pgWordSearch, QString());

@@ -274,6 +274,7 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
         }
         return lista;
     } catch (...) {
+        esqueceAssunto();
         quaro::ui::handleCurrentException(this);
         return std::nullopt;
     }

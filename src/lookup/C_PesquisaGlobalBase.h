@@ -56,6 +56,8 @@ public:
     // the Open takes it from the control holding the focus (the code edit the search belongs to).
     // It lasts for one Open.
     void setAssunto(const QString& assunto) { m_assunto = assunto; }
+    // An Open that fails before it shows forgets the subject it was given.
+    void esqueceAssunto() { m_assunto.clear(); }
 
     // Grid menu: Pesquisar1 (F3), a separator, OK1 (Enter), Cancela1 (Esc).
     QMenu* PopupMenu1 = nullptr;

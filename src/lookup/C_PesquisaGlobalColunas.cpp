@@ -108,9 +108,12 @@ QVariant TF_PesquisaGlobalColunas::abre(const QString& SQL, int ResultField, int
     m_instrucao.fechamento = QStringLiteral(") pesquisa");   // PostgreSQL needs a name for the derived table
     if (!OrderField.trimmed().isEmpty()) m_instrucao.ordem = sql::Ordem{OrderField.trimmed()};
     Query->setSql(m_instrucao.linhas());
-    {
+    try {
         quaro::ui::WaitCursor espera;
         Query->open();
+    } catch (...) {
+        esqueceAssunto();
+        throw;
     }
     aplicaEstilo(Style, DefaultField, DefaultOperator);
 

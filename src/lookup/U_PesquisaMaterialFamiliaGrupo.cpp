@@ -307,6 +307,7 @@ void TF_PesquisaMaterialFamiliaGrupo::SpeedButton2Click()
                                      QStringLiteral(" WHERE upper(nome) like upper(:wordsearch) ")});
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = true;
+    F_PesquisaGlobal->setAssunto(quaro::lookup::AssuntoDoControle(Edit2));
     const QVariant codigo = F_PesquisaGlobal->Open();
     if (codigo.isNull()) return;
     Edit2->setText(textoCodigo(codigo));
@@ -322,6 +323,7 @@ void TF_PesquisaMaterialFamiliaGrupo::SpeedButton3Click()
                                      QStringLiteral(" and codigo_familia = %1").arg(NumeroDoTexto(Edit2->text()))});
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = true;
+    F_PesquisaGlobal->setAssunto(quaro::lookup::AssuntoDoControle(Edit3));
     const QVariant codigo = F_PesquisaGlobal->Open();
     if (codigo.isNull()) return;
     Edit3->setText(textoCodigo(codigo));
@@ -337,6 +339,7 @@ void TF_PesquisaMaterialFamiliaGrupo::SpeedButton1Click()
         sql += QStringLiteral(" WHERE CODIGO_FAMILIA = %1").arg(familia);
         if (grupo != 0) sql += QStringLiteral(" AND CODIGO_GRUPO = %1").arg(grupo);
     }
+    F_PesquisaGlobal2->setAssunto(quaro::lookup::AssuntoDoControle(Edit1));
     const QVariant codigo = F_PesquisaGlobal2->Open(sql, 1, 2, 1, pgWordSearch);
     if (codigo.isNull()) return;
     Edit1->setText(textoCodigo(codigo));

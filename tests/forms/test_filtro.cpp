@@ -10,6 +10,8 @@
 #include "framework/C_FiltroGlobal.h"
 #include "framework/FiltroGlobalIntf.h"
 #include "framework/FiltrosSalvos.h"
+#include "parameters/U_Parametros_Materiais.h"
+#include "parameters/U_Parametros_Materiais_Detalhe.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/i18n/FormatSettings.h"
@@ -942,6 +944,72 @@ private slots:
                 quaro::test::salvaTela(&f, QStringLiteral("filtro-%1-%2").arg(lingua).arg(pagina));
             }
         });
+    }
+
+    // The parameters list: its filter lists the columns by the captions the user reads (the
+    // grid's titles, the editor's captions) in his language, the column in a tooltip; the
+    // criterion the buttons write keeps the column's name.
+    void telaDeParametrosListaCamposPelasLegendas_data()
+    {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("empresa");
+        QTest::addColumn<QString>("anexo");
+        QTest::newRow("Portuguese") << 1 << "Empresa" << "Tamanho Máximo Anexo(Mega)";
+        QTest::newRow("Spanish") << 2 << "Empresa" << "Tamaño Máximo Adjunto(Mega)";
+        QTest::newRow("English") << 3 << "Company" << "Maximum Attachment Size (MB)";
+    }
+    void telaDeParametrosListaCamposPelasLegendas()
+    {
+        QFETCH(int, lingua);
+        QFETCH(QString, empresa);
+        QFETCH(QString, anexo);
+        Ambiente a;
+        ScopedDialogs dlg;
+        quaro::i18n::LangDispatcher idiomas;
+        idiomas.setActiveLanguage(lingua);
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        comFiltroDaLista(tela, [&](TF_FiltroGlobal& f) {
+            QListWidget* campos = f.ui()->ListFieldWhere;
+            QStringList semLegenda;
+            QHash<QString, QString> porLegenda;
+            for (int i = 0; i < campos->count(); ++i) {
+                const QListWidgetItem* item = campos->item(i);
+                const QString coluna = item->data(Qt::UserRole).toString();
+                QCOMPARE(item->toolTip(), coluna);
+                if (item->text() == coluna) semLegenda << coluna;
+                porLegenda.insert(item->text(), coluna);
+            }
+            QCOMPARE(campos->count(), tela.Q_Parametros->fieldCount());
+            QCOMPARE(porLegenda.value(empresa).toLower(), QStringLiteral("codigo_empresa"));
+            QVERIFY2(porLegenda.contains(anexo), qPrintable(QStringList(porLegenda.keys()).join('|')));
+            // Every column a control of the editor edits or shows is listed by a caption; only
+            // columns no screen shows keep their names.
+            QStringList semLegendaNaTela;
+            for (QWidget* w : tela.detalhe()->findChildren<QWidget*>()) {
+                const QString coluna = w->property("dataField").toString().toLower();
+                if (!coluna.isEmpty() && !w->property("dataSource").isValid() && semLegenda.contains(coluna))
+                    semLegendaNaTela << coluna;
+            }
+            QVERIFY2(semLegendaNaTela.isEmpty(), qPrintable(semLegendaNaTela.join(QLatin1Char(' '))));
+            QVERIFY2(semLegenda.size() * 3 < campos->count(), qPrintable(semLegenda.join(QLatin1Char(' '))));
+            // The buttons write the column, whatever the caption.
+            seleciona(campos, anexo);
+            dlg->inputs = {QStringLiteral("10")};
+            f.findChild<QToolButton*>(QStringLiteral("SpeedButton3"))->click();
+            QCOMPARE(f.ui()->MemoWhere->toPlainText(), QStringLiteral(" \"tamanho_maximo_anexo\" = 10"));
+            // The value prompt names the field by its caption.
+            QVERIFY2(dlg->asked.last().text.contains(anexo), qPrintable(dlg->asked.last().text));
+            quaro::test::salvaTela(&f, QStringLiteral("filtro-parametros-%1-0").arg(lingua));
+            f.ui()->PageControl1->setCurrentIndex(1);
+            QTest::qWait(20);
+            const QStringList cortados = quaro::test::textosCortados(&f);
+            QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
+            quaro::test::salvaTela(&f, QStringLiteral("filtro-parametros-%1-1").arg(lingua));
+            f.B_OK->click();
+        });
+        QVERIFY(tela.pnlFiltro->isVisible());
+        quaro::test::salvaTela(&tela, QStringLiteral("lista-filtrada-%1").arg(lingua));
     }
 
     void semTelaNaoOfereceFiltrosSalvos()
