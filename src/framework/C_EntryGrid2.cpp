@@ -175,8 +175,9 @@ namespace {
 // A toolbar hint with the shortcut of the menu item that runs the same action.
 QString comAtalho(const QString& dica, const QAction* item)
 {
-    if (!item || item->shortcut().isEmpty()) return dica;
-    return TF_EntryGrid2::tr("%1 (%2)").arg(dica, item->shortcut().toString(QKeySequence::NativeText));
+    // The last of several is the one the keys' caps name ("Alt+Enter" rather than "Alt+Return").
+    if (!item || item->shortcuts().isEmpty()) return dica;
+    return TF_EntryGrid2::tr("%1 (%2)").arg(dica, item->shortcuts().last().toString(QKeySequence::NativeText));
 }
 } // namespace
 

@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QRegularExpressionValidator>
 #include <QScopeGuard>
 #include <QTimer>
@@ -187,6 +188,8 @@ void TF_PesquisaMaterialFamiliaGrupo::mostraMarcados()
     lblMarcados->setText(Q_Material->active()
                              ? tr("Marcados: %1 de %2").arg(m_marcados).arg(Q_Material->fetchedCount())
                              : QString());
+    // The bar makes room for the new text at once, not at the next layout pass.
+    if (QLayout* barra = lblMarcados->parentWidget()->layout()) barra->activate();
 }
 
 void TF_PesquisaMaterialFamiliaGrupo::changeEvent(QEvent* event)

@@ -4,6 +4,7 @@
 #include "scripteddialogs.h"
 #include "testdb.h"
 #include "sessao.h"
+#include "telas.h"
 #include "lookup/C_PesquisaGlobal.h"
 #include "lookup/C_PesquisaGlobal2.h"
 #include "lookup/C_PesquisaGlobal5.h"
@@ -542,6 +543,7 @@ private slots:
             QVERIFY(vazio->isVisible());
             QCOMPARE(vazio->text(), QStringLiteral("Nenhum registro encontrado."));
             QCOMPARE(d.DBGrid1->columnWidth(1), largura);
+            salvaTela(&d, QStringLiteral("pesquisa-sem-linhas"));
             busca(d, QStringLiteral("Descrição"), QStringLiteral("Contendo"), QStringLiteral("luva"));
             QVERIFY(!vazio->isVisible());
         }, QSize(705, 440));
