@@ -12,11 +12,13 @@
 #include "platform/db/Query.h"
 #include "platform/ui/GroupedView.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Progresso.h"
 #include "session/U_Rotinas_Sessao.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
@@ -414,6 +416,30 @@ private slots:
             digita(p.Edit1, QStringLiteral("9"));
             QCOMPARE(p.lblMarcados->text(), QString());
         });
+    }
+
+    // The progress of a long select all or include: a short job never shows it; one that takes
+    // a moment shows what it is doing and how far it got; it goes with the work.
+    void progressoSoDeTrabalhoDemorado()
+    {
+        QWidget janela;
+        janela.show();
+        QPointer<QProgressDialog> dialogo;
+        {
+            ui::Progresso p(&janela, QStringLiteral("Lendo os materiais..."), 100);
+            dialogo = janela.findChild<QProgressDialog*>();
+            QVERIFY(dialogo);
+            p.passo(10);
+            QVERIFY(!p.visivel());
+            QTest::qWait(ui::Progresso::EsperaMs + 50);
+            p.etapa(QStringLiteral("Marcando os materiais..."), 200);
+            p.passo(150);
+            QVERIFY(p.visivel());
+            QCOMPARE(dialogo->labelText(), QStringLiteral("Marcando os materiais..."));
+            QCOMPARE(dialogo->value(), 150);
+            QCOMPARE(dialogo->maximum(), 200);
+        }
+        QVERIFY(!dialogo);
     }
 
     // The material search lists the codes of the family and group typed; cancelling it keeps the edit.
