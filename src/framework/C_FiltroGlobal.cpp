@@ -281,9 +281,11 @@ void TF_FiltroGlobal::AjustaLarguras()
         for (int i = 0; i < l->count(); ++i)
             largura = qMax(largura, l->fontMetrics().horizontalAdvance(l->item(i)->text()));
     const QRect tela = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 800);
-    largura = qMin(largura + 2 * m_ui->ListFieldOrder->frameWidth() + m_ui->ListFieldOrder->verticalScrollBar()->sizeHint().width() + 12,
-                   (tela.width() - 240) / 2);
-    for (QListWidget* l : {m_ui->ListFieldWhere, m_ui->ListFieldOrder, m_ui->ListFieldOrderSelect}) l->setMinimumWidth(largura);
+    const int bordas = 2 * m_ui->ListFieldOrder->frameWidth()
+                       + m_ui->ListFieldOrder->verticalScrollBar()->sizeHint().width() + 12;
+    largura = qMin(largura + bordas, (tela.width() - 240) / 2);
+    for (QListWidget* l : {m_ui->ListFieldWhere, m_ui->ListFieldOrder, m_ui->ListFieldOrderSelect})
+        l->setMinimumWidth(largura);
     adjustSize();
     resize(qMax(width(), 477), qMax(height(), 348));
 }
@@ -299,7 +301,7 @@ void TF_FiltroGlobal::TestaInstrucao(const QString& instrucao)
     quaro::db::Query Query1;
     Query1.setObjectName(QStringLiteral("Query1"));
     Query1.setDatabaseName(QStringLiteral("Data_Base"));
-    // A criterion that calls a routine that writes fails here instead of writing.
+    // Whatever of the criterion runs here runs read-only, as the list's read of it does.
     Query1.setReadOnlyStatement(true);
     Query1.setSql(QStringList{instrucao});
     for (const quaro::db::Param& p : ParametersValues)
