@@ -39,10 +39,6 @@
             <translation>Clear All</translation>
         </message>
         <message>
-            <source>Expandir Ítens</source>
-            <translation>Expand Items</translation>
-        </message>
-        <message>
             <source>Família</source>
             <translation>Family</translation>
         </message>
@@ -75,10 +71,6 @@
             <translation>Search Material (F3)</translation>
         </message>
         <message>
-            <source>Retrair Ítens</source>
-            <translation>Collapse Items</translation>
-        </message>
-        <message>
             <source>Selecionar Todos</source>
             <translation>Select All</translation>
         </message>
@@ -104,10 +96,6 @@
         <message>
             <source>&amp;De:</source>
             <translation>Fro&amp;m:</translation>
-        </message>
-        <message>
-            <source>&amp;Fecha</source>
-            <translation type="vanished">&amp;Close</translation>
         </message>
         <message>
             <source>&amp;Filtrar</source>
@@ -162,10 +150,6 @@
     </context>
     <context>
         <name>Pagina_Compras</name>
-        <message>
-            <source> Serviço </source>
-            <translation type="vanished"> Service </translation>
-        </message>
         <message>
             <source>%</source>
             <translation>%</translation>
@@ -231,10 +215,6 @@
             <translation>Manual Sending of Pending Deliveries</translation>
         </message>
         <message>
-            <source>Exclui Itens Pedido</source>
-            <translation type="vanished">Delete Order Items</translation>
-        </message>
-        <message>
             <source>Exclui Usuário</source>
             <translation>Delete User</translation>
         </message>
@@ -277,10 +257,6 @@
         <message>
             <source>Imprime Prazo de Pagamento na Ordem Compra</source>
             <translation>Payment Terms Printed on the Purchase Order</translation>
-        </message>
-        <message>
-            <source>Inclui Itens Pedido</source>
-            <translation type="vanished">Add Order Items</translation>
         </message>
         <message>
             <source>Inclui Usuário</source>
@@ -361,10 +337,6 @@
         <message>
             <source>Permissão para Baixar Divergência Nota Entrada Suprimentos</source>
             <translation>Permission to Clear Supplies Purchase Invoice Discrepancies</translation>
-        </message>
-        <message>
-            <source>Permite Objeto de Custo Relacionado a bem baixado </source>
-            <translation type="vanished">Allow Cost Object Linked to a Written-off Asset </translation>
         </message>
         <message>
             <source>Permitir mais que um Vencedor para o mesmo Material</source>
@@ -537,10 +509,6 @@
             <translation>Supplier</translation>
         </message>
         <message>
-            <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
-            <translation type="vanished">Create Payable Title for the Tax Rate Differential</translation>
-        </message>
-        <message>
             <source>Marcar automaticamente o Diferencial de Alíquota do Grupo Estoque da Nota de Entrada</source>
             <translation>Automatically tick the Tax Rate Differential of the Purchase Invoice Stock Group</translation>
         </message>
@@ -582,10 +550,6 @@
         <message>
             <source>Condição Pagamento</source>
             <translation>Payment Terms</translation>
-        </message>
-        <message>
-            <source>Conta Contabil</source>
-            <translation type="vanished">Ledger Account</translation>
         </message>
         <message>
             <source>Conta Contábil</source>
@@ -794,10 +758,6 @@
     <context>
         <name>Pagina_Geral</name>
         <message>
-            <source> Controle de Faixas Numéricas para Código de Suprimentos, Produtos e Serviços </source>
-            <translation type="vanished"> Numeric Range Control for Supply, Product and Service Codes </translation>
-        </message>
-        <message>
             <source>Ativar</source>
             <translation>Enable</translation>
         </message>
@@ -856,10 +816,6 @@
         <message>
             <source>Suprimentos</source>
             <translation>Supplies</translation>
-        </message>
-        <message>
-            <source>Utiliza Devolução  Funcionário (Requisições).</source>
-            <translation type="vanished">Use Employee Returns (Requisitions).</translation>
         </message>
         <message>
             <source>Utiliza Workflow para Produtos</source>
@@ -943,10 +899,6 @@
     <context>
         <name>Pagina_Requisicoes</name>
         <message>
-            <source> Materiais com leitura de Código de Barras Obrigatória </source>
-            <translation type="vanished"> Materials with Mandatory Barcode Reading </translation>
-        </message>
-        <message>
             <source>Almoxarifado para Reservas</source>
             <translation>Warehouse for Reservations</translation>
         </message>
@@ -1005,10 +957,6 @@
         <message>
             <source>Serviço</source>
             <translation>Service</translation>
-        </message>
-        <message>
-            <source>Utiliza Leitura Cracha</source>
-            <translation type="vanished">Use Badge Reading</translation>
         </message>
         <message>
             <source>Utiliza Saída de Materiais com Leitura de Código de Barras</source>
@@ -1305,10 +1253,6 @@
             <translation>Company must be entered!</translation>
         </message>
         <message>
-            <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
-            <translation type="vanished">Create Payable for the Tax Rate Differential</translation>
-        </message>
-        <message>
             <source>Informe os dados corretamente ! Informe o campo &quot;Dias&quot; maior que zero &quot;0&quot; !</source>
             <translation>Please enter the data correctly! The &quot;Days&quot; field must be greater than zero &quot;0&quot;!</translation>
         </message>
@@ -1388,10 +1332,6 @@
     <context>
         <name>TCatalogoHistorico</name>
         <message>
-            <source>De %1 a %2: %3 participante(s)</source>
-            <translation type="vanished">From %1 to %2: %3 participant(s)</translation>
-        </message>
-        <message>
             <source>Desmarcado</source>
             <translation>Unticked</translation>
         </message>
@@ -1414,10 +1354,6 @@
         <message>
             <source>Materiais com Leitura Obrigatória do Código de Barras</source>
             <translation>Materials that require a barcode scan</translation>
-        </message>
-        <message>
-            <source>Material %1</source>
-            <translation type="vanished">Material %1</translation>
         </message>
         <message>
             <source>Quantidade de Participantes</source>
@@ -2987,21 +2923,6 @@ Please check the Purchasing tab, Users sub-tab.</translation>
         <message>
             <source>&apos;%1&apos; não é uma data válida</source>
             <translation>&apos;%1&apos; is not a valid date</translation>
-        </message>
-    </context>
-    <context>
-        <name>quaro::report</name>
-        <message>
-            <source>Documento PDF (*.pdf)</source>
-            <translation type="vanished">PDF document (*.pdf)</translation>
-        </message>
-        <message>
-            <source>Salvar como PDF</source>
-            <translation type="vanished">Save as PDF</translation>
-        </message>
-        <message>
-            <source>Salvar como PDF...</source>
-            <translation type="vanished">Save as PDF...</translation>
         </message>
     </context>
     <context>

@@ -39,10 +39,6 @@
             <translation>Desmarcar Todos</translation>
         </message>
         <message>
-            <source>Expandir Ítens</source>
-            <translation>Expandir Ítems</translation>
-        </message>
-        <message>
             <source>Família</source>
             <translation>Familia</translation>
         </message>
@@ -75,10 +71,6 @@
             <translation>Buscar Material (F3)</translation>
         </message>
         <message>
-            <source>Retrair Ítens</source>
-            <translation>Contraer Ítems</translation>
-        </message>
-        <message>
             <source>Selecionar Todos</source>
             <translation>Seleccionar Todos</translation>
         </message>
@@ -104,10 +96,6 @@
         <message>
             <source>&amp;De:</source>
             <translation>&amp;Desde:</translation>
-        </message>
-        <message>
-            <source>&amp;Fecha</source>
-            <translation type="vanished">&amp;Cerrar</translation>
         </message>
         <message>
             <source>&amp;Filtrar</source>
@@ -162,10 +150,6 @@
     </context>
     <context>
         <name>Pagina_Compras</name>
-        <message>
-            <source> Serviço </source>
-            <translation type="vanished"> Servicio </translation>
-        </message>
         <message>
             <source>%</source>
             <translation>%</translation>
@@ -231,10 +215,6 @@
             <translation>Envío Manual Pendientes de Entrega</translation>
         </message>
         <message>
-            <source>Exclui Itens Pedido</source>
-            <translation type="vanished">Excluye Ítems Pedido</translation>
-        </message>
-        <message>
             <source>Exclui Usuário</source>
             <translation>Borra Usuario</translation>
         </message>
@@ -277,10 +257,6 @@
         <message>
             <source>Imprime Prazo de Pagamento na Ordem Compra</source>
             <translation>Imprime Plazo de Pago en la Orden de Compra</translation>
-        </message>
-        <message>
-            <source>Inclui Itens Pedido</source>
-            <translation type="vanished">Incluye Ítems Pedido</translation>
         </message>
         <message>
             <source>Inclui Usuário</source>
@@ -361,10 +337,6 @@
         <message>
             <source>Permissão para Baixar Divergência Nota Entrada Suprimentos</source>
             <translation>Permiso para Dar de Baja Divergencia Factura de Entrada Suministros</translation>
-        </message>
-        <message>
-            <source>Permite Objeto de Custo Relacionado a bem baixado </source>
-            <translation type="vanished">Permite Objeto de Costo Relacionado a bien dado de baja </translation>
         </message>
         <message>
             <source>Permitir mais que um Vencedor para o mesmo Material</source>
@@ -537,10 +509,6 @@
             <translation>Proveedor</translation>
         </message>
         <message>
-            <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
-            <translation type="vanished">Generar Título a Pagar para el Diferencial de Alícuota</translation>
-        </message>
-        <message>
             <source>Marcar automaticamente o Diferencial de Alíquota do Grupo Estoque da Nota de Entrada</source>
             <translation>Marcar automáticamente el Diferencial de Alícuota del Grupo Stock de la Factura de Entrada</translation>
         </message>
@@ -582,10 +550,6 @@
         <message>
             <source>Condição Pagamento</source>
             <translation>Condición de Pago</translation>
-        </message>
-        <message>
-            <source>Conta Contabil</source>
-            <translation type="vanished">Cuenta Contable</translation>
         </message>
         <message>
             <source>Conta Contábil</source>
@@ -794,10 +758,6 @@
     <context>
         <name>Pagina_Geral</name>
         <message>
-            <source> Controle de Faixas Numéricas para Código de Suprimentos, Produtos e Serviços </source>
-            <translation type="vanished"> Control de Rangos Numéricos para Código de Suministros, Productos y Servicios </translation>
-        </message>
-        <message>
             <source>Ativar</source>
             <translation>Activar</translation>
         </message>
@@ -856,10 +816,6 @@
         <message>
             <source>Suprimentos</source>
             <translation>Suministros</translation>
-        </message>
-        <message>
-            <source>Utiliza Devolução  Funcionário (Requisições).</source>
-            <translation type="vanished">Utiliza Devolución  Empleado (Requisiciones).</translation>
         </message>
         <message>
             <source>Utiliza Workflow para Produtos</source>
@@ -943,10 +899,6 @@
     <context>
         <name>Pagina_Requisicoes</name>
         <message>
-            <source> Materiais com leitura de Código de Barras Obrigatória </source>
-            <translation type="vanished"> Materiales con lectura de Código de Barras Obligatoria </translation>
-        </message>
-        <message>
             <source>Almoxarifado para Reservas</source>
             <translation>Almacén para Reservas</translation>
         </message>
@@ -1005,10 +957,6 @@
         <message>
             <source>Serviço</source>
             <translation>Servicio</translation>
-        </message>
-        <message>
-            <source>Utiliza Leitura Cracha</source>
-            <translation type="vanished">Utiliza Lectura de Credencial</translation>
         </message>
         <message>
             <source>Utiliza Saída de Materiais com Leitura de Código de Barras</source>
@@ -1305,10 +1253,6 @@
             <translation>¡Debe informar la Empresa!</translation>
         </message>
         <message>
-            <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
-            <translation type="vanished">Generar Título a Pagar por el Diferencial de Alícuota</translation>
-        </message>
-        <message>
             <source>Informe os dados corretamente ! Informe o campo &quot;Dias&quot; maior que zero &quot;0&quot; !</source>
             <translation>¡Informe los datos correctamente! ¡Informe el campo &quot;Días&quot; mayor que cero &quot;0&quot;!</translation>
         </message>
@@ -1388,10 +1332,6 @@
     <context>
         <name>TCatalogoHistorico</name>
         <message>
-            <source>De %1 a %2: %3 participante(s)</source>
-            <translation type="vanished">De %1 a %2: %3 participante(s)</translation>
-        </message>
-        <message>
             <source>Desmarcado</source>
             <translation>Desmarcado</translation>
         </message>
@@ -1414,10 +1354,6 @@
         <message>
             <source>Materiais com Leitura Obrigatória do Código de Barras</source>
             <translation>Materiales con lectura obligatoria del código de barras</translation>
-        </message>
-        <message>
-            <source>Material %1</source>
-            <translation type="vanished">Material %1</translation>
         </message>
         <message>
             <source>Quantidade de Participantes</source>
@@ -2987,21 +2923,6 @@ Por favor, verifique en la pestaña Compras, subpestaña Usuarios.</translation>
         <message>
             <source>&apos;%1&apos; não é uma data válida</source>
             <translation>&apos;%1&apos; no es una fecha válida</translation>
-        </message>
-    </context>
-    <context>
-        <name>quaro::report</name>
-        <message>
-            <source>Documento PDF (*.pdf)</source>
-            <translation type="vanished">Documento PDF (*.pdf)</translation>
-        </message>
-        <message>
-            <source>Salvar como PDF</source>
-            <translation type="vanished">Guardar como PDF</translation>
-        </message>
-        <message>
-            <source>Salvar como PDF...</source>
-            <translation type="vanished">Guardar como PDF...</translation>
         </message>
     </context>
     <context>
