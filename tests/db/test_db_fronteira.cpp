@@ -3,12 +3,12 @@
 // attack fails, and nothing but what the probe names changes. Two real logins, each in a live
 // session of its own: ana_souza (no restriction) and bruno_lima (sees only company 3);
 // diego_ferreira is view-only on the parameters screen.
+#include "sessao.h"   // before dbhelpers.h: it names quaro::db as db
 #include "dbhelpers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlComposicao.h"
-#include "sessao.h"
 #include <QtTest>
 #include <functional>
 
@@ -232,7 +232,7 @@ void sondaCriterioQueGravaOuComenta(Cenario& c)
         quaro::db::Query q;
         q.setConnection(&conexao);
         q.setReadOnlyStatement(true);
-        q.setSql(quaro::db::instrucaoFiltro(base, criterio, condicao, {}));
+        q.setSql(quaro::db::sql::instrucaoFiltro(base, criterio, condicao, {}));
         q.open();
         QStringList empresas;
         for (q.first(); !q.eof(); q.next()) empresas << q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asString();
