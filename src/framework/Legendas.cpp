@@ -125,19 +125,23 @@ QString cabecalhoAcima(const QWidget* w)
     return {};
 }
 
+// The title of a box or the caption of a page that p is; empty for any other widget.
+QString tituloDoLugar(const QWidget* p)
+{
+    if (auto* caixa = qobject_cast<const QGroupBox*>(p); caixa && !caixa->title().isEmpty()
+        && !dynamic_cast<const quaro::ui::DataAwareControl*>(p))
+        return TextoDeLegenda(caixa->title());
+    auto* pilha = p->parentWidget() ? qobject_cast<const QStackedWidget*>(p->parentWidget()) : nullptr;
+    if (auto* abas = pilha ? qobject_cast<const QTabWidget*>(pilha->parentWidget()) : nullptr)
+        if (const int i = abas->indexOf(const_cast<QWidget*>(p)); i >= 0) return TextoDeLegenda(abas->tabText(i));
+    return {};
+}
+
 // The nearest box title or page caption around w.
 QString lugarDe(const QWidget* w)
 {
-    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
-        if (auto* caixa = qobject_cast<const QGroupBox*>(p); caixa && !caixa->title().isEmpty()
-            && !dynamic_cast<const quaro::ui::DataAwareControl*>(p))
-            return TextoDeLegenda(caixa->title());
-        auto* pilha = qobject_cast<const QStackedWidget*>(p->parentWidget());
-        if (auto* abas = pilha ? qobject_cast<const QTabWidget*>(pilha->parentWidget()) : nullptr) {
-            const int i = abas->indexOf(const_cast<QWidget*>(p));
-            if (i >= 0) return TextoDeLegenda(abas->tabText(i));
-        }
-    }
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (const QString t = tituloDoLugar(p); !t.isEmpty()) return t;
     return {};
 }
 
@@ -185,6 +189,16 @@ QString LegendaDoControle(const QWidget* controle)
             && !dynamic_cast<const quaro::ui::DataAwareControl*>(p))
             return TextoDeLegenda(caixa->title());
     return {};
+}
+
+QStringList LugaresDoControle(const QWidget* controle, const QWidget* raiz)
+{
+    QStringList out;
+    if (!controle) return out;
+    if (const QString t = cabecalhoAcima(controle); !t.isEmpty()) out << t;
+    for (const QWidget* p = controle->parentWidget(); p && p != raiz; p = p->parentWidget())
+        if (const QString t = tituloDoLugar(p); !t.isEmpty() && !out.contains(t)) out << t;
+    return out;
 }
 
 QHash<QString, QString> LegendasDosControles(const QWidget* raiz, const quaro::db::Query* dataset)

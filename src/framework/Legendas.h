@@ -5,6 +5,7 @@
 // without mnemonics and without a trailing colon.
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 namespace quaro::db { class Query; }
@@ -21,6 +22,11 @@ QString LegendaDoControle(const QWidget* controle);
 // A description shown beside a code (a read-only text on the code's row) reads "<caption> -
 // descrição".
 QHash<QString, QString> LegendasDosControles(const QWidget* raiz, const quaro::db::Query* dataset);
+
+// Where a control sits, innermost first: the switch that heads its part of the grid ("Notificar
+// ..." over its "Auto Texto"), then the titles of the boxes and the captions of the pages around
+// it up to `raiz`. What tells apart two controls whose captions read alike.
+QStringList LugaresDoControle(const QWidget* controle, const QWidget* raiz);
 
 // A caption as a plain text: "&Nome:" -> "Nome".
 QString TextoDeLegenda(const QString& texto);

@@ -1,6 +1,7 @@
 #include "parameters/U_Parametros_Materiais_Historico.h"
 #include "ui_U_Parametros_Materiais_Historico.h"
 
+#include "framework/Legendas.h"
 #include "framework/ListagemIntf.h"
 #include "lookup/C_PesquisaGlobalBase.h"
 #include "parameters/U_Parametros_Materiais.h"
@@ -17,28 +18,20 @@
 #include "platform/ui/Icones.h"
 #include "platform/ui/PageBinder.h"
 
-#include <QAbstractButton>
-#include <QBoxLayout>
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QFileDialog>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSet>
-#include <QStackedWidget>
 #include <QStandardItemModel>
-#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
@@ -274,131 +267,11 @@ const ColunaDeclarada kColunas[] = {
 
 // ---- captions from the editor ------------------------------------------------------------------
 
-// A caption without its accelerator and its closing colon.
-QString semAtalho(QString texto)
+// Where a control sits (framework/Legendas.h), leaving out what only repeats its caption.
+QStringList contextosDoControle(const QWidget* w, const QWidget* raiz, const QString& legenda)
 {
-    texto.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    texto.remove(QLatin1Char('&'));
-    texto.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    texto = texto.simplified();
-    while (texto.endsWith(QLatin1Char(':')) || texto.endsWith(QLatin1Char('.'))) texto.chop(1);
-    return texto.trimmed();
-}
-
-bool contem(QLayout* layout, QWidget* w)
-{
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        if (item->widget() == w || (item->layout() && contem(item->layout(), w))) return true;
-    }
-    return false;
-}
-
-QString textoDoRotulo(QLayoutItem* item)
-{
-    auto* rotulo = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
-    return rotulo ? semAtalho(rotulo->text()) : QString();
-}
-
-// The label that stands before the control in its layout: on its left in a grid row, or before it
-// in a row of widgets.
-QString rotuloNoLayout(QLayout* layout, QWidget* w)
-{
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        if (item->widget() != w && !(item->layout() && contem(item->layout(), w))) continue;
-        if (auto* grade = qobject_cast<QGridLayout*>(layout)) {
-            int linha, coluna, linhas, colunas;
-            grade->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
-            for (int c = coluna - 1; c >= 0; --c)
-                if (QString t = textoDoRotulo(grade->itemAtPosition(linha, c)); !t.isEmpty()) return t;
-        }
-        if (item->layout())
-            if (QString t = rotuloNoLayout(item->layout(), w); !t.isEmpty()) return t;
-        if (qobject_cast<QBoxLayout*>(layout))
-            for (int j = i - 1; j >= 0; --j) {
-                QWidget* antes = layout->itemAt(j)->widget();
-                if (!antes) continue;
-                if (QString t = textoDoRotulo(layout->itemAt(j)); !t.isEmpty()) return t;
-                // A check box or a box that the control completes ("after [n] days").
-                QString t = qobject_cast<QAbstractButton*>(antes) ? qobject_cast<QAbstractButton*>(antes)->text()
-                            : qobject_cast<QGroupBox*>(antes)     ? qobject_cast<QGroupBox*>(antes)->title()
-                                                                  : QString();
-                if (t.isEmpty()) continue;
-                t = semAtalho(t);
-                if (QString depois = i + 1 < layout->count() ? textoDoRotulo(layout->itemAt(i + 1)) : QString();
-                    !depois.isEmpty())
-                    t += QStringLiteral(" (%1)").arg(depois);
-                return t;
-            }
-        return {};
-    }
-    return {};
-}
-
-// The caption a user reads for a control: its own text (check boxes, radio groups), the label that
-// names it, the label before it, or the box it sits in.
-QString legendaDoControle(QWidget* w, QWidget* raiz)
-{
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) return semAtalho(b->text());
-    if (auto* g = qobject_cast<QGroupBox*>(w); g && !g->title().isEmpty()) return semAtalho(g->title());
-    for (QLabel* l : raiz->findChildren<QLabel*>())
-        if (l->buddy() == w) return semAtalho(l->text());
-    for (QWidget* alvo = w; alvo && alvo != raiz; alvo = alvo->parentWidget()) {
-        QWidget* pai = alvo->parentWidget();
-        if (pai && pai->layout())
-            if (QString t = rotuloNoLayout(pai->layout(), alvo); !t.isEmpty()) return t;
-    }
-    for (QWidget* p = w->parentWidget(); p && p != raiz; p = p->parentWidget())
-        if (auto* g = qobject_cast<QGroupBox*>(p); g && !g->title().isEmpty()) return semAtalho(g->title());
-    return {};
-}
-
-// The switch a control depends on: the nearest check box above it in its grid ("Notificar ..."
-// over its "Auto Texto").
-QString interruptorAcima(QLayout* layout, QWidget* w)
-{
-    if (auto* grade = qobject_cast<QGridLayout*>(layout))
-        for (int i = 0; i < grade->count(); ++i) {
-            QLayoutItem* item = grade->itemAt(i);
-            if (item->widget() != w && !(item->layout() && contem(item->layout(), w))) continue;
-            int linha, coluna, linhas, colunas;
-            grade->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
-            for (int r = linha - 1; r >= 0; --r)
-                for (int c = 0; c < grade->columnCount(); ++c)
-                    if (QLayoutItem* acima = grade->itemAtPosition(r, c))
-                        if (auto* caixa = qobject_cast<QCheckBox*>(acima->widget())) return caixa->text();
-            return {};
-        }
-    for (int i = 0; i < layout->count(); ++i)
-        if (QLayout* dentro = layout->itemAt(i)->layout(); dentro && contem(dentro, w))
-            return interruptorAcima(dentro, w);
-    return {};
-}
-
-// Where a control sits, innermost first: the switch it depends on, the titles of the boxes around
-// it and of the pages it is on, leaving out those that only repeat its caption.
-QStringList contextosDoControle(QWidget* w, QWidget* raiz, const QString& legenda)
-{
-    QStringList out;
-    const auto poe = [&](const QString& t) {
-        const QString s = semAtalho(t);
-        if (!s.isEmpty() && s.compare(legenda, Qt::CaseInsensitive) != 0 && !out.contains(s)) out << s;
-    };
-    for (QWidget* alvo = w; alvo && alvo != raiz; alvo = alvo->parentWidget()) {
-        QWidget* pai = alvo->parentWidget();
-        if (pai && pai->layout())
-            if (const QString t = interruptorAcima(pai->layout(), alvo); !t.isEmpty()) {
-                poe(t);
-                break;
-            }
-    }
-    for (QWidget* p = w ? w->parentWidget() : nullptr; p && p != raiz; p = p->parentWidget()) {
-        if (auto* g = qobject_cast<QGroupBox*>(p)) poe(g->title());
-        auto* pilha = qobject_cast<QStackedWidget*>(p->parentWidget());
-        if (auto* abas = pilha ? qobject_cast<QTabWidget*>(pilha->parentWidget()) : nullptr)
-            if (const int i = abas->indexOf(p); i >= 0) poe(abas->tabText(i));
-    }
+    QStringList out = quaro::framework::LugaresDoControle(w, raiz);
+    out.removeIf([&](const QString& t) { return t.compare(legenda, Qt::CaseInsensitive) == 0; });
     return out;
 }
 
@@ -582,7 +455,7 @@ TCatalogoHistorico::TCatalogoHistorico(QWidget* editor, const QList<Coluna>& col
         if (!w && d && d->mostradaPor) w = controles.value(chave(c.tabela, QString::fromLatin1(d->mostradaPor)));
         // A key shown through its code keeps the code's caption; its value comes from the codes.
         forma.controle = d && d->mostradaPor ? nullptr : w;
-        QString legenda = d && d->legenda ? tr(d->legenda) : w && editor ? legendaDoControle(w, editor) : QString();
+        QString legenda = d && d->legenda ? tr(d->legenda) : w && editor ? quaro::framework::LegendaDoControle(w) : QString();
         if (legenda.isEmpty()) legenda = c.coluna;
         m_formas.insert(k, forma);
         m_legendas.insert(k, legenda);
@@ -699,7 +572,7 @@ QString TCatalogoHistorico::valor(const QString& tabela, const QString& coluna, 
         if (itens.isEmpty()) itens = rg->items();
         if (codigos.isEmpty()) codigos = rg->values();
         for (int i = 0; i < codigos.size() && i < itens.size(); ++i)
-            if (mesmoValor(bruto, codigos.at(i))) return semAtalho(itens.at(i));
+            if (mesmoValor(bruto, codigos.at(i))) return quaro::framework::TextoDeLegenda(itens.at(i));
         return bruto;
     }
     if (auto* lk = dynamic_cast<DBLookupComboBox*>(w)) {
