@@ -1622,6 +1622,10 @@
             <source>O registro não existe mais: outro usuário o excluiu.</source>
             <translation>The record no longer exists: another user deleted it.</translation>
         </message>
+        <message>
+            <source>Deseja ler o registro novamente para ver o que foi gravado?</source>
+            <translation>Do you want to read the record again to see what was saved?</translation>
+        </message>
     </context>
     <context>
         <name>TF_EntryGrid2</name>

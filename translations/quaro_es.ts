@@ -1622,6 +1622,10 @@
             <source>O registro não existe mais: outro usuário o excluiu.</source>
             <translation>El registro ya no existe: otro usuario lo borró.</translation>
         </message>
+        <message>
+            <source>Deseja ler o registro novamente para ver o que foi gravado?</source>
+            <translation>¿Desea leer el registro nuevamente para ver lo que se grabó?</translation>
+        </message>
     </context>
     <context>
         <name>TF_EntryGrid2</name>

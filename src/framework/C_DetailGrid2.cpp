@@ -212,16 +212,27 @@ void TF_DetailGrid2::ExcluiRegistro(Query* MTable)
 {
     if (!quaro::ui::pergunta(tr("Deseja excluir registro?"))) return;
     MainTable = MTable;
-    quaro::db::TransactionGuard transacao(*MainTable->connection());
+    const QVariantList chave = ChaveDaLinha();   // the deleted row's: a refused delete brings it back elsewhere
     try {
-        MainTable->deleteRecord();
-        MainTable->applyUpdates();
-        OnCommit(true);
-        transacao.commit();
-    } catch (...) {
-        transacao.rollback();
-        Cancela();   // the deleted row comes back
-        throw;
+        quaro::db::TransactionGuard transacao(*MainTable->connection());
+        try {
+            MainTable->deleteRecord();
+            MainTable->applyUpdates();
+            OnCommit(true);
+            transacao.commit();
+        } catch (...) {
+            transacao.rollback();
+            Cancela();   // the deleted row comes back
+            throw;
+        }
+    } catch (const quaro::db::DatabaseError& e) {
+        if (!alteradoPorOutroUsuario(e)) throw;
+        // The list still shows the row as it was read: the user may see what the other user stored.
+        if (quaro::ui::pergunta(e.message() + QStringLiteral("\n\n")
+                                + tr("Deseja ler o registro novamente para ver o que foi gravado?"))
+            && !RelerLinha(chave))
+            quaro::ui::informa(tr("O registro não existe mais: outro usuário o excluiu."));
+        quaro::ui::Abort();
     }
     MainTable->commitUpdates();
 }
@@ -394,20 +405,30 @@ QStringList TF_DetailGrid2::CamposChave() const
 
 bool TF_DetailGrid2::RelerRegistro()
 {
-    const QStringList chaves = CamposChave();
-    QVariantList valores;
-    for (const QString& c : chaves) {
-        const quaro::db::Field& f = MainTable->fieldByName(c);
-        valores << (f.oldValue().isNull() ? f.value() : f.oldValue());
-    }
-    MainTable->cancelUpdates();
-    MainTable->close();
-    MainTable->open();
-    if (chaves.isEmpty() || !MainTable->locate(chaves.join(QLatin1Char(';')), valores)) return false;
+    if (!RelerLinha(ChaveDaLinha())) return false;
     Altera();
     if (!m_showHandlerDetached) FormShow();
     GuardaEstadoDaAbertura();
     return true;
+}
+
+QVariantList TF_DetailGrid2::ChaveDaLinha() const
+{
+    QVariantList valores;
+    for (const QString& c : CamposChave()) {
+        const quaro::db::Field& f = MainTable->fieldByName(c);
+        valores << (f.oldValue().isNull() ? f.value() : f.oldValue());
+    }
+    return valores;
+}
+
+bool TF_DetailGrid2::RelerLinha(const QVariantList& valores)
+{
+    const QStringList chaves = CamposChave();
+    MainTable->cancelUpdates();
+    MainTable->close();
+    MainTable->open();
+    return !chaves.isEmpty() && MainTable->locate(chaves.join(QLatin1Char(';')), valores);
 }
 
 void TF_DetailGrid2::GuardaEstadoDaAbertura()

@@ -139,8 +139,12 @@ private:
     void LePermissoes();
     bool PerguntaAoFechar() const;
     bool AlteradoDesdeAAbertura() const;
-    // Reads the row again from the database; false when it no longer exists.
+    // Reads the row again from the database and puts it in edit; false when it no longer exists.
     bool RelerRegistro();
+    // The values of CamposChave in the current row, as read.
+    QVariantList ChaveDaLinha() const;
+    // Reads the dataset again and goes to the row of `chave`; false when it no longer exists.
+    bool RelerLinha(const QVariantList& chave);
     void FimDoModal();
     void retranslate_TF_DetailGrid2();
     // From the permission read to the end of the show handler the opening's datasets share one

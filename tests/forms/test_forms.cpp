@@ -992,6 +992,38 @@ private slots:
                  QStringLiteral("1Alfa,2Beta,4Delta,30Gama"));
     }
 
+    // Deleting a row another user changed meanwhile: refused with nothing deleted; the user may
+    // read the list again (the row is gone under its old key) or keep it as it is.
+    void lostDeleteOffersToReadTheListAgain_data()
+    {
+        QTest::addColumn<bool>("reler");
+        QTest::newRow("read again") << true;
+        QTest::newRow("keep the list") << false;
+    }
+    void lostDeleteOffersToReadTheListAgain()
+    {
+        QFETCH(bool, reler);
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Tipos f;
+        mostra(f);
+        QVERIFY(f.Q_Tipo->locate("codigo", {3}));
+        exec(a.outra.get(), "UPDATE tipo SET codigo = 30 WHERE codigo = 3");
+        dlg->answers = {Answer::Yes, reler ? Answer::Yes : Answer::No};
+        f.B_Exclui->click();
+        QStringList esperado{"Deseja excluir registro?",
+                             "O registro foi alterado ou excluído por outro usuário.\n\n"
+                             "Deseja ler o registro novamente para ver o que foi gravado?"};
+        if (reler) esperado << "O registro não existe mais: outro usuário o excluiu.";
+        QCOMPARE(dlg->texts(), esperado);
+        QCOMPARE(scalar(a.outra.get(), "SELECT string_agg(codigo || nome, ',' ORDER BY codigo) FROM tipo").toString(),
+                 QStringLiteral("1Alfa,2Beta,4Delta,30Gama"));
+        QCOMPARE(f.Q_Tipo->locate("codigo", {30}), reler);
+        QCOMPARE(f.Q_Tipo->locate("codigo", {3}), !reler);
+        QVERIFY(!f.Q_Tipo->updatesPending());
+        QVERIFY(!a.conn->inTransaction());
+    }
+
     void saveShortcutRunsTheEditsExitOnceBeforePosting()
     {
         Ambiente a;

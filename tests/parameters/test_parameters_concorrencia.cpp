@@ -272,12 +272,18 @@ private slots:
         QVERIFY(jobs.contains("notificar_prazo_oc(3)"));
 
         QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {3}));
-        dlg->answers = {quaro::ui::Answer::Yes};
+        const QVariant lido = tela.Q_Parametros->fieldByName("NUMERO_JOB_PRAZO_ENTREGA").value();
+        dlg->answers = {quaro::ui::Answer::Yes, quaro::ui::Answer::Yes};
         QTest::mouseClick(tela.B_Exclui, Qt::LeftButton);
-        QVERIFY(dlg->texts().contains(QStringLiteral("O registro foi alterado ou excluído por outro usuário.")));
+        QVERIFY2(dlg->texts().contains(QStringLiteral("O registro foi alterado ou excluído por outro usuário.\n\n"
+                                                      "Deseja ler o registro novamente para ver o que foi gravado?")),
+                 qPrintable(dlg->texts().join(" | ")));
         QCOMPARE(registro(a, 3, "codigo_empresa"), QStringLiteral("3"));
         QCOMPARE(a.valor("select string_agg(job || what, ',' order by job) from quaro.job").toString(), jobs);
-        QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {3}));
+        // Read again: the list shows what the other user stored.
+        QCOMPARE(tela.Q_Parametros->fieldByName("CODIGO_EMPRESA").asInteger(), 3);
+        QCOMPARE(tela.Q_Parametros->fieldByName("NUMERO_JOB_PRAZO_ENTREGA").asString(), registro(a, 3, "numero_job_prazo_entrega"));
+        QVERIFY(tela.Q_Parametros->fieldByName("NUMERO_JOB_PRAZO_ENTREGA").value() != lido);
         QVERIFY(!a.conexao->inTransaction());
     }
 
