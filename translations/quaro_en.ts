@@ -2930,6 +2930,37 @@ Please check the Purchasing tab, Users sub-tab.</translation>
         </message>
     </context>
     <context>
+        <name>quaro::db::sql</name>
+        <message>
+            <source>O texto informado contém um caractere nulo (código 0), que o banco de dados não aceita. Remova esse caractere e tente novamente.</source>
+            <translation>The text entered contains a null character (code 0), which the database does not accept. Remove that character and try again.</translation>
+        </message>
+        <message>
+            <source>comentário na posição %1</source>
+            <translation>comment at position %1</translation>
+        </message>
+        <message>
+            <source>separador de instruções (;) na posição %1</source>
+            <translation>statement separator (;) at position %1</translation>
+        </message>
+        <message>
+            <source>parêntese fechado na posição %1 sem um aberto antes</source>
+            <translation>closing parenthesis at position %1 without an opening one before it</translation>
+        </message>
+        <message>
+            <source>parêntese aberto na posição %1 sem fechamento</source>
+            <translation>opening parenthesis at position %1 that is never closed</translation>
+        </message>
+        <message>
+            <source>aspas abertas na posição %1 sem fechamento</source>
+            <translation>quotes opened at position %1 that are never closed</translation>
+        </message>
+        <message>
+            <source>Texto recusado no filtro: %1.</source>
+            <translation>Text refused in the filter: %1.</translation>
+        </message>
+    </context>
+    <context>
         <name>quaro::ui::DBEdit</name>
         <message>
             <source>&apos;%1&apos; não é um número válido</source>

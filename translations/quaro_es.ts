@@ -2930,6 +2930,37 @@ Por favor, verifique en la pestaña Compras, subpestaña Usuarios.</translation>
         </message>
     </context>
     <context>
+        <name>quaro::db::sql</name>
+        <message>
+            <source>O texto informado contém um caractere nulo (código 0), que o banco de dados não aceita. Remova esse caractere e tente novamente.</source>
+            <translation>El texto informado contiene un carácter nulo (código 0), que la base de datos no acepta. Quite ese carácter e intente nuevamente.</translation>
+        </message>
+        <message>
+            <source>comentário na posição %1</source>
+            <translation>comentario en la posición %1</translation>
+        </message>
+        <message>
+            <source>separador de instruções (;) na posição %1</source>
+            <translation>separador de instrucciones (;) en la posición %1</translation>
+        </message>
+        <message>
+            <source>parêntese fechado na posição %1 sem um aberto antes</source>
+            <translation>paréntesis cerrado en la posición %1 sin uno abierto antes</translation>
+        </message>
+        <message>
+            <source>parêntese aberto na posição %1 sem fechamento</source>
+            <translation>paréntesis abierto en la posición %1 sin cierre</translation>
+        </message>
+        <message>
+            <source>aspas abertas na posição %1 sem fechamento</source>
+            <translation>comillas abiertas en la posición %1 sin cierre</translation>
+        </message>
+        <message>
+            <source>Texto recusado no filtro: %1.</source>
+            <translation>Texto rechazado en el filtro: %1.</translation>
+        </message>
+    </context>
+    <context>
         <name>quaro::ui::DBEdit</name>
         <message>
             <source>&apos;%1&apos; não é um número válido</source>

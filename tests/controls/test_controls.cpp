@@ -5,6 +5,7 @@
 #include "sessao.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlComposicao.h"
 #include "platform/ui/DBCheckBox.h"
 #include "platform/ui/DBComboBox.h"
 #include "platform/ui/DBEdit.h"
@@ -462,15 +463,19 @@ private slots:
         QTest::addColumn<QString>("hora");
         QTest::addColumn<QString>("inteiro");
         QTest::addColumn<QString>("dataCampo");
+        QTest::addColumn<QString>("nulo");
         QTest::newRow("português") << 1 << "'abc' não é um número válido" << "'31/02/2024' não é uma data válida!"
                                    << "'08:' não é uma hora válida!" << "'abc' não é um número inteiro válido"
-                                   << "'31/02/2024' não é uma data válida";
+                                   << "'31/02/2024' não é uma data válida"
+                                   << "O texto informado contém um caractere nulo (código 0)";
         QTest::newRow("español") << 2 << "'abc' no es un número válido" << "¡'31/02/2024' no es una fecha válida!"
                                  << "¡'08:' no es una hora válida!" << "'abc' no es un número entero válido"
-                                 << "'31/02/2024' no es una fecha válida";
+                                 << "'31/02/2024' no es una fecha válida"
+                                 << "El texto informado contiene un carácter nulo (código 0)";
         QTest::newRow("English") << 3 << "'abc' is not a valid number" << "'31/02/2024' is not a valid date!"
                                  << "'08:' is not a valid time!" << "'abc' is not a valid whole number"
-                                 << "'31/02/2024' is not a valid date";
+                                 << "'31/02/2024' is not a valid date"
+                                 << "The text entered contains a null character (code 0)";
     }
     void mensagensDeValorInvalidoTraduzidas()
     {
@@ -480,6 +485,7 @@ private slots:
         QFETCH(QString, hora);
         QFETCH(QString, inteiro);
         QFETCH(QString, dataCampo);
+        QFETCH(QString, nulo);
         quaro::i18n::LangDispatcher idiomas;
         quaro::i18n::LangDispatcher::setMain(&idiomas);
         struct Restaura { ~Restaura() { quaro::i18n::LangDispatcher::setMain(nullptr); } } restaura;
@@ -517,6 +523,8 @@ private slots:
         QCOMPARE(erroDe([&] { fx.f("TAMANHO").setAsString(QStringLiteral("abc")); }), numero);
         QCOMPARE(erroDe([&] { fx.f("DIAS").setAsString(QStringLiteral("abc")); }), inteiro);
         QCOMPARE(erroDe([&] { fx.f("DATA").setAsString(QStringLiteral("31/02/2024")); }), dataCampo);
+        const QString erroNulo = erroDe([&] { db::sql::recusaNulo(QStringLiteral("a") + QChar(0)); });
+        QVERIFY2(erroNulo.startsWith(nulo), qPrintable(erroNulo));
         fx.q->cancel();
     }
 

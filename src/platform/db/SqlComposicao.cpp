@@ -2,6 +2,8 @@
 
 #include "platform/db/DatabaseError.h"
 
+#include <QCoreApplication>
+
 namespace quaro::db::sql {
 
 namespace {
@@ -57,8 +59,8 @@ qsizetype fimDoTrecho(const QString& s, qsizetype i, bool* aberto = nullptr)
 
 QString mensagemTextoComNulo()
 {
-    return QStringLiteral("O texto informado contém um caractere nulo (código 0), que o banco de dados não aceita. "
-                          "Remova esse caractere e tente novamente.");
+    return QCoreApplication::translate("quaro::db::sql", "O texto informado contém um caractere nulo (código 0), que o banco de dados não aceita. "
+              "Remova esse caractere e tente novamente.");
 }
 
 void recusaNulo(const QString& texto)
@@ -224,13 +226,13 @@ QString AnaliseCriterio::descricao() const
 {
     switch (falha) {
     case FalhaCriterio::Nenhuma: return {};
-    case FalhaCriterio::Comentario: return QStringLiteral("comentário na posição %1").arg(posicao + 1);
-    case FalhaCriterio::Separador: return QStringLiteral("separador de instruções (;) na posição %1").arg(posicao + 1);
+    case FalhaCriterio::Comentario: return QCoreApplication::translate("quaro::db::sql", "comentário na posição %1").arg(posicao + 1);
+    case FalhaCriterio::Separador: return QCoreApplication::translate("quaro::db::sql", "separador de instruções (;) na posição %1").arg(posicao + 1);
     case FalhaCriterio::ParentesesFechados:
-        return QStringLiteral("parêntese fechado na posição %1 sem um aberto antes").arg(posicao + 1);
+        return QCoreApplication::translate("quaro::db::sql", "parêntese fechado na posição %1 sem um aberto antes").arg(posicao + 1);
     case FalhaCriterio::ParentesesAbertos:
-        return QStringLiteral("parêntese aberto na posição %1 sem fechamento").arg(posicao + 1);
-    case FalhaCriterio::AspasAbertas: return QStringLiteral("aspas abertas na posição %1 sem fechamento").arg(posicao + 1);
+        return QCoreApplication::translate("quaro::db::sql", "parêntese aberto na posição %1 sem fechamento").arg(posicao + 1);
+    case FalhaCriterio::AspasAbertas: return QCoreApplication::translate("quaro::db::sql", "aspas abertas na posição %1 sem fechamento").arg(posicao + 1);
     }
     return {};
 }
@@ -272,7 +274,7 @@ void exigeCriterio(const QString& texto)
 {
     const AnaliseCriterio a = analisaCriterio(texto);
     if (!a.ok())
-        throw DatabaseError(QStringLiteral("Texto recusado no filtro: %1.").arg(a.descricao()), texto, {},
+        throw DatabaseError(QCoreApplication::translate("quaro::db::sql", "Texto recusado no filtro: %1.").arg(a.descricao()), texto, {},
                             QStringLiteral("42601"));
 }
 
