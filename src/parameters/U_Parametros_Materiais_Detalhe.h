@@ -204,6 +204,8 @@ public:
     void Q_MaterialSaidaCodBarrasAfterDelete(quaro::db::Query& DataSet);
     void ExpandeMateriaisLeituraCodBarras();
     void PreparaMateriaisBRC();
+    // The groups that have materials in a warehouse of :codigo_empresa, with their product line.
+    static QStringList SqlMateriaisBRC();
     // The line-code cell is editable (and its search runs) only while the BRC switch is ticked.
     bool LinhaProdutoEditavel() const;
     void grdMateriaisBRCCodigoLinhaPropertiesButtonClick();
