@@ -862,7 +862,8 @@ void releColunasMostradas(Query& q)
     leitura.paramByName(QStringLiteral("REGISTRO")).setAsString(QString::fromUtf8(registroJson(q)));
     leitura.open();
     if (leitura.isEmpty()) return;
-    const QSet<QString> gravadas(colunasDaInsercao().cbegin(), colunasDaInsercao().cend());
+    const QStringList insercao = colunasDaInsercao();
+    const QSet<QString> gravadas(insercao.cbegin(), insercao.cend());
     for (int i = 0; i < leitura.fieldCount(); ++i) {
         const QString nome = leitura.fields(i).fieldName().toUpper();
         if (gravadas.contains(nome) || nome == QLatin1String("VERSAO_REGISTRO")) continue;
