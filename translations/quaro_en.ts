@@ -39,10 +39,6 @@
             <translation>Clear All</translation>
         </message>
         <message>
-            <source>Expandir Ítens</source>
-            <translation>Expand Items</translation>
-        </message>
-        <message>
             <source>Família</source>
             <translation>Family</translation>
         </message>
@@ -75,12 +71,16 @@
             <translation>Search Material (F3)</translation>
         </message>
         <message>
-            <source>Retrair Ítens</source>
-            <translation>Collapse Items</translation>
-        </message>
-        <message>
             <source>Selecionar Todos</source>
             <translation>Select All</translation>
+        </message>
+        <message>
+            <source>Expandir Itens</source>
+            <translation>Expand Items</translation>
+        </message>
+        <message>
+            <source>Retrair Itens</source>
+            <translation>Collapse Items</translation>
         </message>
     </context>
     <context>
@@ -96,10 +96,6 @@
         <message>
             <source>&amp;De:</source>
             <translation>Fro&amp;m:</translation>
-        </message>
-        <message>
-            <source>&amp;Fecha</source>
-            <translation type="vanished">&amp;Close</translation>
         </message>
         <message>
             <source>&amp;Filtrar</source>
@@ -154,10 +150,6 @@
     </context>
     <context>
         <name>Pagina_Compras</name>
-        <message>
-            <source> Serviço </source>
-            <translation type="vanished"> Service </translation>
-        </message>
         <message>
             <source>%</source>
             <translation>%</translation>
@@ -223,10 +215,6 @@
             <translation>Manual Sending of Pending Deliveries</translation>
         </message>
         <message>
-            <source>Exclui Itens Pedido</source>
-            <translation type="vanished">Delete Order Items</translation>
-        </message>
-        <message>
             <source>Exclui Usuário</source>
             <translation>Delete User</translation>
         </message>
@@ -269,10 +257,6 @@
         <message>
             <source>Imprime Prazo de Pagamento na Ordem Compra</source>
             <translation>Payment Terms Printed on the Purchase Order</translation>
-        </message>
-        <message>
-            <source>Inclui Itens Pedido</source>
-            <translation type="vanished">Add Order Items</translation>
         </message>
         <message>
             <source>Inclui Usuário</source>
@@ -353,10 +337,6 @@
         <message>
             <source>Permissão para Baixar Divergência Nota Entrada Suprimentos</source>
             <translation>Permission to Clear Supplies Purchase Invoice Discrepancies</translation>
-        </message>
-        <message>
-            <source>Permite Objeto de Custo Relacionado a bem baixado </source>
-            <translation type="vanished">Allow Cost Object Linked to a Written-off Asset </translation>
         </message>
         <message>
             <source>Permitir mais que um Vencedor para o mesmo Material</source>
@@ -529,10 +509,6 @@
             <translation>Supplier</translation>
         </message>
         <message>
-            <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
-            <translation type="vanished">Create Payable Title for the Tax Rate Differential</translation>
-        </message>
-        <message>
             <source>Marcar automaticamente o Diferencial de Alíquota do Grupo Estoque da Nota de Entrada</source>
             <translation>Automatically tick the Tax Rate Differential of the Purchase Invoice Stock Group</translation>
         </message>
@@ -574,10 +550,6 @@
         <message>
             <source>Condição Pagamento</source>
             <translation>Payment Terms</translation>
-        </message>
-        <message>
-            <source>Conta Contabil</source>
-            <translation type="vanished">Ledger Account</translation>
         </message>
         <message>
             <source>Conta Contábil</source>
@@ -786,10 +758,6 @@
     <context>
         <name>Pagina_Geral</name>
         <message>
-            <source> Controle de Faixas Numéricas para Código de Suprimentos, Produtos e Serviços </source>
-            <translation type="vanished"> Numeric Range Control for Supply, Product and Service Codes </translation>
-        </message>
-        <message>
             <source>Ativar</source>
             <translation>Enable</translation>
         </message>
@@ -848,10 +816,6 @@
         <message>
             <source>Suprimentos</source>
             <translation>Supplies</translation>
-        </message>
-        <message>
-            <source>Utiliza Devolução  Funcionário (Requisições).</source>
-            <translation type="vanished">Use Employee Returns (Requisitions).</translation>
         </message>
         <message>
             <source>Utiliza Workflow para Produtos</source>
@@ -935,10 +899,6 @@
     <context>
         <name>Pagina_Requisicoes</name>
         <message>
-            <source> Materiais com leitura de Código de Barras Obrigatória </source>
-            <translation type="vanished"> Materials with Mandatory Barcode Reading </translation>
-        </message>
-        <message>
             <source>Almoxarifado para Reservas</source>
             <translation>Warehouse for Reservations</translation>
         </message>
@@ -997,10 +957,6 @@
         <message>
             <source>Serviço</source>
             <translation>Service</translation>
-        </message>
-        <message>
-            <source>Utiliza Leitura Cracha</source>
-            <translation type="vanished">Use Badge Reading</translation>
         </message>
         <message>
             <source>Utiliza Saída de Materiais com Leitura de Código de Barras</source>
@@ -1297,10 +1253,6 @@
             <translation>Company must be entered!</translation>
         </message>
         <message>
-            <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
-            <translation type="vanished">Create Payable for the Tax Rate Differential</translation>
-        </message>
-        <message>
             <source>Informe os dados corretamente ! Informe o campo &quot;Dias&quot; maior que zero &quot;0&quot; !</source>
             <translation>Please enter the data correctly! The &quot;Days&quot; field must be greater than zero &quot;0&quot;!</translation>
         </message>
@@ -1380,10 +1332,6 @@
     <context>
         <name>TCatalogoHistorico</name>
         <message>
-            <source>De %1 a %2: %3 participante(s)</source>
-            <translation type="vanished">From %1 to %2: %3 participant(s)</translation>
-        </message>
-        <message>
             <source>Desmarcado</source>
             <translation>Unticked</translation>
         </message>
@@ -1406,10 +1354,6 @@
         <message>
             <source>Materiais com Leitura Obrigatória do Código de Barras</source>
             <translation>Materials that require a barcode scan</translation>
-        </message>
-        <message>
-            <source>Material %1</source>
-            <translation type="vanished">Material %1</translation>
         </message>
         <message>
             <source>Quantidade de Participantes</source>
@@ -1753,6 +1697,50 @@
             <source>Visualiza o registro corrente</source>
             <translation>Views the current record</translation>
         </message>
+        <message>
+            <source>%1 (%2)</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>Remover filtro</source>
+            <translation>Remove filter</translation>
+        </message>
+        <message>
+            <source>Mostra a lista sem o critério do filtro</source>
+            <translation>Shows the list without the filter criterion</translation>
+        </message>
+        <message>
+            <source>Filtro aplicado: %1</source>
+            <translation>Filter applied: %1</translation>
+        </message>
+        <message>
+            <source>não</source>
+            <translation>no</translation>
+        </message>
+        <message>
+            <source>sim</source>
+            <translation>yes</translation>
+        </message>
+        <message>
+            <source>Permissões nesta tela:</source>
+            <translation>Permissions on this screen:</translation>
+        </message>
+        <message>
+            <source>Incluir: %1</source>
+            <translation>Insert: %1</translation>
+        </message>
+        <message>
+            <source>Alterar: não (os registros abrem só para visualização)</source>
+            <translation>Change: no (records open for viewing only)</translation>
+        </message>
+        <message>
+            <source>Alterar: sim</source>
+            <translation>Change: yes</translation>
+        </message>
+        <message>
+            <source>Excluir: %1</source>
+            <translation>Delete: %1</translation>
+        </message>
     </context>
     <context>
         <name>TF_Erro</name>
@@ -1926,6 +1914,82 @@
         <message>
             <source>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.</source>
             <translation>Check the SELECTION CRITERIA for errors.</translation>
+        </message>
+        <message>
+            <source>%1 (decrescente)</source>
+            <translation>%1 (descending)</translation>
+        </message>
+        <message>
+            <source>O critério tenta gravar dados (por exemplo, chamando uma rotina que grava). Um filtro só pode ler.</source>
+            <translation>The criterion tries to write data (for example, by calling a routine that writes). A filter can only read.</translation>
+        </message>
+        <message>
+            <source>O critério cita o campo &quot;%1&quot;, que esta lista não tem.</source>
+            <translation>The criterion names the field &quot;%1&quot;, which this list does not have.</translation>
+        </message>
+        <message>
+            <source>O critério cita um campo que esta lista não tem.</source>
+            <translation>The criterion names a field this list does not have.</translation>
+        </message>
+        <message>
+            <source>O critério não está escrito corretamente: confira as aspas, os parênteses e os operadores.</source>
+            <translation>The criterion is not written correctly: check the quotes, the parentheses and the operators.</translation>
+        </message>
+        <message>
+            <source>Um valor do critério não combina com o tipo do campo (por exemplo, um texto num campo numérico).</source>
+            <translation>A value of the criterion does not match the type of its field (for example, text in a numeric field).</translation>
+        </message>
+        <message>
+            <source>Uma data ou hora do critério não é válida.</source>
+            <translation>A date or time in the criterion is not valid.</translation>
+        </message>
+        <message>
+            <source>O critério usa uma função ou um operador que não existe para estes tipos de valor.</source>
+            <translation>The criterion uses a function or an operator that does not exist for these kinds of value.</translation>
+        </message>
+        <message>
+            <source>Você não tem permissão para ler um dado que o critério usa.</source>
+            <translation>You are not allowed to read data the criterion uses.</translation>
+        </message>
+        <message>
+            <source>O critério divide um valor por zero.</source>
+            <translation>The criterion divides a value by zero.</translation>
+        </message>
+        <message>
+            <source>O critério cita uma tabela que não existe.</source>
+            <translation>The criterion names a table that does not exist.</translation>
+        </message>
+        <message>
+            <source>O critério demorou demais e foi cancelado.</source>
+            <translation>The criterion took too long and was cancelled.</translation>
+        </message>
+        <message>
+            <source>O banco de dados recusou o critério.</source>
+            <translation>The database refused the criterion.</translation>
+        </message>
+        <message>
+            <source>O critério não pode ter comentários (&quot;--&quot; ou &quot;/*&quot;).</source>
+            <translation>The criterion cannot hold comments (&quot;--&quot; or &quot;/*&quot;).</translation>
+        </message>
+        <message>
+            <source>O critério não pode ter ponto e vírgula (;): ele é uma única condição.</source>
+            <translation>The criterion cannot hold a semicolon (;): it is a single condition.</translation>
+        </message>
+        <message>
+            <source>O critério fecha um parêntese que ele não abriu.</source>
+            <translation>The criterion closes a parenthesis it did not open.</translation>
+        </message>
+        <message>
+            <source>O critério abre um parêntese que ele não fecha.</source>
+            <translation>The criterion opens a parenthesis it does not close.</translation>
+        </message>
+        <message>
+            <source>O critério abre aspas que ele não fecha.</source>
+            <translation>The criterion opens a quote it does not close.</translation>
+        </message>
+        <message>
+            <source>Campo: %1</source>
+            <translation>Field: %1</translation>
         </message>
     </context>
     <context>
@@ -2336,6 +2400,10 @@
             <source>As alterações do registro serão gravadas antes de alterar as linhas de produto. Deseja continuar?</source>
             <translation>The record&apos;s changes will be saved before the product lines are changed. Do you want to continue?</translation>
         </message>
+        <message>
+            <source>Incluindo os materiais escolhidos...</source>
+            <translation>Adding the chosen materials...</translation>
+        </message>
     </context>
     <context>
         <name>TF_Parametros_Materiais_Historico</name>
@@ -2550,6 +2618,14 @@
             <source>Pesquisa </source>
             <translation>Search </translation>
         </message>
+        <message>
+            <source>Nenhum registro encontrado.</source>
+            <translation>No records found.</translation>
+        </message>
+        <message>
+            <source>Pesquisa de %1</source>
+            <translation>Search for %1</translation>
+        </message>
     </context>
     <context>
         <name>TF_PesquisaGlobalColunas</name>
@@ -2611,6 +2687,30 @@
         <message>
             <source>Material</source>
             <translation>Material</translation>
+        </message>
+        <message>
+            <source>Marcados: %1 de %2</source>
+            <translation>Ticked: %1 of %2</translation>
+        </message>
+        <message>
+            <source>Nenhum material está listado. Use &quot;Localiza&quot; para listar os materiais antes de marcá-los ou desmarcá-los.</source>
+            <translation>No materials are listed. Use &quot;Find&quot; to list the materials before ticking or clearing them.</translation>
+        </message>
+        <message>
+            <source>Lendo os materiais...</source>
+            <translation>Reading the materials...</translation>
+        </message>
+        <message>
+            <source>Desmarcando os materiais...</source>
+            <translation>Clearing the materials...</translation>
+        </message>
+        <message>
+            <source>Marcando os materiais...</source>
+            <translation>Ticking the materials...</translation>
+        </message>
+        <message>
+            <source>Guardando a escolha...</source>
+            <translation>Keeping the choice...</translation>
         </message>
     </context>
     <context>
@@ -2826,21 +2926,6 @@ Please check the Purchasing tab, Users sub-tab.</translation>
         </message>
     </context>
     <context>
-        <name>quaro::report</name>
-        <message>
-            <source>Documento PDF (*.pdf)</source>
-            <translation type="vanished">PDF document (*.pdf)</translation>
-        </message>
-        <message>
-            <source>Salvar como PDF</source>
-            <translation type="vanished">Save as PDF</translation>
-        </message>
-        <message>
-            <source>Salvar como PDF...</source>
-            <translation type="vanished">Save as PDF...</translation>
-        </message>
-    </context>
-    <context>
         <name>quaro::ui::DBEdit</name>
         <message>
             <source>&apos;%1&apos; não é um número válido</source>
@@ -2853,6 +2938,107 @@ Please check the Purchasing tab, Users sub-tab.</translation>
         <message>
             <source>&apos;%1&apos; não é uma hora válida!</source>
             <translation>&apos;%1&apos; is not a valid time!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Legendas</name>
+        <message>
+            <source>%1 - descrição</source>
+            <translation>%1 - description</translation>
+        </message>
+    </context>
+    <context>
+        <name>TituloDaColuna</name>
+        <message>
+            <source>Código</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Nome Fantasia</source>
+            <translation>Trade Name</translation>
+        </message>
+        <message>
+            <source>Razão Social</source>
+            <translation>Company Name</translation>
+        </message>
+        <message>
+            <source>Conta</source>
+            <translation>Account</translation>
+        </message>
+        <message>
+            <source>Classificação</source>
+            <translation>Classification</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Kind</translation>
+        </message>
+        <message>
+            <source>Assunto</source>
+            <translation>Subject</translation>
+        </message>
+        <message>
+            <source>Número</source>
+            <translation>Number</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>User</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Família</source>
+            <translation>Family</translation>
+        </message>
+        <message>
+            <source>Grupo</source>
+            <translation>Group</translation>
+        </message>
+        <message>
+            <source>Unidade</source>
+            <translation>Unit</translation>
+        </message>
+        <message>
+            <source>Ativo</source>
+            <translation>Active</translation>
+        </message>
+        <message>
+            <source>Inativo</source>
+            <translation>Inactive</translation>
+        </message>
+        <message>
+            <source>Linha</source>
+            <translation>Line</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Company</translation>
+        </message>
+    </context>
+    <context>
+        <name>quaro::lookup::TCampoCodificado</name>
+        <message>
+            <source>Pesquisar (F3)</source>
+            <translation>Search (F3)</translation>
+        </message>
+        <message>
+            <source>Pesquisar</source>
+            <translation>Search</translation>
         </message>
     </context>
 </TS>

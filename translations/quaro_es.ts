@@ -39,10 +39,6 @@
             <translation>Desmarcar Todos</translation>
         </message>
         <message>
-            <source>Expandir Ítens</source>
-            <translation>Expandir Ítems</translation>
-        </message>
-        <message>
             <source>Família</source>
             <translation>Familia</translation>
         </message>
@@ -75,12 +71,16 @@
             <translation>Buscar Material (F3)</translation>
         </message>
         <message>
-            <source>Retrair Ítens</source>
-            <translation>Contraer Ítems</translation>
-        </message>
-        <message>
             <source>Selecionar Todos</source>
             <translation>Seleccionar Todos</translation>
+        </message>
+        <message>
+            <source>Expandir Itens</source>
+            <translation>Expandir Ítems</translation>
+        </message>
+        <message>
+            <source>Retrair Itens</source>
+            <translation>Contraer Ítems</translation>
         </message>
     </context>
     <context>
@@ -96,10 +96,6 @@
         <message>
             <source>&amp;De:</source>
             <translation>&amp;Desde:</translation>
-        </message>
-        <message>
-            <source>&amp;Fecha</source>
-            <translation type="vanished">&amp;Cerrar</translation>
         </message>
         <message>
             <source>&amp;Filtrar</source>
@@ -154,10 +150,6 @@
     </context>
     <context>
         <name>Pagina_Compras</name>
-        <message>
-            <source> Serviço </source>
-            <translation type="vanished"> Servicio </translation>
-        </message>
         <message>
             <source>%</source>
             <translation>%</translation>
@@ -223,10 +215,6 @@
             <translation>Envío Manual Pendientes de Entrega</translation>
         </message>
         <message>
-            <source>Exclui Itens Pedido</source>
-            <translation type="vanished">Excluye Ítems Pedido</translation>
-        </message>
-        <message>
             <source>Exclui Usuário</source>
             <translation>Borra Usuario</translation>
         </message>
@@ -269,10 +257,6 @@
         <message>
             <source>Imprime Prazo de Pagamento na Ordem Compra</source>
             <translation>Imprime Plazo de Pago en la Orden de Compra</translation>
-        </message>
-        <message>
-            <source>Inclui Itens Pedido</source>
-            <translation type="vanished">Incluye Ítems Pedido</translation>
         </message>
         <message>
             <source>Inclui Usuário</source>
@@ -353,10 +337,6 @@
         <message>
             <source>Permissão para Baixar Divergência Nota Entrada Suprimentos</source>
             <translation>Permiso para Dar de Baja Divergencia Factura de Entrada Suministros</translation>
-        </message>
-        <message>
-            <source>Permite Objeto de Custo Relacionado a bem baixado </source>
-            <translation type="vanished">Permite Objeto de Costo Relacionado a bien dado de baja </translation>
         </message>
         <message>
             <source>Permitir mais que um Vencedor para o mesmo Material</source>
@@ -529,10 +509,6 @@
             <translation>Proveedor</translation>
         </message>
         <message>
-            <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
-            <translation type="vanished">Generar Título a Pagar para el Diferencial de Alícuota</translation>
-        </message>
-        <message>
             <source>Marcar automaticamente o Diferencial de Alíquota do Grupo Estoque da Nota de Entrada</source>
             <translation>Marcar automáticamente el Diferencial de Alícuota del Grupo Stock de la Factura de Entrada</translation>
         </message>
@@ -574,10 +550,6 @@
         <message>
             <source>Condição Pagamento</source>
             <translation>Condición de Pago</translation>
-        </message>
-        <message>
-            <source>Conta Contabil</source>
-            <translation type="vanished">Cuenta Contable</translation>
         </message>
         <message>
             <source>Conta Contábil</source>
@@ -786,10 +758,6 @@
     <context>
         <name>Pagina_Geral</name>
         <message>
-            <source> Controle de Faixas Numéricas para Código de Suprimentos, Produtos e Serviços </source>
-            <translation type="vanished"> Control de Rangos Numéricos para Código de Suministros, Productos y Servicios </translation>
-        </message>
-        <message>
             <source>Ativar</source>
             <translation>Activar</translation>
         </message>
@@ -848,10 +816,6 @@
         <message>
             <source>Suprimentos</source>
             <translation>Suministros</translation>
-        </message>
-        <message>
-            <source>Utiliza Devolução  Funcionário (Requisições).</source>
-            <translation type="vanished">Utiliza Devolución  Empleado (Requisiciones).</translation>
         </message>
         <message>
             <source>Utiliza Workflow para Produtos</source>
@@ -935,10 +899,6 @@
     <context>
         <name>Pagina_Requisicoes</name>
         <message>
-            <source> Materiais com leitura de Código de Barras Obrigatória </source>
-            <translation type="vanished"> Materiales con lectura de Código de Barras Obligatoria </translation>
-        </message>
-        <message>
             <source>Almoxarifado para Reservas</source>
             <translation>Almacén para Reservas</translation>
         </message>
@@ -997,10 +957,6 @@
         <message>
             <source>Serviço</source>
             <translation>Servicio</translation>
-        </message>
-        <message>
-            <source>Utiliza Leitura Cracha</source>
-            <translation type="vanished">Utiliza Lectura de Credencial</translation>
         </message>
         <message>
             <source>Utiliza Saída de Materiais com Leitura de Código de Barras</source>
@@ -1297,10 +1253,6 @@
             <translation>¡Debe informar la Empresa!</translation>
         </message>
         <message>
-            <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
-            <translation type="vanished">Generar Título a Pagar por el Diferencial de Alícuota</translation>
-        </message>
-        <message>
             <source>Informe os dados corretamente ! Informe o campo &quot;Dias&quot; maior que zero &quot;0&quot; !</source>
             <translation>¡Informe los datos correctamente! ¡Informe el campo &quot;Días&quot; mayor que cero &quot;0&quot;!</translation>
         </message>
@@ -1380,10 +1332,6 @@
     <context>
         <name>TCatalogoHistorico</name>
         <message>
-            <source>De %1 a %2: %3 participante(s)</source>
-            <translation type="vanished">De %1 a %2: %3 participante(s)</translation>
-        </message>
-        <message>
             <source>Desmarcado</source>
             <translation>Desmarcado</translation>
         </message>
@@ -1406,10 +1354,6 @@
         <message>
             <source>Materiais com Leitura Obrigatória do Código de Barras</source>
             <translation>Materiales con lectura obligatoria del código de barras</translation>
-        </message>
-        <message>
-            <source>Material %1</source>
-            <translation type="vanished">Material %1</translation>
         </message>
         <message>
             <source>Quantidade de Participantes</source>
@@ -1753,6 +1697,50 @@
             <source>Visualiza o registro corrente</source>
             <translation>Visualiza el registro actual</translation>
         </message>
+        <message>
+            <source>%1 (%2)</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>Remover filtro</source>
+            <translation>Quitar filtro</translation>
+        </message>
+        <message>
+            <source>Mostra a lista sem o critério do filtro</source>
+            <translation>Muestra la lista sin el criterio del filtro</translation>
+        </message>
+        <message>
+            <source>Filtro aplicado: %1</source>
+            <translation>Filtro aplicado: %1</translation>
+        </message>
+        <message>
+            <source>não</source>
+            <translation>no</translation>
+        </message>
+        <message>
+            <source>sim</source>
+            <translation>sí</translation>
+        </message>
+        <message>
+            <source>Permissões nesta tela:</source>
+            <translation>Permisos en esta pantalla:</translation>
+        </message>
+        <message>
+            <source>Incluir: %1</source>
+            <translation>Incluir: %1</translation>
+        </message>
+        <message>
+            <source>Alterar: não (os registros abrem só para visualização)</source>
+            <translation>Modificar: no (los registros se abren solo para visualización)</translation>
+        </message>
+        <message>
+            <source>Alterar: sim</source>
+            <translation>Modificar: sí</translation>
+        </message>
+        <message>
+            <source>Excluir: %1</source>
+            <translation>Borrar: %1</translation>
+        </message>
     </context>
     <context>
         <name>TF_Erro</name>
@@ -1926,6 +1914,82 @@
         <message>
             <source>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.</source>
             <translation>Verifique que el CRITERIO DE SELECCIÓN no tenga errores.</translation>
+        </message>
+        <message>
+            <source>%1 (decrescente)</source>
+            <translation>%1 (descendente)</translation>
+        </message>
+        <message>
+            <source>O critério tenta gravar dados (por exemplo, chamando uma rotina que grava). Um filtro só pode ler.</source>
+            <translation>El criterio intenta grabar datos (por ejemplo, llamando a una rutina que graba). Un filtro solo puede leer.</translation>
+        </message>
+        <message>
+            <source>O critério cita o campo &quot;%1&quot;, que esta lista não tem.</source>
+            <translation>El criterio cita el campo &quot;%1&quot;, que esta lista no tiene.</translation>
+        </message>
+        <message>
+            <source>O critério cita um campo que esta lista não tem.</source>
+            <translation>El criterio cita un campo que esta lista no tiene.</translation>
+        </message>
+        <message>
+            <source>O critério não está escrito corretamente: confira as aspas, os parênteses e os operadores.</source>
+            <translation>El criterio no está escrito correctamente: revise las comillas, los paréntesis y los operadores.</translation>
+        </message>
+        <message>
+            <source>Um valor do critério não combina com o tipo do campo (por exemplo, um texto num campo numérico).</source>
+            <translation>Un valor del criterio no corresponde al tipo del campo (por ejemplo, un texto en un campo numérico).</translation>
+        </message>
+        <message>
+            <source>Uma data ou hora do critério não é válida.</source>
+            <translation>Una fecha u hora del criterio no es válida.</translation>
+        </message>
+        <message>
+            <source>O critério usa uma função ou um operador que não existe para estes tipos de valor.</source>
+            <translation>El criterio usa una función o un operador que no existe para estos tipos de valor.</translation>
+        </message>
+        <message>
+            <source>Você não tem permissão para ler um dado que o critério usa.</source>
+            <translation>Usted no tiene permiso para leer un dato que el criterio usa.</translation>
+        </message>
+        <message>
+            <source>O critério divide um valor por zero.</source>
+            <translation>El criterio divide un valor por cero.</translation>
+        </message>
+        <message>
+            <source>O critério cita uma tabela que não existe.</source>
+            <translation>El criterio cita una tabla que no existe.</translation>
+        </message>
+        <message>
+            <source>O critério demorou demais e foi cancelado.</source>
+            <translation>El criterio tardó demasiado y fue cancelado.</translation>
+        </message>
+        <message>
+            <source>O banco de dados recusou o critério.</source>
+            <translation>La base de datos rechazó el criterio.</translation>
+        </message>
+        <message>
+            <source>O critério não pode ter comentários (&quot;--&quot; ou &quot;/*&quot;).</source>
+            <translation>El criterio no puede tener comentarios (&quot;--&quot; o &quot;/*&quot;).</translation>
+        </message>
+        <message>
+            <source>O critério não pode ter ponto e vírgula (;): ele é uma única condição.</source>
+            <translation>El criterio no puede tener punto y coma (;): es una única condición.</translation>
+        </message>
+        <message>
+            <source>O critério fecha um parêntese que ele não abriu.</source>
+            <translation>El criterio cierra un paréntesis que no abrió.</translation>
+        </message>
+        <message>
+            <source>O critério abre um parêntese que ele não fecha.</source>
+            <translation>El criterio abre un paréntesis que no cierra.</translation>
+        </message>
+        <message>
+            <source>O critério abre aspas que ele não fecha.</source>
+            <translation>El criterio abre comillas que no cierra.</translation>
+        </message>
+        <message>
+            <source>Campo: %1</source>
+            <translation>Campo: %1</translation>
         </message>
     </context>
     <context>
@@ -2336,6 +2400,10 @@
             <source>As alterações do registro serão gravadas antes de alterar as linhas de produto. Deseja continuar?</source>
             <translation>Los cambios del registro serán guardados antes de cambiar las líneas de producto. ¿Desea continuar?</translation>
         </message>
+        <message>
+            <source>Incluindo os materiais escolhidos...</source>
+            <translation>Incluyendo los materiales elegidos...</translation>
+        </message>
     </context>
     <context>
         <name>TF_Parametros_Materiais_Historico</name>
@@ -2550,6 +2618,14 @@
             <source>Pesquisa </source>
             <translation>Búsqueda </translation>
         </message>
+        <message>
+            <source>Nenhum registro encontrado.</source>
+            <translation>No se encontró ningún registro.</translation>
+        </message>
+        <message>
+            <source>Pesquisa de %1</source>
+            <translation>Búsqueda de %1</translation>
+        </message>
     </context>
     <context>
         <name>TF_PesquisaGlobalColunas</name>
@@ -2611,6 +2687,30 @@
         <message>
             <source>Material</source>
             <translation>Material</translation>
+        </message>
+        <message>
+            <source>Marcados: %1 de %2</source>
+            <translation>Marcados: %1 de %2</translation>
+        </message>
+        <message>
+            <source>Nenhum material está listado. Use &quot;Localiza&quot; para listar os materiais antes de marcá-los ou desmarcá-los.</source>
+            <translation>Ningún material está listado. Use &quot;Localiza&quot; para listar los materiales antes de marcarlos o desmarcarlos.</translation>
+        </message>
+        <message>
+            <source>Lendo os materiais...</source>
+            <translation>Leyendo los materiales...</translation>
+        </message>
+        <message>
+            <source>Desmarcando os materiais...</source>
+            <translation>Desmarcando los materiales...</translation>
+        </message>
+        <message>
+            <source>Marcando os materiais...</source>
+            <translation>Marcando los materiales...</translation>
+        </message>
+        <message>
+            <source>Guardando a escolha...</source>
+            <translation>Guardando la selección...</translation>
         </message>
     </context>
     <context>
@@ -2826,21 +2926,6 @@ Por favor, verifique en la pestaña Compras, subpestaña Usuarios.</translation>
         </message>
     </context>
     <context>
-        <name>quaro::report</name>
-        <message>
-            <source>Documento PDF (*.pdf)</source>
-            <translation type="vanished">Documento PDF (*.pdf)</translation>
-        </message>
-        <message>
-            <source>Salvar como PDF</source>
-            <translation type="vanished">Guardar como PDF</translation>
-        </message>
-        <message>
-            <source>Salvar como PDF...</source>
-            <translation type="vanished">Guardar como PDF...</translation>
-        </message>
-    </context>
-    <context>
         <name>quaro::ui::DBEdit</name>
         <message>
             <source>&apos;%1&apos; não é um número válido</source>
@@ -2853,6 +2938,107 @@ Por favor, verifique en la pestaña Compras, subpestaña Usuarios.</translation>
         <message>
             <source>&apos;%1&apos; não é uma hora válida!</source>
             <translation>¡&apos;%1&apos; no es una hora válida!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Legendas</name>
+        <message>
+            <source>%1 - descrição</source>
+            <translation>%1 - descripción</translation>
+        </message>
+    </context>
+    <context>
+        <name>TituloDaColuna</name>
+        <message>
+            <source>Código</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Nome Fantasia</source>
+            <translation>Nombre Comercial</translation>
+        </message>
+        <message>
+            <source>Razão Social</source>
+            <translation>Razón Social</translation>
+        </message>
+        <message>
+            <source>Conta</source>
+            <translation>Cuenta</translation>
+        </message>
+        <message>
+            <source>Classificação</source>
+            <translation>Clasificación</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Tipo</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Assunto</source>
+            <translation>Asunto</translation>
+        </message>
+        <message>
+            <source>Número</source>
+            <translation>Número</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>Usuario</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Família</source>
+            <translation>Familia</translation>
+        </message>
+        <message>
+            <source>Grupo</source>
+            <translation>Grupo</translation>
+        </message>
+        <message>
+            <source>Unidade</source>
+            <translation>Unidad</translation>
+        </message>
+        <message>
+            <source>Ativo</source>
+            <translation>Activo</translation>
+        </message>
+        <message>
+            <source>Inativo</source>
+            <translation>Inactivo</translation>
+        </message>
+        <message>
+            <source>Linha</source>
+            <translation>Línea</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Empresa</translation>
+        </message>
+    </context>
+    <context>
+        <name>quaro::lookup::TCampoCodificado</name>
+        <message>
+            <source>Pesquisar (F3)</source>
+            <translation>Buscar (F3)</translation>
+        </message>
+        <message>
+            <source>Pesquisar</source>
+            <translation>Buscar</translation>
         </message>
     </context>
 </TS>

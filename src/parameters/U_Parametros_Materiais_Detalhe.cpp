@@ -721,7 +721,8 @@ void TF_Parametros_Materiais_Detalhe::sbPesquisaUserNameClick()
     F_PesquisaGlobal->Query->setSql({
         QStringLiteral("select /*PRG #4773*/ f.nome \"Nome\", f.codigo_funcionario \"Código\" "
                        "from quaro_rh.funcionario f, quaro_ven.v_entidade e where f.id_entidade = e.id_entidade "),
-        QStringLiteral("and f.nome like :wordsearch")});
+        // The dialog upper-cases the typed text; names are stored in mixed case.
+        QStringLiteral("and upper(f.nome) like upper(:wordsearch)")});
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = true;
     const QVariant codigo = F_PesquisaGlobal->Open();

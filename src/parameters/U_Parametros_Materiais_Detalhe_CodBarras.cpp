@@ -10,6 +10,7 @@
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GroupedView.h"
+#include "platform/ui/Progresso.h"
 #include "platform/ui/Guard.h"
 
 #include <QCoreApplication>
@@ -128,9 +129,11 @@ void TF_Parametros_Materiais_Detalhe::btnIncluiMaterialLeituraCodBarrasObrigator
     }
     const auto expande = qScopeGuard([this] { ExpandeMateriaisLeituraCodBarras(); });
     bool aceito = false;
+    int escolhidos = 0;
     {
         const std::unique_ptr<TF_PesquisaMaterialFamiliaGrupo> pesquisa = std::make_unique<TF_PesquisaMaterialFamiliaGrupo>(this);
         aceito = pesquisa->ShowModal() == QDialog::Accepted;
+        escolhidos = pesquisa->Marcados();
     }
     if (!aceito) return;
     // Re-read also when the insert fails, so the list shows what is stored. A new record's list
@@ -142,6 +145,9 @@ void TF_Parametros_Materiais_Detalhe::btnIncluiMaterialLeituraCodBarrasObrigator
         Q_MaterialSaidaCodBarras->open();
     };
     quaro::ui::WaitCursor espera;
+    // A large choice takes a while: the user sees what is going on.
+    quaro::ui::Progresso progresso(this, tr("Incluindo os materiais escolhidos..."));
+    if (escolhidos >= 1000) progresso.mostra();
     try {
         InsereMateriaisEscolhidos(empresa);
     } catch (...) {

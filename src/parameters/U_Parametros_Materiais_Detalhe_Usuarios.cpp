@@ -113,7 +113,8 @@ void TF_Parametros_Materiais_Detalhe::b_adiciona_usuarioClick()
     // The database users holding the suite's role, read from the server's catalog, less the ones
     // the company already lists. Role names are lower case: the search text is compared upper case.
     F_PesquisaGlobal->Query->setSql({
-        QStringLiteral("SELECT /*PRG #4773*/ u.name \"Usuário\", u.user_id \"Código\" "),
+        // Logins are told apart by their names: the role's internal number means nothing to a user.
+        QStringLiteral("SELECT /*PRG #4773*/ u.name \"Usuário\" "),
         QStringLiteral("   FROM quaro.usuarios_quaro u "),
         QStringLiteral("  WHERE u.name NOT IN ( SELECT usuario FROM quaro_mat.parametro_materiais_usuario_cp "),
         QStringLiteral("                         WHERE codigo_empresa = :codigo_empresa ) "),

@@ -649,6 +649,7 @@ private slots:
         QStringList oferecidos;
         Roteiro roteiro([&](QDialog&) {
             Query& q = *F_PesquisaGlobal->Query;
+            QCOMPARE(q.fieldNames(), QStringList{QStringLiteral("Usuário")});   // by name, no internal number
             for (q.first(); !q.eof(); q.next()) oferecidos << q.fields(0).asString();
             QVERIFY(q.locate("Usuário", {QStringLiteral("carla_mendes")}));
             F_PesquisaGlobal->DBGrid1->setCurrentIndex(F_PesquisaGlobal->DBGrid1->model()->index(q.recNo(), 0));

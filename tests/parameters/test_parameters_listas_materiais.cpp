@@ -350,6 +350,44 @@ private slots:
         QCOMPARE(listaNoBanco(a, 1), QStringLiteral("2001:0"));
     }
 
+    // Enter and Tab move through the barcode list's cells (the editor's Enter rule leaves the key
+    // to the grouped grid); in the kind's drop-down Enter writes the choice and moves on.
+    void enterETabAndamPelasCelulasDaLista()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        altera(tela, 1, [&](TF_Parametros_Materiais_Detalhe& ed) {
+            auto* grade = controle<quaro::ui::GroupedView>(ed, "grd_MateriaisLeituraCodBarrasObrigatorio");
+            ed.PageControl1->setCurrentWidget(ed.tbRequisicoes->parentWidget()->parentWidget());
+            QTRY_VERIFY(grade->isVisible());
+            Query* q = ed.Q_MaterialSaidaCodBarras;
+            QVERIFY(q->locate(QStringLiteral("CODIGO_MATERIAL"), {1001}));
+            const QModelIndex codigo = grade->groupingModel()->indexOfRow(q->recNo());
+            grade->setFocus();
+            QTRY_VERIFY(grade->hasFocus());
+            grade->setCurrentIndex(codigo);
+            QTest::keyClick(grade, Qt::Key_Return);
+            QVERIFY(grade->hasFocus());
+            QCOMPARE(grade->currentIndex(), codigo.siblingAtColumn(1));
+            QTest::keyClick(grade, Qt::Key_Tab);
+            QCOMPARE(grade->currentIndex(), codigo.siblingAtColumn(2));
+            QTest::keyClick(grade, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(grade->currentIndex(), codigo.siblingAtColumn(1));
+            grade->edit(grade->currentIndex());
+            auto* combo = grade->findChild<QComboBox*>();
+            QVERIFY(combo);
+            combo->setCurrentIndex(1);
+            QTest::keyClick(combo, Qt::Key_Return);
+            QCOMPARE(listaNoBanco(a, 1), QStringLiteral("1001:1 2001:1"));
+            QCOMPARE(grade->currentIndex().column(), 2);
+            QCOMPARE(grade->currentDatasetRow(), q->recNo());
+            QVERIFY(ed.isVisible());
+        });
+        QVERIFY(dlg->asked.isEmpty());
+    }
+
     void paginaRequisicoesExpandeOsGrupos()
     {
         Ambiente a;

@@ -378,7 +378,9 @@ private slots:
         TF_Parametros_Materiais tela;
         mostra(tela);
         QCOMPARE(tela.B_Altera->text(), texto);
-        QCOMPARE(tela.B_Altera->toolTip(), dica);
+        // The hint names the shortcut too.
+        QCOMPARE(tela.B_Altera->toolTip(),
+                 dica + QStringLiteral(" (%1)").arg(tela.Altera1->shortcuts().last().toString(QKeySequence::NativeText)));
         QCOMPARE(tela.Altera1->text(), texto);
         QVERIFY(tela.B_Altera->isEnabled());
         idioma(1);
