@@ -7,6 +7,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
+#include "platform/db/UpdateSQL.h"
 #include "platform/ui/Guard.h"
 #include "session/U_Rotinas_Sessao.h"
 
@@ -90,8 +91,11 @@ bool mesmaLinha(const QJsonObject& a, const QJsonObject& b)
     QSet<QString> chaves;
     for (const QString& k : a.keys()) chaves.insert(k);
     for (const QString& k : b.keys()) chaves.insert(k);
+    // A BRC row names its product line by the installation's key, a file's by the line's code:
+    // the code is compared when one side has no key.
+    const bool porChave = a.contains(QLatin1String("sequencial_linha")) && b.contains(QLatin1String("sequencial_linha"));
     for (const QString& k : chaves) {
-        if (k == QLatin1String("codigo_linha")) continue;   // the line's key says it
+        if (k == QLatin1String(porChave ? "codigo_linha" : "sequencial_linha")) continue;
         if (!mesmoValor(textoJson(a.value(k)), textoJson(b.value(k)))) return false;
     }
     return true;
@@ -1021,6 +1025,31 @@ Resultado Copia(const Conjunto& origemOriginal, const QVariant& empresaDestino, 
     }
     releColunasMostradas(q);
 
+    // The installation's configuration row, when a setting of it was chosen: its range checks run
+    // before anything is written, as in the editor.
+    QStringList colunasDaConfiguracao;
+    for (const QString& coluna : ColunasDaConfiguracao())
+        if (escolhas.contains(TCatalogoHistorico::chave(TabelaConfiguracao, coluna)) && origem.configuracao.contains(coluna))
+            colunasDaConfiguracao << coluna;
+    quaro::db::UpdateSQL gravaConfiguracao;
+    gravaConfiguracao.setModifySQL(TF_Parametros_Materiais_Detalhe::SqlGravaConfiguracao());
+    Query configuracao;
+    if (!colunasDaConfiguracao.isEmpty()) {
+        configuracao.setConnection(q.connection());
+        configuracao.setSql(TF_Parametros_Materiais_Detalhe::SqlConfiguracao());
+        configuracao.setCachedUpdates(true);
+        configuracao.setUpdateObject(&gravaConfiguracao);
+        configuracao.open();
+        configuracao.edit();
+        for (const QString& coluna : std::as_const(colunasDaConfiguracao))
+            poeNoCampo(configuracao.fieldByName(coluna), origem.configuracao.value(coluna));
+        if (const auto r = TF_Parametros_Materiais_Detalhe::ConfereFaixasNumericas(configuracao)) {
+            res.recusa = r->mensagem;
+            res.legendaRecusa = catalogo.legenda(TabelaConfiguracao, r->coluna, {});
+            return res;
+        }
+    }
+
     std::optional<regras_parametros::RecusaDaRegra> recusada;
     dados.RegrasGravacao = [&](Query& registro) {
         regras_parametros::Contexto contexto(registro, &dados, nullptr);
@@ -1032,6 +1061,10 @@ Resultado Copia(const Conjunto& origemOriginal, const QVariant& empresaDestino, 
     {
         quaro::db::TransactionGuard transacao(*q.connection());
         try {
+            if (configuracao.active()) {
+                configuracao.post();
+                configuracao.applyUpdates();
+            }
             q.post();
             q.applyUpdates();
             escreveListas(*q.connection(), origem, escolhas, q.fieldByName(QStringLiteral("ID_PARAMETRO_MATERIAIS")).value(),
@@ -1059,9 +1092,55 @@ Resultado Copia(const Conjunto& origemOriginal, const QVariant& empresaDestino, 
     res.aprovado = true;
     if (opcoes.somenteConfere) return res;
     q.commitUpdates();
+    if (configuracao.active()) configuracao.commitUpdates();
     res.gravado = true;
     dados.DepoisDeGravar();
     return res;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The host's command line
+// ---------------------------------------------------------------------------------------------
+
+int LinhaDeComando(Operacao operacao, const QString& caminho, const QVariant& empresa, QWidget* editor,
+                   const std::function<void(const QString&)>& diz)
+{
+    const QString codigo = QString::number(empresa.toDouble(), 'g', 15);
+    try {
+        TCatalogoHistorico catalogo(editor, TCatalogoHistorico::colunasGravadas());
+        if (operacao == Operacao::Exporta) {
+            const QMap<QString, Conjunto> lidos = Le({empresa});
+            if (!lidos.value(codigo).temRegistro) {
+                diz(QCoreApplication::translate("TransferenciaParametros", "A empresa %1 não tem parâmetros cadastrados ou o usuário não pode vê-la.").arg(codigo));
+                return SaidaRecusada;
+            }
+            GravaArquivo(caminho, ParaArquivo(lidos.value(codigo), catalogo));
+            diz(QCoreApplication::translate("TransferenciaParametros", "Parâmetros da empresa %1 gravados em %2.").arg(codigo, caminho));
+            return SaidaOk;
+        }
+        const Conjunto lido = LeArquivo(caminho, catalogo);
+        const bool confere = operacao == Operacao::Confere;
+        const Resultado r = Copia(lido, empresa, TodasAsEscolhas(lido), catalogo, {confere, editor});
+        if (!r.aprovado) {
+            for (const QString& linha : r.mensagem().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) diz(linha);
+            diz(QCoreApplication::translate("TransferenciaParametros", "Nada foi gravado."));
+            return SaidaRecusada;
+        }
+        diz(confere ? QCoreApplication::translate("TransferenciaParametros", "O arquivo %1 pode ser importado na empresa %2; nada foi gravado.").arg(caminho, codigo)
+                    : QCoreApplication::translate("TransferenciaParametros", "Parâmetros do arquivo %1 importados na empresa %2.").arg(caminho, codigo));
+        return SaidaOk;
+    } catch (const ErroArquivo& e) {
+        diz(e.texto());
+        if (operacao != Operacao::Exporta) diz(QCoreApplication::translate("TransferenciaParametros", "Nada foi gravado."));
+        return SaidaArquivo;
+    } catch (const quaro::db::DatabaseError& e) {
+        diz(e.sqlState() == QLatin1String("42501")
+                ? QCoreApplication::translate("TransferenciaParametros", "O banco de dados recusou a gravação: o usuário não tem permissão para alterar os parâmetros desta empresa.")
+                : QCoreApplication::translate("TransferenciaParametros", "O banco de dados recusou a operação."));
+        diz(e.fullText());
+        if (operacao != Operacao::Exporta) diz(QCoreApplication::translate("TransferenciaParametros", "Nada foi gravado."));
+        return SaidaBanco;
+    }
 }
 
 } // namespace transferencia_parametros

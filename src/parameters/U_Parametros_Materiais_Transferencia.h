@@ -23,6 +23,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <stdexcept>
 
 class QWidget;
@@ -139,5 +140,18 @@ Resultado Copia(const Conjunto& origem, const QVariant& empresaDestino, const QS
 
 // Every setting and list a set has (what "copy everything" chooses).
 QSet<QString> TodasAsEscolhas(const Conjunto& conjunto);
+
+// The host's command line, for rollouts to many companies: a company's settings written to a file,
+// or a file's settings checked against a company (everything a copy runs, then rolled back) or
+// copied into it. Every message, one a line, goes to `diz`; the result is the process's exit code.
+enum class Operacao { Exporta, Importa, Confere };
+enum CodigoDeSaida {
+    SaidaOk = 0,            // written, or checked and nothing in the way
+    SaidaArquivo = 4,       // the file could not be read or written, or it was refused as a file
+    SaidaRecusada = 5,      // a check or a rule refused it (or the company has no record): nothing written
+    SaidaBanco = 6,         // the database refused it (a right the login lacks): nothing written
+};
+int LinhaDeComando(Operacao operacao, const QString& caminho, const QVariant& empresa, QWidget* editor,
+                   const std::function<void(const QString&)>& diz);
 
 } // namespace transferencia_parametros

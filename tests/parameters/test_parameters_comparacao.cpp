@@ -4,15 +4,23 @@
 // the database holds, files from another database, older, newer, damaged and hostile files, the
 // comparison screen of the list and the host's command line.
 #include "parameters/U_Parametros_Materiais.h"
+#include "parameters/U_Parametros_Materiais_Comparacao.h"
 #include "parameters/U_Parametros_Materiais_Detalhe.h"
 #include "parameters/U_Parametros_Materiais_Transferencia.h"
 #include "editor_modal.h"
 #include "parametros_ambiente.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/i18n/LangDispatcher.h"
+#include "framework/ListagemIntf.h"
+#include "framework/U_Relatorio_Default.h"
+#include "lookup/C_PesquisaGlobalBase.h"
 #include "scripteddialogs.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,6 +33,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
+#include <functional>
 
 using namespace quaro::test;
 using namespace quaro::test::parametros;
@@ -51,6 +60,14 @@ QString retrato(const Ambiente& a, int empresa)
                        " || (select count(*) from quaro.job)::text")
                        .arg(empresa))
         .toString();
+}
+
+// Where two long texts part (for a failure's message).
+QString diferencaDeTexto(const QString& a, const QString& b)
+{
+    int i = 0;
+    while (i < a.size() && i < b.size() && a.at(i) == b.at(i)) ++i;
+    return QStringLiteral("...%1 <> ...%2").arg(a.mid(qMax(0, i - 60), 160), b.mid(qMax(0, i - 60), 160));
 }
 
 // The catalogue of the editor's captions, as the screens build it.
@@ -105,6 +122,44 @@ QByteArray comValor(const QByteArray& arquivo, const QString& coluna, const QJso
     }
     raiz.insert(QStringLiteral("configuracoes"), configuracoes);
     return QJsonDocument(raiz).toJson();
+}
+
+// The settings rows the comparison grid shows (not the pages' nodes): caption, source, destination,
+// and whether it stands out as a difference.
+struct LinhaDaGrade {
+    QString legenda, origem, destino;
+    bool destacada = false;
+    QStandardItem* item = nullptr;
+};
+QList<LinhaDaGrade> linhasDaGrade(const QStandardItemModel& m)
+{
+    QList<LinhaDaGrade> out;
+    std::function<void(const QStandardItem*)> percorre = [&](const QStandardItem* no) {
+        for (int r = 0; r < no->rowCount(); ++r) {
+            QStandardItem* f = no->child(r, 0);
+            if (f->hasChildren() || f->font().bold()) {
+                percorre(f);
+                continue;
+            }
+            out.append({f->text(), no->child(r, 1)->text(), no->child(r, 2)->text(), f->background().style() != Qt::NoBrush, f});
+        }
+    };
+    percorre(m.invisibleRootItem());
+    return out;
+}
+
+// What the host says on standard error, and how it ends.
+struct SaidaDoHost {
+    int codigo = -1;
+    QString erro;
+};
+SaidaDoHost host(const FreshDb& db, const QString& usuario, const QStringList& argumentos)
+{
+    QProcess p;
+    p.start(QStringLiteral(QUARO_HOST), QStringList{QStringLiteral("--conninfo"), QStringLiteral("dbname=%1 user=%2").arg(db.name(), usuario)}
+                                            + argumentos);
+    if (!p.waitForFinished(120000)) return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
 }
 
 } // namespace
@@ -225,7 +280,7 @@ private slots:
         for (const tp::Pendencia& p : r.pendencias) pendentes << p.legenda + QLatin1Char('=') + p.codigo + QLatin1Char(':') + p.motivo;
         pendentes.sort();
         QCOMPARE(pendentes, (QStringList{QStringLiteral("Almoxarifado Recepção=1:pertence a outra empresa"),
-                                         QStringLiteral("Conta Contábil (DIFAL)=1102:pertence a outra empresa")}));
+                                         QStringLiteral("Conta Contábil (Gerar Título a Pagar para o Diferencial de Alíquota)=1102:pertence a outra empresa")}));
         QCOMPARE(retrato(a, 3), antes);
     }
 
@@ -259,7 +314,7 @@ private slots:
         const QString antes = retrato(a, 3);
         const tp::Conjunto origem = tp::Le({1}).value(QStringLiteral("1"));
         const tp::Resultado r = tp::Copia(origem, 3, tp::TodasAsEscolhas(origem) - escolhas({"GERAR_TITULO_PAGAR_DIFAL",
-                                              "CONTA_CONTABIL_DIFAL", "CODIGO_CONTA_CONTABIL_TIT", "ALMOXARIFADO_RECEP_MATERIAL",
+                                              "CONTA_CONTABIL_DIFAL", "GERAR_TITULO_RECEBER", "CODIGO_CONTA_CONTABIL_TIT", "ALMOXARIFADO_RECEP_MATERIAL",
                                               "UTILIZA_NORMATIVA_BRC", "USUARIO_SOLICITACAO_AUTOMATICA"}),
                                           c.catalogo, {true, nullptr});
         QVERIFY2(r.aprovado, qPrintable(r.mensagem()));
@@ -327,6 +382,14 @@ private slots:
             Ambiente origem;
             origem.executaComoAplicacao("update quaro_mat.parametro_materiais set tamanho_maximo_anexo = 42, isenta_ipi = 1,"
                                         " empenho_objeto_compra_direta = 'I' where codigo_empresa = 3");
+            // The record as a save leaves it (the sample leaves some switches and what they govern
+            // empty, which a save fills as unticked).
+            {
+                Catalogo c;
+                const tp::Conjunto proprio = tp::Le({3}).value(QStringLiteral("3"));
+                const tp::Resultado r = tp::Copia(proprio, 3, tp::TodasAsEscolhas(proprio), c.catalogo);
+                QVERIFY2(r.gravado, qPrintable(r.mensagem()));
+            }
             arquivo = exporta(3);
             esperado = retrato(origem, 3);
         }
@@ -343,7 +406,8 @@ private slots:
         QVERIFY2(r.gravado, qPrintable(r.mensagem()));
         QCOMPARE(registro(destino, 3, "tamanho_maximo_anexo"), QStringLiteral("42"));
         // the same record, the same lists (the record's key and version are the installation's own)
-        QCOMPARE(retrato(destino, 3), esperado);
+        const QString importado = retrato(destino, 3);
+        QVERIFY2(importado == esperado, qPrintable(diferencaDeTexto(importado, esperado)));
         const tp::Conjunto depois = tp::Le({3}).value(QStringLiteral("3"));
         QCOMPARE(diferencas(tp::Compara(lido, depois, c.catalogo)), QStringList());
     }
@@ -359,7 +423,7 @@ private slots:
             tp::Copia(lido, 3, escolhas({"CANCELAR_REQUISICAO_AUTOMATIC", "DIAS_REQUISICAO"}), c.catalogo, {false, c.tela.detalhe()});
         QCOMPARE(r.regra, 16);
         QCOMPARE(r.recusa, QStringLiteral("Informe os dados corretamente ! Informe o campo \"Dias\" maior que zero \"0\" !"));
-        QVERIFY(r.legendaRecusa.startsWith(QLatin1String("Cancelar Requisições Pendentes após")));
+        QVERIFY(r.legendaRecusa.startsWith(QStringLiteral("Cancelar Requisições Pendentes após")));
         QCOMPARE(retrato(a, 3), antes);
     }
 
@@ -452,6 +516,315 @@ private slots:
         codigos.sort();
         QCOMPARE(codigos, (QStringList{QStringLiteral("999999"), QStringLiteral("ninguem_aqui")}));
         QCOMPARE(retrato(a, 3), antes);
+    }
+
+    // ---- the configuration row ------------------------------------------------------------------
+
+    void configuracaoPassaPelasFaixasDoEditor_data()
+    {
+        QTest::addColumn<int>("suprimentoIni");
+        QTest::addColumn<QString>("recusa");
+        QTest::newRow("faixas separadas") << 1000 << QString();
+        QTest::newRow("suprimentos dentro de produtos") << 250000 << QStringLiteral("conflita com a Faixa de Produtos");
+    }
+
+    void configuracaoPassaPelasFaixasDoEditor()
+    {
+        QFETCH(int, suprimentoIni);
+        QFETCH(QString, recusa);
+        Ambiente a;
+        Catalogo c;
+        const int historico = entradas(a);
+        tp::Conjunto origem = tp::Le({3}).value(QStringLiteral("3"));
+        origem.configuracao[QStringLiteral("FAIXA_NUMERICA_ATIVAR")] = QStringLiteral("1");
+        origem.configuracao[QStringLiteral("FAIXA_NUMERICA_SUPRIMENTO_INI")] = QString::number(suprimentoIni);
+        origem.configuracao[QStringLiteral("FAIXA_NUMERICA_SUPRIMENTO_FIM")] = QString::number(suprimentoIni + 9000);
+        origem.configuracao[QStringLiteral("FAIXA_NUMERICA_PRODUTO_INI")] = QStringLiteral("200000");
+        origem.configuracao[QStringLiteral("FAIXA_NUMERICA_PRODUTO_FIM")] = QStringLiteral("299999");
+        origem.configuracao[QStringLiteral("FAIXA_NUMERICA_SERVICO_INI")] = QStringLiteral("300000");
+        origem.configuracao[QStringLiteral("FAIXA_NUMERICA_SERVICO_FIM")] = QStringLiteral("399999");
+        origem.registro[QStringLiteral("TAMANHO_MAXIMO_ANEXO")] = QStringLiteral("61");
+        QSet<QString> escolhidas = escolhas({"TAMANHO_MAXIMO_ANEXO"});
+        for (const QString& coluna : tp::ColunasDaConfiguracao()) escolhidas.insert(TCatalogoHistorico::chave(tp::TabelaConfiguracao, coluna));
+        const tp::Resultado r = tp::Copia(origem, 3, escolhidas, c.catalogo, {false, c.tela.detalhe()});
+        if (recusa.isEmpty()) {
+            QVERIFY2(r.gravado, qPrintable(r.mensagem()));
+            QCOMPARE(a.valor("select faixa_numerica_ativar || ':' || faixa_numerica_suprimento_ini || ':' || faixa_numerica_usuario"
+                             " from quaro.config_quaro").toString(),
+                     QStringLiteral("1:1000:quaro_admin"));
+            QCOMPARE(registro(a, 3, "tamanho_maximo_anexo"), QStringLiteral("61"));
+            return;
+        }
+        QVERIFY(!r.gravado);
+        QVERIFY2(r.recusa.contains(recusa), qPrintable(r.recusa));
+        QCOMPARE(r.legendaRecusa, c.catalogo.legenda(tp::TabelaConfiguracao, QStringLiteral("FAIXA_NUMERICA_SUPRIMENTO_INI"), {}));
+        QVERIFY(!r.legendaRecusa.isEmpty() && r.legendaRecusa != QLatin1String("FAIXA_NUMERICA_SUPRIMENTO_INI"));
+        QCOMPARE(a.valor("select coalesce(faixa_numerica_ativar, 0) from quaro.config_quaro").toInt(), 0);
+        QVERIFY(registro(a, 3, "tamanho_maximo_anexo") != QLatin1String("61"));
+        QCOMPARE(entradas(a), historico);
+    }
+
+    // ---- the comparison screen ------------------------------------------------------------------
+
+    void telaMostraSoDiferencasLocalizaECopiaOMarcado()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        Catalogo c;
+        TF_Parametros_Materiais_Comparacao tela(c.tela.detalhe());
+        tela.Abre(1, 3);
+        mostra(tela);
+        QCOMPARE(tela.cbOrigem->currentData().toString(), QStringLiteral("1"));
+        QCOMPARE(tela.cbDestino->currentData().toString(), QStringLiteral("3"));
+        QTest::mouseClick(tela.B_Compara, Qt::LeftButton);
+        QVERIFY(tela.chkSomenteDiferencas->isChecked());
+
+        int diferentes = 0;
+        for (const tp::Item& i : tela.itens()) diferentes += !i.igual;
+        QVERIFY(diferentes > 0);
+        QList<LinhaDaGrade> linhas = linhasDaGrade(*tela.Modelo);
+        // only differences, each one highlighted (a list's rows sit under the list's node)
+        QCOMPARE(linhas.size(), diferentes);
+        for (const LinhaDaGrade& l : linhas) QVERIFY2(l.destacada, qPrintable(l.legenda));
+        const auto linha = [&](const QString& legenda) -> const LinhaDaGrade* {
+            for (const LinhaDaGrade& l : linhas)
+                if (l.legenda == legenda) return &l;
+            return nullptr;
+        };
+        const LinhaDaGrade* anexo = linha(QStringLiteral("Tamanho Máximo Anexo(Mega)"));
+        QVERIFY(anexo);
+        QCOMPARE(anexo->origem, QStringLiteral("10"));
+        QCOMPARE(anexo->destino, registro(a, 3, "tamanho_maximo_anexo"));
+
+        // every setting, equal ones without highlight
+        tela.chkSomenteDiferencas->setChecked(false);
+        linhas = linhasDaGrade(*tela.Modelo);
+        QCOMPARE(linhas.size(), tela.itens().size());
+        QVERIFY(linhas.size() > diferentes);
+        int destacadas = 0;
+        for (const LinhaDaGrade& l : linhas) destacadas += l.destacada;
+        QCOMPARE(destacadas, diferentes);
+
+        // the search box over captions, accents and case aside
+        QTest::keyClicks(tela.edtLocaliza, QStringLiteral("MAXIMO ANEXO"));
+        linhas = linhasDaGrade(*tela.Modelo);
+        QCOMPARE(linhas.size(), 1);
+        QCOMPARE(linhas.first().legenda, QStringLiteral("Tamanho Máximo Anexo(Mega)"));
+
+        // tick it and copy: the target takes it, the grid is read again
+        linhas.first().item->setCheckState(Qt::Checked);
+        QCOMPARE(tela.Escolhas(), escolhas({"TAMANHO_MAXIMO_ANEXO"}));
+        dlg->answers.push_back(quaro::ui::Answer::Yes);
+        QTest::mouseClick(tela.B_Copia, Qt::LeftButton);
+        QCOMPARE(registro(a, 3, "tamanho_maximo_anexo"), QStringLiteral("10"));
+        QVERIFY2(dlg->texts().last().startsWith(QStringLiteral("Configurações copiadas para a empresa 3")), qPrintable(dlg->texts().join('|')));
+        linhas = linhasDaGrade(*tela.Modelo);
+        QCOMPARE(linhas.size(), 1);
+        QVERIFY(!linhas.first().destacada);
+    }
+
+    void marcarUmaPaginaMarcaSuasConfiguracoes()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        Catalogo c;
+        TF_Parametros_Materiais_Comparacao tela(c.tela.detalhe());
+        tela.Abre(1, 3);
+        tela.B_ComparaClick();
+        QSet<QString> daPagina;
+        for (const tp::Item& i : tela.itens())
+            if (!i.igual && !i.paginas.isEmpty() && i.paginas.first() == QLatin1String("Compras")) daPagina.insert(i.escolha);
+        QVERIFY(daPagina.size() > 1);
+        tela.MarcaPagina(QStringLiteral("Compras"));
+        QCOMPARE(tela.Escolhas(), daPagina);
+        tela.MarcaPagina(QStringLiteral("Compras"), false);
+        QCOMPARE(tela.Escolhas(), QSet<QString>());
+    }
+
+    void telaComArquivoRecusadoPelaRegraNomeiaAConfiguracao()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        Catalogo c;
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("filial.json"));
+        QByteArray arquivo = comValor(exporta(3), QStringLiteral("DIAS_REQUISICAO"), 0);
+        arquivo = comValor(arquivo, QStringLiteral("CANCELAR_REQUISICAO_AUTOMATIC"), 1);
+        tp::GravaArquivo(caminho, arquivo);
+        const QString antes = retrato(a, 3);
+        TF_Parametros_Materiais_Comparacao tela(c.tela.detalhe());
+        tela.Abre(1, 3);
+        tela.perguntaArquivoDeOrigem = [&](QWidget*) { return caminho; };
+        mostra(tela);
+        QTest::mouseClick(tela.B_Arquivo, Qt::LeftButton);
+        QCOMPARE(tela.cbOrigem->currentText(), QStringLiteral("Arquivo filial.json"));
+        QCOMPARE(diferencas(tela.itens()).join(','), QStringLiteral("CANCELAR_REQUISICAO_AUTOMATIC,DIAS_REQUISICAO"));
+        tela.Marca(TCatalogoHistorico::chave(tp::TabelaRegistro, QStringLiteral("CANCELAR_REQUISICAO_AUTOMATIC")));
+        tela.Marca(TCatalogoHistorico::chave(tp::TabelaRegistro, QStringLiteral("DIAS_REQUISICAO")));
+        dlg->answers.push_back(quaro::ui::Answer::Yes);
+        QTest::mouseClick(tela.B_Copia, Qt::LeftButton);
+        const QString dito = dlg->texts().last();
+        QVERIFY2(dito.contains(QLatin1String("Nada foi gravado.")) && dito.contains(QLatin1String("Informe o campo \"Dias\""))
+                     && dito.contains(QStringLiteral("Cancelar Requisições Pendentes após")),
+                 qPrintable(dito));
+        QCOMPARE(retrato(a, 3), antes);
+    }
+
+    void listaAbreAComparacaoEAExportaComoListagem()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Parametros_Materiais lista;
+        QVERIFY(lista.B_Comparar);
+        QTemporaryDir pasta;
+        const QString csv = pasta.filePath(QStringLiteral("comparacao.csv"));
+        QStringList impressas;
+        QString tituloImpresso;
+        const quaro::framework::ImprimeListagem anterior = quaro::framework::imprimeListagem();
+        quaro::framework::setImprimeListagem([&](quaro::framework::TipoGridListagem, QAbstractItemView* grade, const QString& titulo) {
+            tituloImpresso = titulo;
+            const QAbstractItemModel* m = grade->model();
+            for (int r = 0; r < m->rowCount(); ++r) {
+                QStringList l;
+                for (int col = 0; col < m->columnCount(); ++col) l << m->index(r, col).data().toString();
+                impressas << l.join(QLatin1Char('|'));
+            }
+        });
+        const auto perguntaAnterior = quaro::framework::perguntaArquivo();
+        quaro::framework::perguntaArquivo() = [&](QWidget*, const QString&, const QString&, const QString&) { return csv; };
+        struct Restaura {
+            std::function<void()> f;
+            ~Restaura() { f(); }
+        } restaura{[&] {
+            quaro::framework::setImprimeListagem(anterior);
+            quaro::framework::perguntaArquivo() = perguntaAnterior;
+            quaro::lookup::setModalRunner({});
+        }};
+        bool aberta = false;
+        quaro::lookup::setModalRunner([&](QDialog& d) {
+            auto* tela = qobject_cast<TF_Parametros_Materiais_Comparacao*>(&d);
+            if (!tela) return 0;
+            aberta = true;
+            tela->cbOrigem->setCurrentIndex(tela->cbOrigem->findData(QStringLiteral("1")));
+            tela->cbDestino->setCurrentIndex(tela->cbDestino->findData(QStringLiteral("3")));
+            tela->B_ComparaClick();
+            tela->B_ImprimeClick();
+            tela->B_ExportaClick();
+            return 0;
+        });
+        QTest::mouseClick(lista.B_Comparar, Qt::LeftButton);
+        QVERIFY(aberta);
+        QCOMPARE(tituloImpresso, QStringLiteral("Listagem Comparação de Parâmetros"));
+        // each row with its pages, as the grid groups it
+        const QStringList anexo = impressas.filter(QStringLiteral("|Tamanho Máximo Anexo(Mega)|"));
+        QCOMPARE(anexo.size(), 1);
+        QVERIFY2(anexo.first().startsWith(QLatin1String("Compras"))
+                     && anexo.first().endsWith(QStringLiteral("|10|%1").arg(registro(a, 3, "tamanho_maximo_anexo"))),
+                 qPrintable(anexo.first()));
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList linhas = QString::fromUtf8(f.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(linhas.first(), QStringLiteral("Página;Configuração;Origem;Destino"));
+        QCOMPARE(linhas.size(), impressas.size() + 1);
+    }
+
+    // The screen in the three languages: every text translated, no button narrower than its text;
+    // pictures in the artifacts folder.
+    void telaNosTresIdiomas()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        quaro::i18n::LangDispatcher idiomas;
+        quaro::i18n::LangDispatcher::setMain(&idiomas);
+        struct Restaura { ~Restaura() { quaro::i18n::LangDispatcher::setMain(nullptr); } } restaura;
+        Catalogo c;
+        TF_Parametros_Materiais_Comparacao tela(c.tela.detalhe());
+        quaro::i18n::registerForm(&tela);
+        tela.Abre(1, 3);
+        mostra(tela);
+        tela.B_ComparaClick();
+        const QString pasta = QStringLiteral(QUARO_ARTIFACTS_DIR);
+        QDir().mkpath(pasta);
+        const QStringList titulos{QStringLiteral("Comparação de Parâmetros"), QStringLiteral("Comparación de Parámetros"),
+                                  QStringLiteral("Parameter Comparison")};
+        const QStringList colunas{QStringLiteral("Configuração"), QStringLiteral("Configuración"), QStringLiteral("Setting")};
+        for (int idioma : {1, 2, 3}) {
+            idiomas.setActiveLanguage(idioma);
+            QApplication::processEvents();
+            QCOMPARE(tela.windowTitle(), titulos.at(idioma - 1));
+            QCOMPARE(tela.Modelo->headerData(0, Qt::Horizontal).toString(), colunas.at(idioma - 1));
+            for (QAbstractButton* b : tela.findChildren<QAbstractButton*>())
+                if (b->isVisible()) QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName() + ": " + b->text()));
+            QVERIFY(tela.grab().save(QStringLiteral("%1/comparacao-%2.png").arg(pasta).arg(idioma)));
+        }
+    }
+
+    // ---- the host's command line ----------------------------------------------------------------
+
+    void linhaDeComandoDoHost()
+    {
+        FreshDb db;
+        auto c = db.connect();
+        const auto valor = [&](const char* sql) { return scalar(c.get(), sql).toString(); };
+        const auto entradasNoHistorico = [&] { return valor("select count(*) from quaro_mat.historico_parametro").toInt(); };
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("empresa3.json"));
+
+        SaidaDoHost s = host(db, QStringLiteral("quaro_admin"), {"--company", "3", "--export-parameters", arquivo});
+        QVERIFY2(s.codigo == 0, qPrintable(s.erro));
+        QVERIFY2(s.erro.contains(QLatin1String("gravados em")), qPrintable(s.erro));
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray exportado = f.readAll();
+        f.close();
+        QCOMPARE(QJsonDocument::fromJson(exportado).object().value(QLatin1String("formato")).toString(),
+                 QStringLiteral("quaro.parametros_suprimentos"));
+
+        const QString retratoAntes = valor("select to_jsonb(p) - 'versao_registro' from quaro_mat.parametro_materiais p where codigo_empresa = 3");
+        const int historico = entradasNoHistorico();
+        const QString anexoAntes = valor("select tamanho_maximo_anexo from quaro_mat.parametro_materiais where codigo_empresa = 3");
+        QVERIFY(anexoAntes != QLatin1String("44"));
+        const auto grava = [&](const QString& nome, const QByteArray& texto) {
+            const QString caminho = pasta.filePath(nome);
+            tp::GravaArquivo(caminho, texto);
+            return caminho;
+        };
+        // refused by the editor's rule, with its caption; a damaged file; a newer format
+        const QString ruim = grava(QStringLiteral("ruim.json"),
+                                   comValor(comValor(exportado, QStringLiteral("DIAS_REQUISICAO"), 0), QStringLiteral("CANCELAR_REQUISICAO_AUTOMATIC"), 1));
+        s = host(db, QStringLiteral("quaro_admin"), {"--company", "3", "--import-parameters", ruim});
+        QCOMPARE(s.codigo, int(tp::SaidaRecusada));
+        QVERIFY2(s.erro.contains(QLatin1String("Informe o campo \"Dias\"")) && s.erro.contains(QStringLiteral("Cancelar Requisições Pendentes após"))
+                     && s.erro.contains(QLatin1String("Nada foi gravado.")),
+                 qPrintable(s.erro));
+        s = host(db, QStringLiteral("quaro_admin"), {"--company", "3", "--import-parameters", grava(QStringLiteral("cortado.json"), exportado.left(exportado.size() / 2))});
+        QCOMPARE(s.codigo, int(tp::SaidaArquivo));
+        QVERIFY2(s.erro.contains(QLatin1String("incompleto ou danificado")), qPrintable(s.erro));
+
+        // checked only: passes, nothing written; then imported
+        const QString bom = grava(QStringLiteral("bom.json"), comValor(exportado, QStringLiteral("TAMANHO_MAXIMO_ANEXO"), 44));
+        s = host(db, QStringLiteral("quaro_admin"), {"--company", "3", "--import-parameters", bom, "--check-only"});
+        QVERIFY2(s.codigo == 0, qPrintable(s.erro));
+        QVERIFY2(s.erro.contains(QLatin1String("nada foi gravado")), qPrintable(s.erro));
+        QCOMPARE(valor("select to_jsonb(p) - 'versao_registro' from quaro_mat.parametro_materiais p where codigo_empresa = 3"), retratoAntes);
+        QCOMPARE(entradasNoHistorico(), historico);
+
+        // a login without the right to change the parameters: the database refuses
+        s = host(db, QStringLiteral("diego_ferreira"), {"--company", "3", "--import-parameters", bom});
+        QCOMPARE(s.codigo, int(tp::SaidaBanco));
+        QVERIFY2(s.erro.contains(QLatin1String("42501")), qPrintable(s.erro));
+        QCOMPARE(valor("select tamanho_maximo_anexo from quaro_mat.parametro_materiais where codigo_empresa = 3"), anexoAntes);
+
+        s = host(db, QStringLiteral("quaro_admin"), {"--company", "3", "--import-parameters", bom, "--language", "3"});
+        QVERIFY2(s.codigo == 0, qPrintable(s.erro));
+        QVERIFY2(s.erro.contains(QLatin1String("imported into company 3")), qPrintable(s.erro));
+        QCOMPARE(valor("select tamanho_maximo_anexo from quaro_mat.parametro_materiais where codigo_empresa = 3"), QStringLiteral("44"));
+        QCOMPARE(entradasNoHistorico(), historico + 1);
+
+        // options that do not go together
+        s = host(db, QStringLiteral("quaro_admin"), {"--company", "3", "--export-parameters", arquivo, "--check-only"});
+        QCOMPARE(s.codigo, 3);
+        QVERIFY2(s.erro.contains(QLatin1String("--check-only")), qPrintable(s.erro));
     }
 };
 
