@@ -33,6 +33,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTimer>
 #include <QTreeView>
 
 namespace tp = transferencia_parametros;
@@ -90,7 +91,10 @@ TF_Parametros_Materiais_Comparacao::TF_Parametros_Materiais_Comparacao(QWidget* 
     Modelo = new QStandardItemModel(0, 3, this);
     grdComparacao->setModel(Modelo);
     grdComparacao->setUniformRowHeights(true);
-    grdComparacao->header()->setStretchLastSection(true);
+    // The caption as wide as it needs (up to a limit); the two values share the rest.
+    grdComparacao->header()->setStretchLastSection(false);
+    grdComparacao->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    grdComparacao->header()->setSectionResizeMode(2, QHeaderView::Stretch);
     grdComparacao->setTextElideMode(Qt::ElideRight);
     if (const QScreen* tela = screen()) {
         const QRect livre = tela->availableGeometry();
@@ -126,7 +130,19 @@ TF_Parametros_Materiais_Comparacao::~TF_Parametros_Materiais_Comparacao() = defa
 void TF_Parametros_Materiais_Comparacao::retranslate_TF_Parametros_Materiais_Comparacao()
 {
     Modelo->setHorizontalHeaderLabels({tr("Configuração"), tr("Origem"), tr("Destino")});
-    if (!m_itens.isEmpty()) preencheGrade();
+    if (m_arquivo) cbOrigem->setItemText(0, tr("Arquivo %1").arg(m_nomeArquivo));
+    if (m_itens.isEmpty() || m_retraduzindo) return;
+    // The captions and values come from the editor's controls: once the editor has its new texts
+    // (its own language change may come after this one), the comparison is shown again in them.
+    m_retraduzindo = true;
+    QTimer::singleShot(0, this, [this] {
+        m_retraduzindo = false;
+        quaro::ui::guard(this, [this] {
+            m_catalogo = std::make_unique<TCatalogoHistorico>(m_editor, m_colunas);
+            m_itens = tp::Compara(m_origem, m_destino, *m_catalogo, m_editor);
+            preencheGrade();
+        });
+    });
 }
 
 void TF_Parametros_Materiais_Comparacao::changeEvent(QEvent* event)
@@ -164,6 +180,13 @@ void TF_Parametros_Materiais_Comparacao::Abre(const QVariant& origem, const QVar
         cbDestino->setCurrentIndex(cbOrigem->currentIndex() == 0 ? 1 : 0);
 }
 
+void TF_Parametros_Materiais_Comparacao::criaCatalogo()
+{
+    if (m_catalogo) return;
+    if (m_colunas.isEmpty()) m_colunas = TCatalogoHistorico::colunasGravadas();
+    m_catalogo = std::make_unique<TCatalogoHistorico>(m_editor, m_colunas);
+}
+
 QVariant TF_Parametros_Materiais_Comparacao::empresa(const QComboBox* caixa) const
 {
     return caixa->currentData();
@@ -178,7 +201,7 @@ void TF_Parametros_Materiais_Comparacao::B_ArquivoClick()
 
 void TF_Parametros_Materiais_Comparacao::LeArquivoDeOrigem(const QString& caminho)
 {
-    if (!m_catalogo) m_catalogo = std::make_unique<TCatalogoHistorico>(m_editor, TCatalogoHistorico::colunasGravadas());
+    if (!m_catalogo) criaCatalogo();
     try {
         m_arquivo = tp::LeArquivo(caminho, *m_catalogo);
     } catch (const tp::ErroArquivo& e) {
@@ -199,7 +222,7 @@ void TF_Parametros_Materiais_Comparacao::B_ComparaClick()
     const QVariant origem = m_arquivo ? QVariant() : empresa(cbOrigem);
     if (!m_arquivo && origem.isNull()) quaro::ui::recusaInforma(tr("Escolha a empresa de origem."));
     if (!m_arquivo && origem == destino) quaro::ui::recusaInforma(tr("Escolha empresas diferentes para origem e destino."));
-    if (!m_catalogo) m_catalogo = std::make_unique<TCatalogoHistorico>(m_editor, TCatalogoHistorico::colunasGravadas());
+    if (!m_catalogo) criaCatalogo();
 
     const QMap<QString, tp::Conjunto> lidos = tp::Le(m_arquivo ? QList<QVariant>{destino} : QList<QVariant>{origem, destino});
     m_origem = m_arquivo ? *m_arquivo : lidos.value(origem.toString());
@@ -296,8 +319,7 @@ void TF_Parametros_Materiais_Comparacao::preencheGrade()
 
     grdComparacao->expandAll();
     grdComparacao->resizeColumnToContents(0);
-    grdComparacao->setColumnWidth(0, qMin(grdComparacao->columnWidth(0), 460));
-    grdComparacao->setColumnWidth(1, qMax(200, (grdComparacao->viewport()->width() - grdComparacao->columnWidth(0)) / 2));
+    grdComparacao->setColumnWidth(0, qMin(grdComparacao->columnWidth(0), qMax(300, width() * 2 / 5)));
     lblResumo->setText(m_itens.isEmpty() ? QString()
                                          : tr("%n diferença(s)", nullptr, diferentes) + QStringLiteral("; ")
                                                + tr("%n linha(s) mostrada(s)", nullptr, mostrados));
@@ -399,7 +421,7 @@ void TF_Parametros_Materiais_Comparacao::B_ExportaArquivoClick()
         this, tr("Exporta Arquivo"), QDir::home().filePath(QStringLiteral("parametros_empresa_%1.json").arg(origem.toString())),
         tr("Arquivos de parâmetros (*.json)"));
     if (arquivo.isEmpty()) return;
-    if (!m_catalogo) m_catalogo = std::make_unique<TCatalogoHistorico>(m_editor, TCatalogoHistorico::colunasGravadas());
+    if (!m_catalogo) criaCatalogo();
     const QMap<QString, tp::Conjunto> lidos = tp::Le({origem});
     if (!lidos.contains(origem.toString()) || !lidos.value(origem.toString()).temRegistro)
         quaro::ui::recusaInforma(tr("A empresa %1 não tem parâmetros cadastrados.").arg(origem.toString()));

@@ -78,10 +78,13 @@ private:
     void preencheGrade();
     void itemMudou(QStandardItem* item);
     QVariant empresa(const QComboBox* caixa) const;
+    void criaCatalogo();
     QList<QStringList> linhasMostradas() const;
 
     QPointer<QWidget> m_editor;
     std::unique_ptr<TCatalogoHistorico> m_catalogo;
+    QList<TCatalogoHistorico::Coluna> m_colunas;   // the stored columns, read once
+    bool m_retraduzindo = false;
     std::optional<transferencia_parametros::Conjunto> m_arquivo;   // the file chosen as source
     QString m_nomeArquivo;
     transferencia_parametros::Conjunto m_origem, m_destino;

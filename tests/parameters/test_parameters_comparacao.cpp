@@ -748,11 +748,21 @@ private slots:
         const QStringList titulos{QStringLiteral("Comparação de Parâmetros"), QStringLiteral("Comparación de Parámetros"),
                                   QStringLiteral("Parameter Comparison")};
         const QStringList colunas{QStringLiteral("Configuração"), QStringLiteral("Configuración"), QStringLiteral("Setting")};
+        // the settings under the editor's captions and values in the language chosen
+        const QStringList anexo{QStringLiteral("Tamanho Máximo Anexo(Mega)"), QStringLiteral("Tamaño Máximo Adjunto(Mega)"),
+                                QStringLiteral("Maximum Attachment Size (MB)")};
+        const auto legendaDoAnexo = [&] {
+            const QString origem = registro(a, 1, "tamanho_maximo_anexo"), destino = registro(a, 3, "tamanho_maximo_anexo");
+            for (const LinhaDaGrade& l : linhasDaGrade(*tela.Modelo))
+                if (l.origem == origem && l.destino == destino && l.legenda.contains(QLatin1String("(M"))) return l.legenda;
+            return QString();
+        };
         for (int idioma : {1, 2, 3}) {
             idiomas.setActiveLanguage(idioma);
             QApplication::processEvents();
             QCOMPARE(tela.windowTitle(), titulos.at(idioma - 1));
             QCOMPARE(tela.Modelo->headerData(0, Qt::Horizontal).toString(), colunas.at(idioma - 1));
+            QTRY_COMPARE(legendaDoAnexo(), anexo.at(idioma - 1));
             for (QAbstractButton* b : tela.findChildren<QAbstractButton*>())
                 if (b->isVisible()) QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName() + ": " + b->text()));
             QVERIFY(tela.grab().save(QStringLiteral("%1/comparacao-%2.png").arg(pasta).arg(idioma)));
