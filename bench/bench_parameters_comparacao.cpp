@@ -12,7 +12,7 @@
 // with the data layer's routine.
 //
 // Import: the file of company 1 with one value changed each time, read, checked against company 1
-// and applied as the command line does it (catalogue, file, codes, rules, jobs, commit).
+// and applied by the command line's routine (catalogue, file, codes, rules, jobs, lists, commit).
 #include "bench_common.h"
 #include "parameters/U_Parametros_Materiais.h"
 #include "parameters/U_Parametros_Materiais_Comparacao.h"
@@ -230,6 +230,9 @@ int main(int argc, char** argv)
         std::fclose(f);
         statements = enviados(traco);
         QFile::remove(traco);
+        // QUARO_BENCH_VERBOSE=1 lists the statements (their beginnings), of the import too.
+        if (qEnvironmentVariableIsSet("QUARO_BENCH_VERBOSE"))
+            for (const Enviado& e : statements) std::printf("  > %s\n", e.sql.left(110).simplified().constData());
         linhasDaGrade = int(t->itens().size());
         for (const tp::Item& i : t->itens()) diferencas += !i.igual;
     }
@@ -264,15 +267,31 @@ int main(int argc, char** argv)
     std::vector<double> importacao;
     for (int i = 0; i <= repeticoes; ++i) {
         const QByteArray texto = comValor(arquivo, QStringLiteral("TAMANHO_MAXIMO_ANEXO"), 11 + i % 2);
+        const bool mostra = i == 0 && qEnvironmentVariableIsSet("QUARO_BENCH_VERBOSE");
+        QElapsedTimer passo;
+        passo.start();
+        if (mostra)
+            conexao.setStatementInterceptor([&](const QByteArray& sql, int) {
+                std::printf("  > [%5.1f ms, trip %llu] %s\n", passo.nsecsElapsed() / 1e6,
+                            static_cast<unsigned long long>(conexao.roundTrips()), sql.left(100).simplified().constData());
+                return sql;
+            });
+        const QString caminho = QStringLiteral("/tmp/bench_parameters_comparacao.%1.json").arg(QCoreApplication::applicationPid());
+        {
+            QFile f(caminho);
+            if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size()) return 2;
+        }
+        QStringList ditas;
         const quint64 antes = conexao.roundTrips();
         QElapsedTimer relogio;
         relogio.start();
-        TCatalogoHistorico catalogo(lista.detalhe(), TCatalogoHistorico::colunasGravadas());
-        const tp::Conjunto lido = tp::LeArquivo(texto, catalogo);
-        const tp::Resultado r = tp::Copia(lido, 1, tp::TodasAsEscolhas(lido), catalogo, {false, lista.detalhe()});
+        const int saida = tp::LinhaDeComando(tp::Operacao::Importa, caminho, 1, lista.detalhe(),
+                                             [&](const QString& linha) { ditas << linha; });
         const double ms = relogio.nsecsElapsed() / 1e6;
-        if (!r.gravado) {
-            std::fprintf(stderr, "import refused: %s\n", qPrintable(r.mensagem()));
+        QFile::remove(caminho);
+        if (mostra) conexao.setStatementInterceptor({});
+        if (saida != tp::SaidaOk) {
+            std::fprintf(stderr, "import refused: %s\n", qPrintable(ditas.join(QLatin1Char('\n'))));
             return 3;
         }
         if (i == 0) {   // warm-up: its round trips are those of every import

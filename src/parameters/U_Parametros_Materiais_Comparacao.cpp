@@ -6,6 +6,7 @@
 #include "lookup/C_PesquisaGlobalBase.h"
 #include "parameters/U_Parametros_Materiais.h"
 #include "parameters/U_Parametros_Materiais_Detalhe.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/report/Csv.h"
 #include "platform/ui/Dialogs.h"
@@ -222,6 +223,8 @@ void TF_Parametros_Materiais_Comparacao::B_ComparaClick()
     const QVariant origem = m_arquivo ? QVariant() : empresa(cbOrigem);
     if (!m_arquivo && origem.isNull()) quaro::ui::recusaInforma(tr("Escolha a empresa de origem."));
     if (!m_arquivo && origem == destino) quaro::ui::recusaInforma(tr("Escolha empresas diferentes para origem e destino."));
+    // The captions' columns, both sides and the codes' descriptions in one read transaction.
+    quaro::db::ReadBatch leitura(quaro::db::Connection::find(QStringLiteral("Data_Base")));
     if (!m_catalogo) criaCatalogo();
 
     const QMap<QString, tp::Conjunto> lidos = tp::Le(m_arquivo ? QList<QVariant>{destino} : QList<QVariant>{origem, destino});

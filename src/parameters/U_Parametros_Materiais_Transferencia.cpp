@@ -5,6 +5,7 @@
 #include "parameters/U_Parametros_Materiais_Detalhe.h"
 #include "parameters/U_Parametros_Materiais_Regras.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/db/UpdateSQL.h"
@@ -907,83 +908,80 @@ void executa(quaro::db::Connection& conexao, const QString& sql, const QHash<QSt
     q.execSQL();
 }
 
-// The chosen companion lists become the source's: rows the target has and the source lacks go,
-// rows the source has and the target lacks come (an unchanged row is left alone, and so is its history).
+// The chosen companion lists become the source's, all in one statement: rows the target has and the
+// source lacks go, rows the source has and the target lacks come, a barcode material whose kind of
+// code differs takes the source's (an unchanged row is left alone, and so is its history). Every
+// part of the statement reads the lists as they were before it, so no part relies on another's
+// work.
 void escreveListas(quaro::db::Connection& conexao, const Conjunto& origem, const QSet<QString>& escolhas,
                    const QVariant& idRegistro, const QVariant& empresa)
 {
-    const double id = idRegistro.toDouble(), codigo = empresa.toDouble();
-    if (escolhas.contains(TCatalogoHistorico::chave(ListaParticipantes, {}))) {
-        const QString l = listaJson(origem.listas.value(ListaParticipantes),
-                                    {QStringLiteral("valor_inicial"), QStringLiteral("valor_final"), QStringLiteral("quantidade_participante")});
-        const QString novas = QStringLiteral(
-            "jsonb_to_recordset(CAST(:LISTA AS jsonb)) n(valor_inicial numeric, valor_final numeric, quantidade_participante numeric)");
-        executa(conexao,
-                QStringLiteral("DELETE FROM QUARO_MAT.PARAMETRO_COTACAO_PARTICIPANTE x WHERE x.ID_PARAMETRO_MATERIAIS = :ID"
-                               " AND NOT EXISTS (SELECT 1 FROM %1 WHERE n.valor_inicial = x.valor_inicial"
-                               " AND n.valor_final = x.valor_final AND n.quantidade_participante = x.quantidade_participante)")
-                    .arg(novas),
-                {{QStringLiteral("ID"), id}, {QStringLiteral("LISTA"), l}});
-        executa(conexao,
-                QStringLiteral("INSERT INTO QUARO_MAT.PARAMETRO_COTACAO_PARTICIPANTE (ID_PARAMETRO_MATERIAIS,"
-                               " ID_PARAM_COTACAO_PARTICIPANTE, VALOR_INICIAL, VALOR_FINAL, QUANTIDADE_PARTICIPANTE)"
-                               " SELECT :ID, nextval('quaro_mat.sq_param_cotacao_participante'), n.valor_inicial, n.valor_final,"
-                               " n.quantidade_participante FROM %1 WHERE NOT EXISTS (SELECT 1 FROM"
-                               " QUARO_MAT.PARAMETRO_COTACAO_PARTICIPANTE x WHERE x.ID_PARAMETRO_MATERIAIS = :ID"
-                               " AND n.valor_inicial = x.valor_inicial AND n.valor_final = x.valor_final"
-                               " AND n.quantidade_participante = x.quantidade_participante)")
-                    .arg(novas),
-                {{QStringLiteral("ID"), id}, {QStringLiteral("LISTA"), l}});
+    QStringList partes;
+    QHash<QString, QVariant> parametros;
+    const auto escolhida = [&](const QString& lista) { return escolhas.contains(TCatalogoHistorico::chave(lista, {})); };
+    if (escolhida(ListaParticipantes)) {
+        parametros.insert(QStringLiteral("LISTA_P"),
+                          listaJson(origem.listas.value(ListaParticipantes), {QStringLiteral("valor_inicial"), QStringLiteral("valor_final"),
+                                                                               QStringLiteral("quantidade_participante")}));
+        parametros.insert(QStringLiteral("ID"), idRegistro.toDouble());
+        partes << QStringLiteral(
+            "np AS (SELECT * FROM jsonb_to_recordset(CAST(:LISTA_P AS jsonb))"
+            " n(valor_inicial numeric, valor_final numeric, quantidade_participante numeric)),"
+            " dp AS (DELETE FROM QUARO_MAT.PARAMETRO_COTACAO_PARTICIPANTE x WHERE x.ID_PARAMETRO_MATERIAIS = :ID"
+            " AND NOT EXISTS (SELECT 1 FROM np n WHERE n.valor_inicial = x.valor_inicial AND n.valor_final = x.valor_final"
+            " AND n.quantidade_participante = x.quantidade_participante) RETURNING 1),"
+            " ip AS (INSERT INTO QUARO_MAT.PARAMETRO_COTACAO_PARTICIPANTE (ID_PARAMETRO_MATERIAIS, ID_PARAM_COTACAO_PARTICIPANTE,"
+            " VALOR_INICIAL, VALOR_FINAL, QUANTIDADE_PARTICIPANTE) SELECT :ID, nextval('quaro_mat.sq_param_cotacao_participante'),"
+            " n.valor_inicial, n.valor_final, n.quantidade_participante FROM np n WHERE NOT EXISTS (SELECT 1 FROM"
+            " QUARO_MAT.PARAMETRO_COTACAO_PARTICIPANTE x WHERE x.ID_PARAMETRO_MATERIAIS = :ID AND n.valor_inicial = x.valor_inicial"
+            " AND n.valor_final = x.valor_final AND n.quantidade_participante = x.quantidade_participante) RETURNING 1)");
     }
-    if (escolhas.contains(TCatalogoHistorico::chave(ListaUsuarios, {}))) {
-        const QString l = listaJson(origem.listas.value(ListaUsuarios), {QStringLiteral("usuario")});
-        const QString novas = QStringLiteral("jsonb_to_recordset(CAST(:LISTA AS jsonb)) n(usuario text)");
-        executa(conexao,
-                QStringLiteral("DELETE FROM QUARO_MAT.PARAMETRO_MATERIAIS_USUARIO_CP x WHERE x.CODIGO_EMPRESA = :EMPRESA"
-                               " AND NOT EXISTS (SELECT 1 FROM %1 WHERE n.usuario = x.usuario)")
-                    .arg(novas),
-                {{QStringLiteral("EMPRESA"), codigo}, {QStringLiteral("LISTA"), l}});
-        executa(conexao,
-                QStringLiteral("INSERT INTO QUARO_MAT.PARAMETRO_MATERIAIS_USUARIO_CP (ID_PARAMETRO_MATERIAIS_USUARIO, USUARIO,"
-                               " CODIGO_EMPRESA) SELECT nextval('quaro_mat.sq_parametro_materiais_usuario'), n.usuario, :EMPRESA"
-                               " FROM %1 WHERE NOT EXISTS (SELECT 1 FROM QUARO_MAT.PARAMETRO_MATERIAIS_USUARIO_CP x"
-                               " WHERE x.CODIGO_EMPRESA = :EMPRESA AND x.USUARIO = n.usuario)")
-                    .arg(novas),
-                {{QStringLiteral("EMPRESA"), codigo}, {QStringLiteral("LISTA"), l}});
+    if (escolhida(ListaUsuarios)) {
+        parametros.insert(QStringLiteral("LISTA_U"), listaJson(origem.listas.value(ListaUsuarios), {QStringLiteral("usuario")}));
+        parametros.insert(QStringLiteral("EMPRESA"), empresa.toDouble());
+        partes << QStringLiteral(
+            "nu AS (SELECT * FROM jsonb_to_recordset(CAST(:LISTA_U AS jsonb)) n(usuario text)),"
+            " du AS (DELETE FROM QUARO_MAT.PARAMETRO_MATERIAIS_USUARIO_CP x WHERE x.CODIGO_EMPRESA = :EMPRESA"
+            " AND NOT EXISTS (SELECT 1 FROM nu n WHERE n.usuario = x.usuario) RETURNING 1),"
+            " iu AS (INSERT INTO QUARO_MAT.PARAMETRO_MATERIAIS_USUARIO_CP (ID_PARAMETRO_MATERIAIS_USUARIO, USUARIO, CODIGO_EMPRESA)"
+            " SELECT nextval('quaro_mat.sq_parametro_materiais_usuario'), n.usuario, :EMPRESA FROM nu n WHERE NOT EXISTS"
+            " (SELECT 1 FROM QUARO_MAT.PARAMETRO_MATERIAIS_USUARIO_CP x WHERE x.CODIGO_EMPRESA = :EMPRESA AND x.USUARIO = n.usuario)"
+            " RETURNING 1)");
     }
-    if (escolhas.contains(TCatalogoHistorico::chave(ListaCodBarras, {}))) {
-        const QString l = listaJson(origem.listas.value(ListaCodBarras), {QStringLiteral("codigo_material"), QStringLiteral("tipo_codigo_barra")});
-        const QString novas = QStringLiteral("jsonb_to_recordset(CAST(:LISTA AS jsonb)) n(codigo_material numeric, tipo_codigo_barra numeric)");
-        executa(conexao,
-                QStringLiteral("DELETE FROM QUARO_MAT.MATERIAL_SAIDA_CODBARRAS x WHERE x.CODIGO_EMPRESA = :EMPRESA"
-                               " AND NOT EXISTS (SELECT 1 FROM %1 WHERE n.codigo_material = x.codigo_material"
-                               " AND n.tipo_codigo_barra = x.tipo_codigo_barra)")
-                    .arg(novas),
-                {{QStringLiteral("EMPRESA"), codigo}, {QStringLiteral("LISTA"), l}});
-        executa(conexao,
-                QStringLiteral("INSERT INTO QUARO_MAT.MATERIAL_SAIDA_CODBARRAS (ID_MATERIAL_SAIDA_CODBARRAS, CODIGO_EMPRESA,"
-                               " CODIGO_MATERIAL, TIPO_CODIGO_BARRA) SELECT nextval('quaro_mat.sq_material_saida_codbarras'),"
-                               " :EMPRESA, n.codigo_material, n.tipo_codigo_barra FROM %1 WHERE NOT EXISTS (SELECT 1 FROM"
-                               " QUARO_MAT.MATERIAL_SAIDA_CODBARRAS x WHERE x.CODIGO_EMPRESA = :EMPRESA"
-                               " AND x.CODIGO_MATERIAL = n.codigo_material)")
-                    .arg(novas),
-                {{QStringLiteral("EMPRESA"), codigo}, {QStringLiteral("LISTA"), l}});
+    if (escolhida(ListaCodBarras)) {
+        parametros.insert(QStringLiteral("LISTA_C"), listaJson(origem.listas.value(ListaCodBarras),
+                                                               {QStringLiteral("codigo_material"), QStringLiteral("tipo_codigo_barra")}));
+        parametros.insert(QStringLiteral("EMPRESA"), empresa.toDouble());
+        partes << QStringLiteral(
+            "nc AS (SELECT * FROM jsonb_to_recordset(CAST(:LISTA_C AS jsonb)) n(codigo_material numeric, tipo_codigo_barra numeric)),"
+            " dc AS (DELETE FROM QUARO_MAT.MATERIAL_SAIDA_CODBARRAS x WHERE x.CODIGO_EMPRESA = :EMPRESA"
+            " AND NOT EXISTS (SELECT 1 FROM nc n WHERE n.codigo_material = x.codigo_material) RETURNING 1),"
+            " uc AS (UPDATE QUARO_MAT.MATERIAL_SAIDA_CODBARRAS x SET TIPO_CODIGO_BARRA = n.tipo_codigo_barra FROM nc n"
+            " WHERE x.CODIGO_EMPRESA = :EMPRESA AND x.CODIGO_MATERIAL = n.codigo_material"
+            " AND x.TIPO_CODIGO_BARRA IS DISTINCT FROM n.tipo_codigo_barra RETURNING 1),"
+            " ic AS (INSERT INTO QUARO_MAT.MATERIAL_SAIDA_CODBARRAS (ID_MATERIAL_SAIDA_CODBARRAS, CODIGO_EMPRESA, CODIGO_MATERIAL,"
+            " TIPO_CODIGO_BARRA) SELECT nextval('quaro_mat.sq_material_saida_codbarras'), :EMPRESA, n.codigo_material,"
+            " n.tipo_codigo_barra FROM nc n WHERE NOT EXISTS (SELECT 1 FROM QUARO_MAT.MATERIAL_SAIDA_CODBARRAS x"
+            " WHERE x.CODIGO_EMPRESA = :EMPRESA AND x.CODIGO_MATERIAL = n.codigo_material) RETURNING 1)");
     }
-    if (escolhas.contains(TCatalogoHistorico::chave(ListaBrc, {}))) {
+    if (escolhida(ListaBrc)) {
         // Only the groups the target's list shows (those with materials in its warehouses).
         QString doDestino = TF_Parametros_Materiais_Detalhe::SqlMateriaisBRC().join(QLatin1Char(' '));
         doDestino.replace(QStringLiteral(":codigo_empresa"), QStringLiteral(":EMPRESA"));
-        const QString l = listaJson(origem.listas.value(ListaBrc),
-                                    {QStringLiteral("codigo_familia"), QStringLiteral("codigo_grupo"), QStringLiteral("sequencial_linha")});
-        executa(conexao,
-                QStringLiteral("UPDATE QUARO_MAT.GRUPO g SET SEQUENCIAL_LINHA = n.sequencial_linha"
-                               " FROM jsonb_to_recordset(CAST(:LISTA AS jsonb)) n(codigo_familia numeric, codigo_grupo numeric,"
-                               " sequencial_linha numeric) WHERE g.codigo_familia = n.codigo_familia AND g.codigo_grupo = n.codigo_grupo"
-                               " AND g.sequencial_linha IS DISTINCT FROM n.sequencial_linha"
-                               " AND (g.codigo_familia, g.codigo_grupo) IN (SELECT b.codigo_familia, b.codigo_grupo FROM (%1) b)")
-                    .arg(doDestino),
-                {{QStringLiteral("EMPRESA"), codigo}, {QStringLiteral("LISTA"), l}});
+        parametros.insert(QStringLiteral("LISTA_B"), listaJson(origem.listas.value(ListaBrc), {QStringLiteral("codigo_familia"),
+                                                                                             QStringLiteral("codigo_grupo"),
+                                                                                             QStringLiteral("sequencial_linha")}));
+        parametros.insert(QStringLiteral("EMPRESA"), empresa.toDouble());
+        partes << QStringLiteral(
+                      "ub AS (UPDATE QUARO_MAT.GRUPO g SET SEQUENCIAL_LINHA = n.sequencial_linha"
+                      " FROM jsonb_to_recordset(CAST(:LISTA_B AS jsonb)) n(codigo_familia numeric, codigo_grupo numeric,"
+                      " sequencial_linha numeric) WHERE g.codigo_familia = n.codigo_familia AND g.codigo_grupo = n.codigo_grupo"
+                      " AND g.sequencial_linha IS DISTINCT FROM n.sequencial_linha"
+                      " AND (g.codigo_familia, g.codigo_grupo) IN (SELECT b.codigo_familia, b.codigo_grupo FROM (%1) b) RETURNING 1)")
+                      .arg(doDestino);
     }
+    if (partes.isEmpty()) return;
+    executa(conexao, QStringLiteral("WITH ") + partes.join(QStringLiteral(", ")) + QStringLiteral(" SELECT 1"), parametros);
 }
 
 } // namespace
@@ -993,6 +991,8 @@ Resultado Copia(const Conjunto& origemOriginal, const QVariant& empresaDestino, 
 {
     Resultado res;
     Conjunto origem = origemOriginal;
+    // The reads before the write share one read transaction: no round trip of their own to end it.
+    quaro::db::ReadBatch leitura(quaro::db::Connection::find(QStringLiteral("Data_Base")));
     res.pendencias = Resolve(origem, empresaDestino, catalogo, escolhas);
     if (!res.pendencias.isEmpty()) return res;
 
@@ -1107,6 +1107,7 @@ int LinhaDeComando(Operacao operacao, const QString& caminho, const QVariant& em
 {
     const QString codigo = QString::number(empresa.toDouble(), 'g', 15);
     try {
+        quaro::db::ReadBatch leitura(quaro::db::Connection::find(QStringLiteral("Data_Base")));
         TCatalogoHistorico catalogo(editor, TCatalogoHistorico::colunasGravadas());
         if (operacao == Operacao::Exporta) {
             const QMap<QString, Conjunto> lidos = Le({empresa});

@@ -307,6 +307,36 @@ private slots:
         QCOMPARE(registro(a, 3, "hr_execucao_prazo_entrega"), QString());
     }
 
+    // The lists take the source's rows: one gone, one come, a barcode material whose kind of code
+    // changed keeps its row with the new kind; one history entry.
+    void listasCopiadasComoAOrigem()
+    {
+        Ambiente a;
+        Catalogo c;
+        const QString m1 = a.valor("select min(codigo_material)::text from quaro_mat.material").toString();
+        const QString m2 = a.valor("select min(codigo_material)::text from quaro_mat.material where codigo_material > " + m1).toString();
+        a.executaComoAplicacao("insert into quaro_mat.material_saida_codbarras (id_material_saida_codbarras, codigo_empresa,"
+                               " codigo_material, tipo_codigo_barra) values (nextval('quaro_mat.sq_material_saida_codbarras'), 3, "
+                               + m1 + ", 0)");
+        a.executaComoAplicacao("insert into quaro_mat.parametro_materiais_usuario_cp (id_parametro_materiais_usuario, usuario,"
+                               " codigo_empresa) values (nextval('quaro_mat.sq_parametro_materiais_usuario'), 'diego_ferreira', 3)");
+        const int historico = entradas(a);
+        tp::Conjunto origem = tp::Le({3}).value(QStringLiteral("3"));
+        QMap<QString, QJsonObject>& codigos = origem.listas[tp::ListaCodBarras];
+        QVERIFY(codigos.contains(m1));
+        codigos[m1][QStringLiteral("tipo_codigo_barra")] = 1;
+        codigos.insert(m2, QJsonObject{{QStringLiteral("codigo_material"), m2.toDouble()}, {QStringLiteral("tipo_codigo_barra"), 0}});
+        origem.listas[tp::ListaUsuarios].remove(QStringLiteral("diego_ferreira"));
+        const tp::Resultado r = tp::Copia(origem, 3, {tp::ListaCodBarras + QLatin1Char('|'), tp::ListaUsuarios + QLatin1Char('|')}, c.catalogo);
+        QVERIFY2(r.gravado, qPrintable(r.mensagem()));
+        QCOMPARE(a.valor("select string_agg(codigo_material || ':' || tipo_codigo_barra, ' ' order by codigo_material)"
+                         " from quaro_mat.material_saida_codbarras where codigo_empresa = 3").toString(),
+                 QStringLiteral("%1:1 %2:0").arg(m1, m2));
+        QCOMPARE(a.valor("select count(*) from quaro_mat.parametro_materiais_usuario_cp where codigo_empresa = 3"
+                         " and usuario = 'diego_ferreira'").toInt(), 0);
+        QCOMPARE(entradas(a), historico + 1);
+    }
+
     void somenteConfereNaoGrava()
     {
         Ambiente a;
