@@ -17,7 +17,7 @@
         </message>
         <message>
             <source>Exporta &amp;Arquivo</source>
-            <translation>Export &amp;File</translation>
+            <translation>Export Fi&amp;le</translation>
         </message>
         <message>
             <source>Grava as configurações da empresa de origem num arquivo de parâmetros</source>
@@ -41,7 +41,7 @@
         </message>
         <message>
             <source>&amp;Sair</source>
-            <translation>E&amp;xit</translation>
+            <translation>&amp;Exit</translation>
         </message>
         <message>
             <source>Fecha a comparação</source>
@@ -64,16 +64,16 @@
             <translation>Co&amp;mpare</translation>
         </message>
         <message>
-            <source>Somente &amp;diferenças</source>
-            <translation>Only &amp;differences</translation>
-        </message>
-        <message>
             <source>&amp;Localizar:</source>
-            <translation>&amp;Find:</translation>
+            <translation>F&amp;ind:</translation>
         </message>
         <message>
             <source>parte do nome da configuração</source>
             <translation>part of the setting&apos;s name</translation>
+        </message>
+        <message>
+            <source>Somente di&amp;ferenças</source>
+            <translation>Only &amp;differences</translation>
         </message>
     </context>
     <context>

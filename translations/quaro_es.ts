@@ -64,16 +64,16 @@
             <translation>Co&amp;mparar</translation>
         </message>
         <message>
-            <source>Somente &amp;diferenças</source>
-            <translation>Solo &amp;diferencias</translation>
-        </message>
-        <message>
             <source>&amp;Localizar:</source>
             <translation>&amp;Buscar:</translation>
         </message>
         <message>
             <source>parte do nome da configuração</source>
             <translation>parte del nombre de la configuración</translation>
+        </message>
+        <message>
+            <source>Somente di&amp;ferenças</source>
+            <translation>Solo di&amp;ferencias</translation>
         </message>
     </context>
     <context>
@@ -2109,7 +2109,7 @@
         </message>
         <message>
             <source>Co&amp;mparar</source>
-            <translation>Co&amp;mparar</translation>
+            <translation>Com&amp;parar</translation>
         </message>
         <message>
             <source>Compara os parâmetros de duas empresas e copia configurações de uma para outra</source>

@@ -795,6 +795,18 @@ private slots:
             QTRY_COMPARE(legendaDoAnexo(), anexo.at(idioma - 1));
             for (QAbstractButton* b : tela.findChildren<QAbstractButton*>())
                 if (b->isVisible()) QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName() + ": " + b->text()));
+            // no two controls answer the same Alt key
+            QHash<QChar, QString> atalhos;
+            for (QWidget* w : tela.findChildren<QWidget*>()) {
+                QString texto;
+                if (auto* b = qobject_cast<QAbstractButton*>(w)) texto = b->text();
+                else if (auto* l = qobject_cast<QLabel*>(w)) texto = l->text();
+                const qsizetype i = texto.indexOf(QLatin1Char('&'));
+                if (!w->isVisible() || i < 0 || i + 1 >= texto.size()) continue;
+                const QChar tecla = texto.at(i + 1).toLower();
+                QVERIFY2(!atalhos.contains(tecla), qPrintable(atalhos.value(tecla) + " / " + texto));
+                atalhos.insert(tecla, texto);
+            }
             QVERIFY(tela.grab().save(QStringLiteral("%1/comparacao-%2.png").arg(pasta).arg(idioma)));
         }
     }
