@@ -237,7 +237,7 @@ int main(int argc, char** argv)
         for (const tp::Item& i : t->itens()) diferencas += !i.igual;
     }
     reenvia(cru, statements);   // warm-up of the baseline
-    std::vector<double> modulo, base;
+    std::vector<double> modulo, base, denovo;
     for (int i = 0; i < repeticoes; ++i) {
         auto t = novaTela();
         QElapsedTimer relogio;
@@ -247,6 +247,10 @@ int main(int argc, char** argv)
         relogio.restart();
         reenvia(cru, statements);
         base.push_back(relogio.nsecsElapsed() / 1e6);
+        // "Comparar" again on the open screen: its catalogue of captions is built already.
+        relogio.restart();
+        compara(*t);
+        denovo.push_back(relogio.nsecsElapsed() / 1e6);
     }
     const double mm = mediana(modulo), mb = mediana(base);
     std::printf("comparison of companies 1 and 3 (%d settings and list rows, %d differences), %d repetitions\n",
@@ -256,6 +260,7 @@ int main(int argc, char** argv)
     std::printf("  median until the grid is painted    %.2f ms\n", mm);
     std::printf("  median, same statements raw libpq   %.2f ms\n", mb);
     std::printf("  ratio                               %.2fx (goal: at most 3x)\n", mb > 0 ? mm / mb : 0);
+    std::printf("  median, compared again on the open screen (captions' catalogue built) %.2f ms\n", mediana(denovo));
 
     // ---- import ----
     QByteArray arquivo;
