@@ -7,6 +7,15 @@
 //   quaro_host [--database NAME | --conninfo TEXT] [--language N] [--company N] [--modeless]
 //              [--library PATH] [--close-after MS [--screenshot PREFIX]] [--script FILE]
 //              [--focus-after-unload]
+//   quaro_host [connection options] [--language N] --company N
+//              (--export-parameters FILE | --import-parameters FILE [--check-only])
+//
+// With --export-parameters / --import-parameters the host opens no screen: it writes the company's
+// parameters to FILE, or checks FILE against the company and imports it (only checks it with
+// --check-only: nothing is written). Messages go to standard error. Exit codes: 0 done, 1 no
+// connection, 2 no module, 3 unexpected error, 4 the file was refused or could not be read or
+// written, 5 refused by a check or a rule of the parameters, 6 refused by the database (a right
+// the login lacks); with 4 to 6 nothing was written.
 //
 // Without --database/--conninfo the connection string comes from QUARO_CONNINFO or the setting
 // "conninfo" of QSettings("Quaro", "Host"); host, port and user also follow PGHOST, PGPORT and
@@ -35,6 +44,7 @@ namespace {
 using DBSyncFn = void (*)(void*, PGconn*, void*);
 using ExParametrosFn = void (*)(void*, unsigned char);
 using LibExitFn = void (*)();
+using ArquivoFn = int (*)(int, const char*, double, void (*)(const char*));
 
 QTextStream& out()
 {
@@ -45,6 +55,13 @@ QTextStream& out()
 void say(const QString& text)
 {
     out() << "quaro_host: " << text << Qt::endl;
+}
+
+// The command line's messages: standard error, one line each.
+void sayError(const char* line)
+{
+    std::fprintf(stderr, "quaro_host: %s\n", line);
+    std::fflush(stderr);
 }
 
 // The offscreen platform cannot pass size hints on and says so for every window it shows: noise
@@ -119,9 +136,29 @@ int main(int argc, char** argv)
     const QCommandLineOption optScreenshot(QStringLiteral("screenshot"), QStringLiteral("With --close-after: save each module window as PREFIX-N.png before closing it."), QStringLiteral("PREFIX"));
     const QCommandLineOption optScript(QStringLiteral("script"), QStringLiteral("Run the user actions of FILE once the screen is open (see host/script.h); --close-after then counts from its end."), QStringLiteral("FILE"));
     const QCommandLineOption optFocusAfterUnload(QStringLiteral("focus-after-unload"), QStringLiteral("After unloading the module, move the focus in a window of the host's own (tests)."));
+    const QCommandLineOption optExport(QStringLiteral("export-parameters"), QStringLiteral("Write the parameters of --company to FILE and end (no screen)."), QStringLiteral("FILE"));
+    const QCommandLineOption optImport(QStringLiteral("import-parameters"), QStringLiteral("Check FILE against --company, import it and end (no screen)."), QStringLiteral("FILE"));
+    const QCommandLineOption optCheckOnly(QStringLiteral("check-only"), QStringLiteral("With --import-parameters: check everything, write nothing."));
     cli.addOptions({optDatabase, optConninfo, optLanguage, optCompany, optModeless, optLibrary, optCloseAfter, optScreenshot,
-                    optScript, optFocusAfterUnload});
+                    optScript, optFocusAfterUnload, optExport, optImport, optCheckOnly});
     cli.process(app);
+    int operacao = 0;
+    if (cli.isSet(optExport) && cli.isSet(optImport)) {
+        sayError("--export-parameters and --import-parameters cannot be used together");
+        return 3;
+    }
+    if (cli.isSet(optCheckOnly) && !cli.isSet(optImport)) {
+        sayError("--check-only goes with --import-parameters");
+        return 3;
+    }
+    if (cli.isSet(optExport)) operacao = 1;
+    else if (cli.isSet(optImport)) operacao = cli.isSet(optCheckOnly) ? 3 : 2;
+    bool companyOk = false;
+    const double companyNumber = cli.value(optCompany).toDouble(&companyOk);
+    if (operacao != 0 && (!companyOk || !cli.isSet(optCompany))) {
+        sayError("--company N names the company whose parameters are exported or imported");
+        return 3;
+    }
 
     // --- the host's own connection and session ----------------------------------------------
     QByteArray conninfo;
@@ -132,6 +169,7 @@ int main(int argc, char** argv)
     conninfo += " application_name='quaro_host'";
     PgConn conn(PQconnectdb(conninfo.constData()));
     if (PQstatus(conn.get()) != CONNECTION_OK) {
+        if (operacao != 0) sayError(QStringLiteral("connection failed: %1").arg(QString::fromUtf8(PQerrorMessage(conn.get())).trimmed()).toUtf8().constData());
         say(QStringLiteral("connection failed: %1").arg(QString::fromUtf8(PQerrorMessage(conn.get())).trimmed()));
         return 1;
     }
@@ -211,7 +249,16 @@ int main(int argc, char** argv)
     int rc = 0;
     try {
         DBSync(nullptr, conn.get(), nullptr);
-        if (cli.isSet(optModeless)) {
+        if (operacao != 0) {
+            auto arquivo = reinterpret_cast<ArquivoFn>(dlsym(lib, "ex_Parametros_Materiais_Arquivo"));
+            if (!arquivo) {
+                sayError(QStringLiteral("%1 does not export ex_Parametros_Materiais_Arquivo").arg(path).toUtf8().constData());
+                rc = 2;
+            } else {
+                const QByteArray file = QFile::encodeName(cli.value(operacao == 1 ? optExport : optImport));
+                rc = arquivo(operacao, file.constData(), companyNumber, sayError);
+            }
+        } else if (cli.isSet(optModeless)) {
             hostWindow = std::make_unique<QMainWindow>();
             hostWindow->setWindowTitle(QStringLiteral("Quaro ERP"));
             auto* central = new QWidget;
@@ -236,6 +283,7 @@ int main(int argc, char** argv)
         say(QStringLiteral("done"));
     } catch (const std::exception& e) {
         say(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
+        if (operacao != 0) sayError(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())).toUtf8().constData());
         rc = 3;
     }
     hostWindow.reset();

@@ -2029,6 +2029,18 @@
             <source>Razão Social</source>
             <translation>Company Name</translation>
         </message>
+        <message>
+            <source>Co&amp;mparar</source>
+            <translation>Co&amp;mpare</translation>
+        </message>
+        <message>
+            <source>Compara os parâmetros de duas empresas e copia configurações de uma para outra</source>
+            <translation>Compares two companies&apos; parameters and copies settings from one to the other</translation>
+        </message>
+        <message>
+            <source>Comparar</source>
+            <translation>Compare</translation>
+        </message>
     </context>
     <context>
         <name>TF_Parametros_Materiais_Detalhe</name>
@@ -3074,6 +3086,416 @@ Please check the Purchasing tab, Users sub-tab.</translation>
         <message>
             <source>Pesquisar</source>
             <translation>Search</translation>
+        </message>
+    </context>
+    <context>
+        <name>Comparacao_Parametros</name>
+        <message>
+            <source>Comparação de Parâmetros</source>
+            <translation>Parameter Comparison</translation>
+        </message>
+        <message>
+            <source>&amp;Copia</source>
+            <translation>&amp;Copy</translation>
+        </message>
+        <message>
+            <source>Copia as configurações marcadas da origem para o destino</source>
+            <translation>Copies the ticked settings from the source to the target</translation>
+        </message>
+        <message>
+            <source>Exporta &amp;Arquivo</source>
+            <translation>Export Fi&amp;le</translation>
+        </message>
+        <message>
+            <source>Grava as configurações da empresa de origem num arquivo de parâmetros</source>
+            <translation>Writes the source company&apos;s settings to a parameters file</translation>
+        </message>
+        <message>
+            <source>&amp;Imprime</source>
+            <translation>&amp;Print</translation>
+        </message>
+        <message>
+            <source>Imprime a comparação mostrada</source>
+            <translation>Prints the comparison shown</translation>
+        </message>
+        <message>
+            <source>E&amp;xporta CSV</source>
+            <translation>E&amp;xport CSV</translation>
+        </message>
+        <message>
+            <source>Grava a comparação mostrada num arquivo CSV</source>
+            <translation>Writes the comparison shown to a CSV file</translation>
+        </message>
+        <message>
+            <source>&amp;Sair</source>
+            <translation>&amp;Exit</translation>
+        </message>
+        <message>
+            <source>Fecha a comparação</source>
+            <translation>Closes the comparison</translation>
+        </message>
+        <message>
+            <source>&amp;Origem:</source>
+            <translation>&amp;Source:</translation>
+        </message>
+        <message>
+            <source>A&amp;rquivo...</source>
+            <translation>&amp;File...</translation>
+        </message>
+        <message>
+            <source>&amp;Destino:</source>
+            <translation>&amp;Target:</translation>
+        </message>
+        <message>
+            <source>Co&amp;mparar</source>
+            <translation>Co&amp;mpare</translation>
+        </message>
+        <message>
+            <source>&amp;Localizar:</source>
+            <translation>F&amp;ind:</translation>
+        </message>
+        <message>
+            <source>parte do nome da configuração</source>
+            <translation>part of the setting&apos;s name</translation>
+        </message>
+        <message>
+            <source>Somente di&amp;ferenças</source>
+            <translation>Only &amp;differences</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Parametros_Materiais_Comparacao</name>
+        <message>
+            <source>Arquivo de parâmetros</source>
+            <translation>Parameters file</translation>
+        </message>
+        <message>
+            <source>Arquivos de parâmetros (*.json)</source>
+            <translation>Parameters files (*.json)</translation>
+        </message>
+        <message>
+            <source>Configuração</source>
+            <translation>Setting</translation>
+        </message>
+        <message>
+            <source>Origem</source>
+            <translation>Source</translation>
+        </message>
+        <message>
+            <source>Destino</source>
+            <translation>Target</translation>
+        </message>
+        <message>
+            <source>Arquivo %1</source>
+            <translation>File %1</translation>
+        </message>
+        <message>
+            <source>Escolha a empresa de destino.</source>
+            <translation>Choose the target company.</translation>
+        </message>
+        <message>
+            <source>Escolha a empresa de origem.</source>
+            <translation>Choose the source company.</translation>
+        </message>
+        <message>
+            <source>Escolha empresas diferentes para origem e destino.</source>
+            <translation>Choose different companies as source and target.</translation>
+        </message>
+        <message>
+            <source>Outras</source>
+            <translation>Others</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n diferença(s)</source>
+            <translation>
+                <numerusform>%n difference</numerusform>
+                <numerusform>%n differences</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n linha(s) mostrada(s)</source>
+            <translation>
+                <numerusform>%n line shown</numerusform>
+                <numerusform>%n lines shown</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Compare as empresas antes de copiar.</source>
+            <translation>Compare the companies before copying.</translation>
+        </message>
+        <message>
+            <source>Marque as configurações que serão copiadas.</source>
+            <translation>Tick the settings to copy.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Copiar %n configuração(ões) marcada(s) para a empresa %1?</source>
+            <translation>
+                <numerusform>Copy %n ticked setting into company %1?</numerusform>
+                <numerusform>Copy %n ticked settings into company %1?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Nada foi gravado.</source>
+            <translation>Nothing was written.</translation>
+        </message>
+        <message>
+            <source>Configurações copiadas para a empresa %1.</source>
+            <translation>Settings copied into company %1.</translation>
+        </message>
+        <message>
+            <source>A origem é um arquivo: escolha uma empresa para exportar.</source>
+            <translation>The source is a file: choose a company to export.</translation>
+        </message>
+        <message>
+            <source>Exporta Arquivo</source>
+            <translation>Export File</translation>
+        </message>
+        <message>
+            <source>A empresa %1 não tem parâmetros cadastrados.</source>
+            <translation>Company %1 has no parameters.</translation>
+        </message>
+        <message>
+            <source>Parâmetros gravados em %1.</source>
+            <translation>Parameters written to %1.</translation>
+        </message>
+        <message>
+            <source>A listagem não está disponível neste módulo.</source>
+            <translation>The listing is not available in this module.</translation>
+        </message>
+        <message>
+            <source>Página</source>
+            <translation>Page</translation>
+        </message>
+        <message>
+            <source>Listagem </source>
+            <translation>Listing </translation>
+        </message>
+        <message>
+            <source>Exporta CSV</source>
+            <translation>Export CSV</translation>
+        </message>
+        <message>
+            <source>Arquivos CSV (*.csv)</source>
+            <translation>CSV files (*.csv)</translation>
+        </message>
+        <message>
+            <source>Comparação gravada em %1.</source>
+            <translation>Comparison written to %1.</translation>
+        </message>
+        <message>
+            <source>Não foi possível gravar o arquivo %1: %2</source>
+            <translation>The file %1 could not be written: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TransferenciaParametros</name>
+        <message>
+            <source>O valor de %1 no arquivo não é um número válido.</source>
+            <translation>The value of %1 in the file is not a valid number.</translation>
+        </message>
+        <message>
+            <source>O valor de %1 no arquivo não é um texto.</source>
+            <translation>The value of %1 in the file is not a text.</translation>
+        </message>
+        <message>
+            <source>O valor de %1 no arquivo passa de %2 caracteres.</source>
+            <translation>The value of %1 in the file is longer than %2 characters.</translation>
+        </message>
+        <message>
+            <source>O valor de %1 no arquivo não é uma data válida.</source>
+            <translation>The value of %1 in the file is not a valid date.</translation>
+        </message>
+        <message>
+            <source>Uma linha da lista %1 no arquivo não tem um número válido em %2.</source>
+            <translation>A row of the list %1 in the file has no valid number in %2.</translation>
+        </message>
+        <message>
+            <source>A lista %1 do arquivo não é uma lista.</source>
+            <translation>The list %1 in the file is not a list.</translation>
+        </message>
+        <message>
+            <source>A lista %1 do arquivo tem mais de %2 linhas.</source>
+            <translation>The list %1 in the file has more than %2 rows.</translation>
+        </message>
+        <message>
+            <source>Uma linha da lista %1 do arquivo não é um objeto.</source>
+            <translation>A row of the list %1 in the file is not an object.</translation>
+        </message>
+        <message>
+            <source>Valor final deve ser maior que o valor inicial.</source>
+            <translation>The final value must be greater than the initial value.</translation>
+        </message>
+        <message>
+            <source>As faixas de participantes do arquivo se sobrepõem: %1 a %2 e %3 a %4.</source>
+            <translation>The file&apos;s participant ranges overlap: %1 to %2 and %3 to %4.</translation>
+        </message>
+        <message>
+            <source>Uma linha da lista %1 do arquivo não tem um usuário válido.</source>
+            <translation>A row of the list %1 in the file has no valid user.</translation>
+        </message>
+        <message>
+            <source>Uma linha da lista %1 do arquivo tem um tipo de código de barras inválido.</source>
+            <translation>A row of the list %1 in the file has an invalid barcode type.</translation>
+        </message>
+        <message>
+            <source>Uma linha da lista %1 do arquivo tem uma linha de produto inválida.</source>
+            <translation>A row of the list %1 in the file has an invalid product line.</translation>
+        </message>
+        <message>
+            <source>A lista %1 do arquivo repete a linha %2.</source>
+            <translation>The list %1 in the file repeats the row %2.</translation>
+        </message>
+        <message>
+            <source>O arquivo traz a tabela desconhecida %1.</source>
+            <translation>The file names the unknown table %1.</translation>
+        </message>
+        <message>
+            <source>O arquivo traz a configuração desconhecida %1.</source>
+            <translation>The file names the unknown setting %1.</translation>
+        </message>
+        <message>
+            <source>O arquivo traz a configuração %1 mais de uma vez.</source>
+            <translation>The file names the setting %1 more than once.</translation>
+        </message>
+        <message>
+            <source>O código de %1 no arquivo é inválido.</source>
+            <translation>The code of %1 in the file is invalid.</translation>
+        </message>
+        <message>
+            <source>Não foi possível gravar o arquivo %1: %2</source>
+            <translation>The file %1 could not be written: %2</translation>
+        </message>
+        <message>
+            <source>Não foi possível abrir o arquivo %1: %2</source>
+            <translation>The file %1 could not be opened: %2</translation>
+        </message>
+        <message>
+            <source>O arquivo %1 é grande demais para um arquivo de parâmetros (%2 MB; o limite é %3 MB).</source>
+            <translation>The file %1 is too large for a parameters file (%2 MB; the limit is %3 MB).</translation>
+        </message>
+        <message>
+            <source>O arquivo é grande demais para um arquivo de parâmetros (o limite é %1 MB).</source>
+            <translation>The file is too large for a parameters file (the limit is %1 MB).</translation>
+        </message>
+        <message>
+            <source>O arquivo está vazio.</source>
+            <translation>The file is empty.</translation>
+        </message>
+        <message>
+            <source>O arquivo está incompleto ou danificado (termina antes do fim, posição %1).</source>
+            <translation>The file is incomplete or damaged (it ends too early, position %1).</translation>
+        </message>
+        <message>
+            <source>O arquivo não é um arquivo JSON válido (posição %1: %2).</source>
+            <translation>The file is not a valid JSON file (position %1: %2).</translation>
+        </message>
+        <message>
+            <source>O arquivo não é um arquivo de parâmetros do módulo Suprimentos.</source>
+            <translation>The file is not a parameters file of the Supplies module.</translation>
+        </message>
+        <message>
+            <source>O arquivo não informa a versão do seu formato.</source>
+            <translation>The file does not state its format&apos;s version.</translation>
+        </message>
+        <message>
+            <source>O arquivo foi gravado no formato %1, mais novo que o deste módulo (até %2). Atualize o módulo para importá-lo.</source>
+            <translation>The file was written in format %1, newer than this module&apos;s (up to %2). Update the module to import it.</translation>
+        </message>
+        <message>
+            <source>O arquivo não traz as configurações.</source>
+            <translation>The file holds no settings.</translation>
+        </message>
+        <message>
+            <source>O arquivo traz configurações demais.</source>
+            <translation>The file holds too many settings.</translation>
+        </message>
+        <message>
+            <source>Uma configuração do arquivo não é um objeto.</source>
+            <translation>A setting in the file is not an object.</translation>
+        </message>
+        <message>
+            <source>Uma configuração do arquivo não diz sua tabela e coluna.</source>
+            <translation>A setting in the file does not name its table and column.</translation>
+        </message>
+        <message>
+            <source>As listas do arquivo não estão no formato esperado.</source>
+            <translation>The file&apos;s lists are not in the expected format.</translation>
+        </message>
+        <message>
+            <source>pertence a outra empresa</source>
+            <translation>belongs to another company</translation>
+        </message>
+        <message>
+            <source>é uma empresa que o usuário não pode ver</source>
+            <translation>is a company the user may not see</translation>
+        </message>
+        <message>
+            <source>está inativo</source>
+            <translation>is inactive</translation>
+        </message>
+        <message>
+            <source>Empresa de destino</source>
+            <translation>Target company</translation>
+        </message>
+        <message>
+            <source>não existe</source>
+            <translation>does not exist</translation>
+        </message>
+        <message>
+            <source>linha de produto que não existe no destino</source>
+            <translation>product line the target does not have</translation>
+        </message>
+        <message>
+            <source>código ambíguo no destino</source>
+            <translation>code ambiguous in the target</translation>
+        </message>
+        <message>
+            <source>não é um usuário do sistema no destino</source>
+            <translation>is not a user of the system in the target</translation>
+        </message>
+        <message>
+            <source>não existe no destino</source>
+            <translation>does not exist in the target</translation>
+        </message>
+        <message>
+            <source>%1: o código %2 %3.</source>
+            <translation>%1: the code %2 %3.</translation>
+        </message>
+        <message>
+            <source>%1 (configuração: %2)</source>
+            <translation>%1 (setting: %2)</translation>
+        </message>
+        <message>
+            <source>A cópia foi cancelada; nada foi gravado.</source>
+            <translation>The copy was cancelled; nothing was written.</translation>
+        </message>
+        <message>
+            <source>A empresa %1 não tem parâmetros cadastrados ou o usuário não pode vê-la.</source>
+            <translation>Company %1 has no parameters or the user may not see it.</translation>
+        </message>
+        <message>
+            <source>Parâmetros da empresa %1 gravados em %2.</source>
+            <translation>Parameters of company %1 written to %2.</translation>
+        </message>
+        <message>
+            <source>Nada foi gravado.</source>
+            <translation>Nothing was written.</translation>
+        </message>
+        <message>
+            <source>O arquivo %1 pode ser importado na empresa %2; nada foi gravado.</source>
+            <translation>The file %1 can be imported into company %2; nothing was written.</translation>
+        </message>
+        <message>
+            <source>Parâmetros do arquivo %1 importados na empresa %2.</source>
+            <translation>Parameters of the file %1 imported into company %2.</translation>
+        </message>
+        <message>
+            <source>O banco de dados recusou a gravação: o usuário não tem permissão para alterar os parâmetros desta empresa.</source>
+            <translation>The database refused the write: the user may not change this company&apos;s parameters.</translation>
+        </message>
+        <message>
+            <source>O banco de dados recusou a operação.</source>
+            <translation>The database refused the operation.</translation>
         </message>
     </context>
 </TS>

@@ -2029,6 +2029,18 @@
             <source>Razão Social</source>
             <translation>Razón Social</translation>
         </message>
+        <message>
+            <source>Co&amp;mparar</source>
+            <translation>Com&amp;parar</translation>
+        </message>
+        <message>
+            <source>Compara os parâmetros de duas empresas e copia configurações de uma para outra</source>
+            <translation>Compara los parámetros de dos empresas y copia configuraciones de una a otra</translation>
+        </message>
+        <message>
+            <source>Comparar</source>
+            <translation>Comparar</translation>
+        </message>
     </context>
     <context>
         <name>TF_Parametros_Materiais_Detalhe</name>
@@ -3074,6 +3086,416 @@ Por favor, verifique en la pestaña Compras, subpestaña Usuarios.</translation>
         <message>
             <source>Pesquisar</source>
             <translation>Buscar</translation>
+        </message>
+    </context>
+    <context>
+        <name>Comparacao_Parametros</name>
+        <message>
+            <source>Comparação de Parâmetros</source>
+            <translation>Comparación de Parámetros</translation>
+        </message>
+        <message>
+            <source>&amp;Copia</source>
+            <translation>&amp;Copia</translation>
+        </message>
+        <message>
+            <source>Copia as configurações marcadas da origem para o destino</source>
+            <translation>Copia las configuraciones marcadas del origen al destino</translation>
+        </message>
+        <message>
+            <source>Exporta &amp;Arquivo</source>
+            <translation>Exporta &amp;Archivo</translation>
+        </message>
+        <message>
+            <source>Grava as configurações da empresa de origem num arquivo de parâmetros</source>
+            <translation>Graba las configuraciones de la empresa de origen en un archivo de parámetros</translation>
+        </message>
+        <message>
+            <source>&amp;Imprime</source>
+            <translation>&amp;Imprime</translation>
+        </message>
+        <message>
+            <source>Imprime a comparação mostrada</source>
+            <translation>Imprime la comparación mostrada</translation>
+        </message>
+        <message>
+            <source>E&amp;xporta CSV</source>
+            <translation>E&amp;xporta CSV</translation>
+        </message>
+        <message>
+            <source>Grava a comparação mostrada num arquivo CSV</source>
+            <translation>Graba la comparación mostrada en un archivo CSV</translation>
+        </message>
+        <message>
+            <source>&amp;Sair</source>
+            <translation>&amp;Salir</translation>
+        </message>
+        <message>
+            <source>Fecha a comparação</source>
+            <translation>Cierra la comparación</translation>
+        </message>
+        <message>
+            <source>&amp;Origem:</source>
+            <translation>&amp;Origen:</translation>
+        </message>
+        <message>
+            <source>A&amp;rquivo...</source>
+            <translation>A&amp;rchivo...</translation>
+        </message>
+        <message>
+            <source>&amp;Destino:</source>
+            <translation>&amp;Destino:</translation>
+        </message>
+        <message>
+            <source>Co&amp;mparar</source>
+            <translation>Co&amp;mparar</translation>
+        </message>
+        <message>
+            <source>&amp;Localizar:</source>
+            <translation>&amp;Buscar:</translation>
+        </message>
+        <message>
+            <source>parte do nome da configuração</source>
+            <translation>parte del nombre de la configuración</translation>
+        </message>
+        <message>
+            <source>Somente di&amp;ferenças</source>
+            <translation>Solo di&amp;ferencias</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Parametros_Materiais_Comparacao</name>
+        <message>
+            <source>Arquivo de parâmetros</source>
+            <translation>Archivo de parámetros</translation>
+        </message>
+        <message>
+            <source>Arquivos de parâmetros (*.json)</source>
+            <translation>Archivos de parámetros (*.json)</translation>
+        </message>
+        <message>
+            <source>Configuração</source>
+            <translation>Configuración</translation>
+        </message>
+        <message>
+            <source>Origem</source>
+            <translation>Origen</translation>
+        </message>
+        <message>
+            <source>Destino</source>
+            <translation>Destino</translation>
+        </message>
+        <message>
+            <source>Arquivo %1</source>
+            <translation>Archivo %1</translation>
+        </message>
+        <message>
+            <source>Escolha a empresa de destino.</source>
+            <translation>Elija la empresa de destino.</translation>
+        </message>
+        <message>
+            <source>Escolha a empresa de origem.</source>
+            <translation>Elija la empresa de origen.</translation>
+        </message>
+        <message>
+            <source>Escolha empresas diferentes para origem e destino.</source>
+            <translation>Elija empresas diferentes para origen y destino.</translation>
+        </message>
+        <message>
+            <source>Outras</source>
+            <translation>Otras</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n diferença(s)</source>
+            <translation>
+                <numerusform>%n diferencia</numerusform>
+                <numerusform>%n diferencias</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n linha(s) mostrada(s)</source>
+            <translation>
+                <numerusform>%n línea mostrada</numerusform>
+                <numerusform>%n líneas mostradas</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Compare as empresas antes de copiar.</source>
+            <translation>Compare las empresas antes de copiar.</translation>
+        </message>
+        <message>
+            <source>Marque as configurações que serão copiadas.</source>
+            <translation>Marque las configuraciones que se copiarán.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Copiar %n configuração(ões) marcada(s) para a empresa %1?</source>
+            <translation>
+                <numerusform>¿Copiar %n configuración marcada a la empresa %1?</numerusform>
+                <numerusform>¿Copiar %n configuraciones marcadas a la empresa %1?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Nada foi gravado.</source>
+            <translation>No se grabó nada.</translation>
+        </message>
+        <message>
+            <source>Configurações copiadas para a empresa %1.</source>
+            <translation>Configuraciones copiadas a la empresa %1.</translation>
+        </message>
+        <message>
+            <source>A origem é um arquivo: escolha uma empresa para exportar.</source>
+            <translation>El origen es un archivo: elija una empresa para exportar.</translation>
+        </message>
+        <message>
+            <source>Exporta Arquivo</source>
+            <translation>Exporta Archivo</translation>
+        </message>
+        <message>
+            <source>A empresa %1 não tem parâmetros cadastrados.</source>
+            <translation>La empresa %1 no tiene parámetros registrados.</translation>
+        </message>
+        <message>
+            <source>Parâmetros gravados em %1.</source>
+            <translation>Parámetros grabados en %1.</translation>
+        </message>
+        <message>
+            <source>A listagem não está disponível neste módulo.</source>
+            <translation>El listado no está disponible en este módulo.</translation>
+        </message>
+        <message>
+            <source>Página</source>
+            <translation>Página</translation>
+        </message>
+        <message>
+            <source>Listagem </source>
+            <translation>Listado </translation>
+        </message>
+        <message>
+            <source>Exporta CSV</source>
+            <translation>Exporta CSV</translation>
+        </message>
+        <message>
+            <source>Arquivos CSV (*.csv)</source>
+            <translation>Archivos CSV (*.csv)</translation>
+        </message>
+        <message>
+            <source>Comparação gravada em %1.</source>
+            <translation>Comparación grabada en %1.</translation>
+        </message>
+        <message>
+            <source>Não foi possível gravar o arquivo %1: %2</source>
+            <translation>No fue posible grabar el archivo %1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TransferenciaParametros</name>
+        <message>
+            <source>O valor de %1 no arquivo não é um número válido.</source>
+            <translation>El valor de %1 en el archivo no es un número válido.</translation>
+        </message>
+        <message>
+            <source>O valor de %1 no arquivo não é um texto.</source>
+            <translation>El valor de %1 en el archivo no es un texto.</translation>
+        </message>
+        <message>
+            <source>O valor de %1 no arquivo passa de %2 caracteres.</source>
+            <translation>El valor de %1 en el archivo pasa de %2 caracteres.</translation>
+        </message>
+        <message>
+            <source>O valor de %1 no arquivo não é uma data válida.</source>
+            <translation>El valor de %1 en el archivo no es una fecha válida.</translation>
+        </message>
+        <message>
+            <source>Uma linha da lista %1 no arquivo não tem um número válido em %2.</source>
+            <translation>Una línea de la lista %1 en el archivo no tiene un número válido en %2.</translation>
+        </message>
+        <message>
+            <source>A lista %1 do arquivo não é uma lista.</source>
+            <translation>La lista %1 del archivo no es una lista.</translation>
+        </message>
+        <message>
+            <source>A lista %1 do arquivo tem mais de %2 linhas.</source>
+            <translation>La lista %1 del archivo tiene más de %2 líneas.</translation>
+        </message>
+        <message>
+            <source>Uma linha da lista %1 do arquivo não é um objeto.</source>
+            <translation>Una línea de la lista %1 del archivo no es un objeto.</translation>
+        </message>
+        <message>
+            <source>Valor final deve ser maior que o valor inicial.</source>
+            <translation>El valor final debe ser mayor que el valor inicial.</translation>
+        </message>
+        <message>
+            <source>As faixas de participantes do arquivo se sobrepõem: %1 a %2 e %3 a %4.</source>
+            <translation>Los rangos de participantes del archivo se superponen: %1 a %2 y %3 a %4.</translation>
+        </message>
+        <message>
+            <source>Uma linha da lista %1 do arquivo não tem um usuário válido.</source>
+            <translation>Una línea de la lista %1 del archivo no tiene un usuario válido.</translation>
+        </message>
+        <message>
+            <source>Uma linha da lista %1 do arquivo tem um tipo de código de barras inválido.</source>
+            <translation>Una línea de la lista %1 del archivo tiene un tipo de código de barras inválido.</translation>
+        </message>
+        <message>
+            <source>Uma linha da lista %1 do arquivo tem uma linha de produto inválida.</source>
+            <translation>Una línea de la lista %1 del archivo tiene una línea de producto inválida.</translation>
+        </message>
+        <message>
+            <source>A lista %1 do arquivo repete a linha %2.</source>
+            <translation>La lista %1 del archivo repite la línea %2.</translation>
+        </message>
+        <message>
+            <source>O arquivo traz a tabela desconhecida %1.</source>
+            <translation>El archivo trae la tabla desconocida %1.</translation>
+        </message>
+        <message>
+            <source>O arquivo traz a configuração desconhecida %1.</source>
+            <translation>El archivo trae la configuración desconocida %1.</translation>
+        </message>
+        <message>
+            <source>O arquivo traz a configuração %1 mais de uma vez.</source>
+            <translation>El archivo trae la configuración %1 más de una vez.</translation>
+        </message>
+        <message>
+            <source>O código de %1 no arquivo é inválido.</source>
+            <translation>El código de %1 en el archivo es inválido.</translation>
+        </message>
+        <message>
+            <source>Não foi possível gravar o arquivo %1: %2</source>
+            <translation>No fue posible grabar el archivo %1: %2</translation>
+        </message>
+        <message>
+            <source>Não foi possível abrir o arquivo %1: %2</source>
+            <translation>No fue posible abrir el archivo %1: %2</translation>
+        </message>
+        <message>
+            <source>O arquivo %1 é grande demais para um arquivo de parâmetros (%2 MB; o limite é %3 MB).</source>
+            <translation>El archivo %1 es demasiado grande para un archivo de parámetros (%2 MB; el límite es %3 MB).</translation>
+        </message>
+        <message>
+            <source>O arquivo é grande demais para um arquivo de parâmetros (o limite é %1 MB).</source>
+            <translation>El archivo es demasiado grande para un archivo de parámetros (el límite es %1 MB).</translation>
+        </message>
+        <message>
+            <source>O arquivo está vazio.</source>
+            <translation>El archivo está vacío.</translation>
+        </message>
+        <message>
+            <source>O arquivo está incompleto ou danificado (termina antes do fim, posição %1).</source>
+            <translation>El archivo está incompleto o dañado (termina antes del fin, posición %1).</translation>
+        </message>
+        <message>
+            <source>O arquivo não é um arquivo JSON válido (posição %1: %2).</source>
+            <translation>El archivo no es un archivo JSON válido (posición %1: %2).</translation>
+        </message>
+        <message>
+            <source>O arquivo não é um arquivo de parâmetros do módulo Suprimentos.</source>
+            <translation>El archivo no es un archivo de parámetros del módulo Suministros.</translation>
+        </message>
+        <message>
+            <source>O arquivo não informa a versão do seu formato.</source>
+            <translation>El archivo no informa la versión de su formato.</translation>
+        </message>
+        <message>
+            <source>O arquivo foi gravado no formato %1, mais novo que o deste módulo (até %2). Atualize o módulo para importá-lo.</source>
+            <translation>El archivo fue grabado en el formato %1, más nuevo que el de este módulo (hasta %2). Actualice el módulo para importarlo.</translation>
+        </message>
+        <message>
+            <source>O arquivo não traz as configurações.</source>
+            <translation>El archivo no trae las configuraciones.</translation>
+        </message>
+        <message>
+            <source>O arquivo traz configurações demais.</source>
+            <translation>El archivo trae demasiadas configuraciones.</translation>
+        </message>
+        <message>
+            <source>Uma configuração do arquivo não é um objeto.</source>
+            <translation>Una configuración del archivo no es un objeto.</translation>
+        </message>
+        <message>
+            <source>Uma configuração do arquivo não diz sua tabela e coluna.</source>
+            <translation>Una configuración del archivo no dice su tabla y columna.</translation>
+        </message>
+        <message>
+            <source>As listas do arquivo não estão no formato esperado.</source>
+            <translation>Las listas del archivo no están en el formato esperado.</translation>
+        </message>
+        <message>
+            <source>pertence a outra empresa</source>
+            <translation>pertenece a otra empresa</translation>
+        </message>
+        <message>
+            <source>é uma empresa que o usuário não pode ver</source>
+            <translation>es una empresa que el usuario no puede ver</translation>
+        </message>
+        <message>
+            <source>está inativo</source>
+            <translation>está inactivo</translation>
+        </message>
+        <message>
+            <source>Empresa de destino</source>
+            <translation>Empresa de destino</translation>
+        </message>
+        <message>
+            <source>não existe</source>
+            <translation>no existe</translation>
+        </message>
+        <message>
+            <source>linha de produto que não existe no destino</source>
+            <translation>línea de producto que no existe en el destino</translation>
+        </message>
+        <message>
+            <source>código ambíguo no destino</source>
+            <translation>código ambiguo en el destino</translation>
+        </message>
+        <message>
+            <source>não é um usuário do sistema no destino</source>
+            <translation>no es un usuario del sistema en el destino</translation>
+        </message>
+        <message>
+            <source>não existe no destino</source>
+            <translation>no existe en el destino</translation>
+        </message>
+        <message>
+            <source>%1: o código %2 %3.</source>
+            <translation>%1: el código %2 %3.</translation>
+        </message>
+        <message>
+            <source>%1 (configuração: %2)</source>
+            <translation>%1 (configuración: %2)</translation>
+        </message>
+        <message>
+            <source>A cópia foi cancelada; nada foi gravado.</source>
+            <translation>La copia fue cancelada; no se grabó nada.</translation>
+        </message>
+        <message>
+            <source>A empresa %1 não tem parâmetros cadastrados ou o usuário não pode vê-la.</source>
+            <translation>La empresa %1 no tiene parámetros registrados o el usuario no puede verla.</translation>
+        </message>
+        <message>
+            <source>Parâmetros da empresa %1 gravados em %2.</source>
+            <translation>Parámetros de la empresa %1 grabados en %2.</translation>
+        </message>
+        <message>
+            <source>Nada foi gravado.</source>
+            <translation>No se grabó nada.</translation>
+        </message>
+        <message>
+            <source>O arquivo %1 pode ser importado na empresa %2; nada foi gravado.</source>
+            <translation>El archivo %1 puede importarse en la empresa %2; no se grabó nada.</translation>
+        </message>
+        <message>
+            <source>Parâmetros do arquivo %1 importados na empresa %2.</source>
+            <translation>Parámetros del archivo %1 importados en la empresa %2.</translation>
+        </message>
+        <message>
+            <source>O banco de dados recusou a gravação: o usuário não tem permissão para alterar os parâmetros desta empresa.</source>
+            <translation>La base de datos rechazó la grabación: el usuario no tiene permiso para modificar los parámetros de esta empresa.</translation>
+        </message>
+        <message>
+            <source>O banco de dados recusou a operação.</source>
+            <translation>La base de datos rechazó la operación.</translation>
         </message>
     </context>
 </TS>

@@ -14,6 +14,8 @@
 #include "module/U_Erro.h"
 #include "session/U_Rotinas_Sessao.h"
 #include "parameters/U_Parametros_Materiais.h"
+#include "parameters/U_Parametros_Materiais_Detalhe.h"
+#include "parameters/U_Parametros_Materiais_Transferencia.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DataAwareControl.h"
@@ -23,6 +25,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <memory>
 #include <stdexcept>
 
@@ -257,6 +260,26 @@ void ex_F_Parametros_Materiais(void*, bool modal)
         return;
     }
     executaModal(*form);
+}
+
+int ex_Parametros_Materiais_Arquivo(int operacao, const char* arquivo, double empresa, void (*mensagem)(const char* linha))
+{
+    requireLoaded();
+    namespace tp = transferencia_parametros;
+    const auto diz = [mensagem](const QString& linha) {
+        if (mensagem) mensagem(linha.toUtf8().constData());
+    };
+    if (operacao < 1 || operacao > 3 || !arquivo) {
+        diz(QStringLiteral("invalid operation"));
+        return tp::SaidaArquivo;
+    }
+    struct DevolveSessao {
+        ~DevolveSessao() { if (DataModule_Library) DataModule_Library->Database1->releaseReadTransaction(); }
+    } devolve;
+    // The screen's editor names the settings, groups them and gives the rules their controls.
+    TF_Parametros_Materiais tela;
+    const tp::Operacao qual = operacao == 1 ? tp::Operacao::Exporta : operacao == 2 ? tp::Operacao::Importa : tp::Operacao::Confere;
+    return tp::LinhaDeComando(qual, QFile::decodeName(arquivo), empresa, tela.detalhe(), diz);
 }
 
 void LibExit()

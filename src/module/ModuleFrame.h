@@ -53,6 +53,8 @@ bool ModuleLoaded();
 void DBSync(void* ignored1, PGconn* handle, void* ignored3);
 void ex_F_Parametros_Materiais(void* ignored1, bool modal);
 void LibExit();
+// The host's command line (export, import, check of a parameters file); after DBSync.
+int ex_Parametros_Materiais_Arquivo(int operacao, const char* arquivo, double empresa, void (*mensagem)(const char* linha));
 
 // Reads the host's handshake rows ("*BDE*NAME") as NAME=VALUE lines joined by CR LF and
 // deletes them.

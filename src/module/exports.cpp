@@ -14,6 +14,15 @@ QUARO_EXPORT void ex_F_Parametros_Materiais(void* ignored1, unsigned char modal)
     quaro::module::ex_F_Parametros_Materiais(ignored1, modal != 0);
 }
 
+// The command line of the host: operation 1 writes the company's parameters to the file, 2 imports
+// the file into the company, 3 checks the import without writing. Each message line goes to
+// `mensagem` (UTF-8); the result is the exit code (transferencia_parametros::CodigoDeSaida).
+QUARO_EXPORT int ex_Parametros_Materiais_Arquivo(int operacao, const char* arquivo, double empresa,
+                                                 void (*mensagem)(const char* linha))
+{
+    return quaro::module::ex_Parametros_Materiais_Arquivo(operacao, arquivo, empresa, mensagem);
+}
+
 QUARO_EXPORT void LibExit()
 {
     quaro::module::LibExit();

@@ -58,6 +58,7 @@ TF_Parametros_Materiais::TF_Parametros_Materiais(QWidget* parent) : TF_EntryGrid
 
     MainTable = Q_Parametros;
     LigaHistorico();
+    LigaComparacao();
 
     m_detalhe = new TF_Parametros_Materiais_Detalhe(this);
     m_detalhe->DS_Parametros = DS_Parametros;
@@ -82,6 +83,7 @@ void TF_Parametros_Materiais::retranslate_TF_Parametros_Materiais()
 {
     setWindowTitle(tr("Parâmetros do Módulo Suprimentos"));
     retranslateHistorico();
+    retranslateComparacao();
     QVector<quaro::ui::DBGrid::Column> colunas = DBGrid1->columns();
     colunas[0].title = tr("Empresa");
     colunas[1].title = tr("Razão Social");

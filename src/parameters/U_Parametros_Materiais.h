@@ -41,6 +41,12 @@ public:
     QAction* Historico1 = nullptr;
     void B_HistoricoClick();
 
+    // Comparing two companies' parameters and copying settings between them
+    // (U_Parametros_Materiais_Comparacao.cpp): toolbar button, popup menu item.
+    QToolButton* B_Comparar = nullptr;
+    QAction* Comparar1 = nullptr;
+    void B_CompararClick();
+
     // This screen's editor (also the module-wide F_Parametros_Materiais_Detalhe while it exists).
     TF_Parametros_Materiais_Detalhe* detalhe() const { return m_detalhe; }
 
@@ -51,6 +57,8 @@ private:
     void retranslate_TF_Parametros_Materiais();
     void LigaHistorico();
     void retranslateHistorico();
+    void LigaComparacao();
+    void retranslateComparacao();
     TF_Parametros_Materiais_Detalhe* m_detalhe = nullptr;
 };
 

@@ -121,19 +121,10 @@ void TF_Parametros_Materiais_Detalhe::CriaDatasets()
     qryGrupoTensao = novaQuery(this, "qryGrupoTensao", {QStringLiteral("SELECT T.* FROM QUARO_FIS.V_GRUPO_TENSAO T ORDER BY T.CODIGO")});
     dsGrupoTensao = novaFonte(this, "dsGrupoTensao", qryGrupoTensao);
 
-    Q_CONFIG_QUARO = novaQuery(this, "Q_CONFIG_QUARO", {
-        QStringLiteral("select c.FAIXA_NUMERICA_ATIVAR, c.FAIXA_NUMERICA_PRODUTO_INI, c.FAIXA_NUMERICA_PRODUTO_FIM, "
-                       "c.FAIXA_NUMERICA_SUPRIMENTO_INI, c.FAIXA_NUMERICA_SUPRIMENTO_FIM, c.FAIXA_NUMERICA_SERVICO_INI, "
-                       "c.FAIXA_NUMERICA_SERVICO_FIM, c.FAIXA_NUMERICA_USUARIO, c.FAIXA_NUMERICA_DATA_ATIVACAO "
-                       "from QUARO.CONFIG_QUARO c")});
+    Q_CONFIG_QUARO = novaQuery(this, "Q_CONFIG_QUARO", SqlConfiguracao());
     upd_CONFIG_QUARO = new quaro::db::UpdateSQL(this);
     upd_CONFIG_QUARO->setObjectName(QStringLiteral("upd_CONFIG_QUARO"));
-    upd_CONFIG_QUARO->setModifySQL({QStringLiteral(
-        "update QUARO.CONFIG_QUARO set FAIXA_NUMERICA_ATIVAR =:FAIXA_NUMERICA_ATIVAR, "
-        "FAIXA_NUMERICA_PRODUTO_INI =:FAIXA_NUMERICA_PRODUTO_INI, FAIXA_NUMERICA_PRODUTO_FIM =:FAIXA_NUMERICA_PRODUTO_FIM, "
-        "FAIXA_NUMERICA_SUPRIMENTO_INI =:FAIXA_NUMERICA_SUPRIMENTO_INI, FAIXA_NUMERICA_SUPRIMENTO_FIM =:FAIXA_NUMERICA_SUPRIMENTO_FIM, "
-        "FAIXA_NUMERICA_SERVICO_INI =:FAIXA_NUMERICA_SERVICO_INI, FAIXA_NUMERICA_SERVICO_FIM =:FAIXA_NUMERICA_SERVICO_FIM, "
-        "FAIXA_NUMERICA_USUARIO =:FAIXA_NUMERICA_USUARIO, FAIXA_NUMERICA_DATA_ATIVACAO =:FAIXA_NUMERICA_DATA_ATIVACAO")});
+    upd_CONFIG_QUARO->setModifySQL(SqlGravaConfiguracao());
     Q_CONFIG_QUARO->setCachedUpdates(true);
     Q_CONFIG_QUARO->setUpdateObject(upd_CONFIG_QUARO);
     Q_CONFIG_QUARO->beforePost = [this](Query& q) { Q_CONFIG_QUAROBeforePost(q); };
@@ -168,18 +159,7 @@ void TF_Parametros_Materiais_Detalhe::CriaDatasets()
     Q_MaterialSaidaCodBarras->setCachedUpdates(true);
     DS_MaterialSaidaCodBarras = novaFonte(this, "DS_MaterialSaidaCodBarras", Q_MaterialSaidaCodBarras);
 
-    Q_MateriaisBRC = novaQuery(this, "Q_MateriaisBRC", {
-        QStringLiteral("select f.codigo_familia , f.nome descricao_familia , g.codigo_grupo , g.nome descricao_grupo , "
-                       "l.codigo_linha , l.descricao descricao_linha , l.sequencial_linha "
-                       "from quaro_mat.grupo g join quaro_mat.familia f on f.codigo_familia = g.codigo_familia "
-                       "left join quaro_ven.linha l on l.sequencial_linha = g.sequencial_linha "
-                       "where g.ativo = 1 "
-                       "and exists (select 1 from quaro_mat.material m , quaro_mat.almoxarifado al , quaro_mat.familia fa "
-                       "where m.codigo_familia = g.codigo_familia and m.codigo_grupo = g.codigo_grupo "
-                       "and fa.codigo_familia = m.codigo_familia and m.situacao = 'D' "
-                       "and nvl(m.codigo_almoxarifado, fa.codigo_almoxarifado) = al.codigo_almoxarifado "
-                       "and al.codigo_empresa = :codigo_empresa ) "
-                       "order by f.codigo_familia , g.codigo_grupo")});
+    Q_MateriaisBRC = novaQuery(this, "Q_MateriaisBRC", SqlMateriaisBRC());
     upd_MateriaisBRC = new quaro::db::UpdateSQL(this);
     upd_MateriaisBRC->setObjectName(QStringLiteral("upd_MateriaisBRC"));
     upd_MateriaisBRC->setModifySQL({QStringLiteral(
@@ -650,6 +630,22 @@ void TF_Parametros_Materiais_Detalhe::B_GravaClick()
 QStringList TF_Parametros_Materiais_Detalhe::CamposChave() const { return {QStringLiteral("ID_PARAMETRO_MATERIAIS")}; }
 
 // --- companion lists -----------------------------------------------------------------------------
+
+QStringList TF_Parametros_Materiais_Detalhe::SqlMateriaisBRC()
+{
+    return {
+        QStringLiteral("select f.codigo_familia , f.nome descricao_familia , g.codigo_grupo , g.nome descricao_grupo , "
+                       "l.codigo_linha , l.descricao descricao_linha , l.sequencial_linha "
+                       "from quaro_mat.grupo g join quaro_mat.familia f on f.codigo_familia = g.codigo_familia "
+                       "left join quaro_ven.linha l on l.sequencial_linha = g.sequencial_linha "
+                       "where g.ativo = 1 "
+                       "and exists (select 1 from quaro_mat.material m , quaro_mat.almoxarifado al , quaro_mat.familia fa "
+                       "where m.codigo_familia = g.codigo_familia and m.codigo_grupo = g.codigo_grupo "
+                       "and fa.codigo_familia = m.codigo_familia and m.situacao = 'D' "
+                       "and nvl(m.codigo_almoxarifado, fa.codigo_almoxarifado) = al.codigo_almoxarifado "
+                       "and al.codigo_empresa = :codigo_empresa ) "
+                       "order by f.codigo_familia , g.codigo_grupo")};
+}
 
 void TF_Parametros_Materiais_Detalhe::EscreveLista(Query& lista, const std::function<void()>& escreve,
                                                     const std::function<void()>& rele)

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <memory>
 
 class QCompleter;
@@ -136,6 +137,15 @@ public:
     QMenu* PopupUsuarios = nullptr;
     void cbControleFaixaNumAtivaClick();
     void Q_CONFIG_QUAROBeforePost(quaro::db::Query& DataSet);
+    // The configuration row's range checks (every writer of the row runs them): the first refusal
+    // with the column it is about; none, and the activation's login and time set, when it passes.
+    struct RecusaFaixa {
+        QString mensagem, coluna;
+    };
+    static std::optional<RecusaFaixa> ConfereFaixasNumericas(quaro::db::Query& DataSet);
+    // The configuration row's statement and its update (the editor's and the copy's).
+    static QStringList SqlConfiguracao();
+    static QStringList SqlGravaConfiguracao();
     void Q_CONFIG_QUAROAfterPost(quaro::db::Query& DataSet);
     // The configuration row, when changed, and the record are written in one transaction.
     void GravaComConfiguracao(const std::function<void()>& gravaRegistro);
@@ -204,6 +214,8 @@ public:
     void Q_MaterialSaidaCodBarrasAfterDelete(quaro::db::Query& DataSet);
     void ExpandeMateriaisLeituraCodBarras();
     void PreparaMateriaisBRC();
+    // The groups that have materials in a warehouse of :codigo_empresa, with their product line.
+    static QStringList SqlMateriaisBRC();
     // The line-code cell is editable (and its search runs) only while the BRC switch is ticked.
     bool LinhaProdutoEditavel() const;
     void grdMateriaisBRCCodigoLinhaPropertiesButtonClick();

@@ -6,6 +6,7 @@
 // (another row shown: data-aware check boxes and radio groups report it as a click) and the
 // opening sequence all go through that rule.
 #include "parameters/U_Parametros_Materiais_Detalhe.h"
+#include "parameters/U_Parametros_Materiais_Consistencia.h"
 
 #include "ui_U_Parametros_Materiais_Detalhe_Compras.h"
 #include "ui_U_Parametros_Materiais_Detalhe_CustoMedio.h"
@@ -106,21 +107,18 @@ void TF_Parametros_Materiais_Detalhe::LigaRegras()
     auto* c = Compras.get();
     auto* d = Devolucao.get();
     auto* f = DIFAL.get();
-    const QVariant nulo;
 
     t["DBCheckBox3"] = {Guarda::Editando, marcado(CustoMedio->DBCheckBox3),
                         {habilita(CustoMedio->DBEdit5, clWindow, clMenu)},
-                        {{"PERCENTUAL_DESCONTO_CUSTO", 0}}, {}};
+                        regras_parametros::AoDesligar("DESCONTO_AUTOMATICO_CUSTO"), {}};
     // The confirmation and the focus are DBCheckBox10Click's; the table keeps the states.
     t["DBCheckBox10"] = {Guarda::Nenhuma, marcado(r->DBCheckBox10), {habilita(r->DBEdit20, clWindow, clMenu)},
-                         {{"DIAS_REQUISICAO", 0}}, {}};
+                         regras_parametros::AoDesligar("CANCELAR_REQUISICAO_AUTOMATIC"), {}};
     t["ckbUtilizaWorkflowProduto"] = {
         Guarda::Exibindo, marcado(g->ckbUtilizaWorkflowProduto),
         {edita(g->edtMotivoInativarInclusao), edita(g->edtMotivoInativarAlteracao),
          habilita(g->btnMotivoInativarInclusao), habilita(g->btnMotivoInativarAlteracao)},
-        {{"ID_MOTIVO_INATIVAR_INCLUSAO", nulo}, {"ID_MOTIVO_INATIVAR_ALTERACAO", nulo},
-         {"DESC_MOTIVO_INATIVAR_INCLUSAO", nulo}, {"DESC_MOTIVO_INATIVAR_ALTERACAO", nulo}},
-        {}};
+        regras_parametros::AoDesligar("UTILIZA_WORKFLOW_PRODUTOS"), {}};
     t["ckbGerarReservaMateriaisExecucaoPreventivas"] = {
         Guarda::Exibindo, marcado(r->ckbGerarReservaMateriaisExecucaoPreventivas),
         {edita(r->edtAlmoxarifadoReserva, clWindow, clBtnFace), edita(r->edtDiasExecucaoReserva, clWindow, clBtnFace),
@@ -199,8 +197,7 @@ void TF_Parametros_Materiais_Detalhe::LigaRegras()
                                       habilita(c->btnAutoTextoOrdemFollowUP), habilita(c->txtAutoTextoOrdemFollowUP)},
                                      {}, {}};
     t["DBCheckBoxnotfc"] = {Guarda::Exibindo, marcado(c->DBCheckBoxnotfc), {},
-                            {{"DESC_ULTIMA_EXEC", nulo}, {"DESC_PROXIMA_EXEC", nulo}, {"HR_EXECUCAO_PRAZO_ENTREGA", nulo}},
-                            {}};
+                            regras_parametros::AoDesligar("ENVIA_NOTIF_PRAZO_ENTREGA"), {}};
     // What the delivery notice needs is usable only while the notice is on (the clearing above is
     // the user's switch only; the states follow every row shown).
     t["DBCheckBoxnotfc.estado"] = {Guarda::Nenhuma, marcado(c->DBCheckBoxnotfc),

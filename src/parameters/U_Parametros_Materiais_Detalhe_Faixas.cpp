@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <functional>
+#include <optional>
 #include <utility>
 
 using quaro::db::Field;
@@ -51,7 +52,8 @@ void TF_Parametros_Materiais_Detalhe::cbControleFaixaNumAtivaClick()
         e->setReadOnly(!ativo);
 }
 
-void TF_Parametros_Materiais_Detalhe::Q_CONFIG_QUAROBeforePost(Query& DataSet)
+std::optional<TF_Parametros_Materiais_Detalhe::RecusaFaixa>
+TF_Parametros_Materiais_Detalhe::ConfereFaixasNumericas(Query& DataSet)
 {
     const auto campo = [&DataSet](const char* nome) -> Field& { return DataSet.fieldByName(QString::fromLatin1(nome)); };
     Field& usuario = campo("FAIXA_NUMERICA_USUARIO");
@@ -60,20 +62,14 @@ void TF_Parametros_Materiais_Detalhe::Q_CONFIG_QUAROBeforePost(Query& DataSet)
     if (ativar.isNull() || ativar.asInteger() != 1) {
         usuario.clear();
         data.clear();
-        return;
+        return std::nullopt;
     }
-
-    const auto recusa = [this](const QString& mensagem, QWidget* foco) {
-        quaro::ui::erro(mensagem);
-        MostraEFoca(foco);
-        quaro::ui::Abort();
-    };
 
     const QVariant cadastro = GetValorConfig(QStringLiteral("ATIVA_CAD_PRODUTO_SUPRIMENTO"));
     if (!cadastro.isNull() && cadastro.toDouble() == 0)
-        recusa(tr("Atenção! para ativar o controle de faixas numéricas é necessario que esteja ativa a utilização "
-                  "da versão mais recente do cadastro de Produtos, Suprimentos e Serviços."),
-               Geral->edtSupIni);
+        return RecusaFaixa{tr("Atenção! para ativar o controle de faixas numéricas é necessario que esteja ativa a utilização "
+                              "da versão mais recente do cadastro de Produtos, Suprimentos e Serviços."),
+                           QStringLiteral("FAIXA_NUMERICA_SUPRIMENTO_INI")};
 
     Field& si = campo("FAIXA_NUMERICA_SUPRIMENTO_INI");
     Field& sf = campo("FAIXA_NUMERICA_SUPRIMENTO_FIM");
@@ -98,33 +94,41 @@ void TF_Parametros_Materiais_Detalhe::Q_CONFIG_QUAROBeforePost(Query& DataSet)
         const QString& mensagem;
         const Field& ini;
         const Field& fim;
-        QWidget* foco;
     };
     const Teste testes[] = {
-        {S.ini, P, suprimentos, si, sf, Geral->edtSupIni},
-        {S.fim, P, suprimentos, si, sf, Geral->edtSupIni},
-        {S.ini, V, suprimentosServicos, si, sf, Geral->edtSupIni},
-        {S.fim, V, suprimentosServicos, si, sf, Geral->edtSupIni},
-        {V.ini, P, servicosProdutos, vi, vf, Geral->edtServIni},
-        {V.fim, P, servicosProdutos, vi, vf, Geral->edtServIni},
-        {V.ini, S, servicosSuprimentos, vi, vf, Geral->edtServIni},
-        {V.fim, S, servicosSuprimentos, vi, vf, Geral->edtServIni},
-        {P.ini, S, produtosSuprimentos, pi, pf, Geral->edtProdIni},
-        {P.fim, S, produtosSuprimentos, pi, pf, Geral->edtProdIni},
-        {P.ini, V, produtosServicos, pi, pf, Geral->edtProdIni},
-        {P.fim, V, produtosServicos, pi, pf, Geral->edtProdIni},
+        {S.ini, P, suprimentos, si, sf},          {S.fim, P, suprimentos, si, sf},
+        {S.ini, V, suprimentosServicos, si, sf},  {S.fim, V, suprimentosServicos, si, sf},
+        {V.ini, P, servicosProdutos, vi, vf},     {V.fim, P, servicosProdutos, vi, vf},
+        {V.ini, S, servicosSuprimentos, vi, vf},  {V.fim, S, servicosSuprimentos, vi, vf},
+        {P.ini, S, produtosSuprimentos, pi, pf},  {P.fim, S, produtosSuprimentos, pi, pf},
+        {P.ini, V, produtosServicos, pi, pf},     {P.fim, V, produtosServicos, pi, pf},
     };
     for (const Teste& t : testes)
-        if (t.faixa.contem(t.valor)) recusa(t.mensagem.arg(t.ini.asString(), t.fim.asString()), t.foco);
+        if (t.faixa.contem(t.valor)) return RecusaFaixa{t.mensagem.arg(t.ini.asString(), t.fim.asString()), t.ini.fieldName().toUpper()};
 
     for (const Field* f : {&si, &sf, &pi, &pf, &vi, &vf})
         if (f->isNull())
-            recusa(tr("Atenção! Informe as Faixas Numéricas para Suprimentos, Produtos e Serviços!"), Geral->edtSupIni);
+            return RecusaFaixa{tr("Atenção! Informe as Faixas Numéricas para Suprimentos, Produtos e Serviços!"),
+                               QStringLiteral("FAIXA_NUMERICA_SUPRIMENTO_INI")};
 
     // Who activated the control, and when (this workstation's clock), at every accepted save.
     usuario.setAsString(GetUsuario());
     const QDateTime agora = QDateTime::currentDateTime();
     data.setAsDateTime(agora.addMSecs(-agora.time().msec()));
+    return std::nullopt;
+}
+
+void TF_Parametros_Materiais_Detalhe::Q_CONFIG_QUAROBeforePost(Query& DataSet)
+{
+    const std::optional<RecusaFaixa> recusa = ConfereFaixasNumericas(DataSet);
+    if (!recusa) return;
+    quaro::ui::erro(recusa->mensagem);
+    QWidget* foco = Geral->edtSupIni;
+    for (QWidget* w : {static_cast<QWidget*>(Geral->edtSupIni), static_cast<QWidget*>(Geral->edtProdIni),
+                       static_cast<QWidget*>(Geral->edtServIni)})
+        if (w->property("dataField").toString().toUpper() == recusa->coluna) foco = w;
+    MostraEFoca(foco);
+    quaro::ui::Abort();
 }
 
 void TF_Parametros_Materiais_Detalhe::Q_CONFIG_QUAROAfterPost(Query& DataSet)
@@ -200,4 +204,22 @@ void TF_Parametros_Materiais_Detalhe::MostraEFoca(QWidget* w)
         else pilha->setCurrentWidget(p);
     }
     if (w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) w->setFocus(Qt::OtherFocusReason);
+}
+
+QStringList TF_Parametros_Materiais_Detalhe::SqlConfiguracao()
+{
+    return {QStringLiteral("select c.FAIXA_NUMERICA_ATIVAR, c.FAIXA_NUMERICA_PRODUTO_INI, c.FAIXA_NUMERICA_PRODUTO_FIM, "
+                           "c.FAIXA_NUMERICA_SUPRIMENTO_INI, c.FAIXA_NUMERICA_SUPRIMENTO_FIM, c.FAIXA_NUMERICA_SERVICO_INI, "
+                           "c.FAIXA_NUMERICA_SERVICO_FIM, c.FAIXA_NUMERICA_USUARIO, c.FAIXA_NUMERICA_DATA_ATIVACAO "
+                           "from QUARO.CONFIG_QUARO c")};
+}
+
+QStringList TF_Parametros_Materiais_Detalhe::SqlGravaConfiguracao()
+{
+    return {QStringLiteral(
+        "update QUARO.CONFIG_QUARO set FAIXA_NUMERICA_ATIVAR =:FAIXA_NUMERICA_ATIVAR, "
+        "FAIXA_NUMERICA_PRODUTO_INI =:FAIXA_NUMERICA_PRODUTO_INI, FAIXA_NUMERICA_PRODUTO_FIM =:FAIXA_NUMERICA_PRODUTO_FIM, "
+        "FAIXA_NUMERICA_SUPRIMENTO_INI =:FAIXA_NUMERICA_SUPRIMENTO_INI, FAIXA_NUMERICA_SUPRIMENTO_FIM =:FAIXA_NUMERICA_SUPRIMENTO_FIM, "
+        "FAIXA_NUMERICA_SERVICO_INI =:FAIXA_NUMERICA_SERVICO_INI, FAIXA_NUMERICA_SERVICO_FIM =:FAIXA_NUMERICA_SERVICO_FIM, "
+        "FAIXA_NUMERICA_USUARIO =:FAIXA_NUMERICA_USUARIO, FAIXA_NUMERICA_DATA_ATIVACAO =:FAIXA_NUMERICA_DATA_ATIVACAO")};
 }

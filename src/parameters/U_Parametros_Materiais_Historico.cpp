@@ -30,6 +30,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -96,13 +97,15 @@ const Referencia kReferencias[] = {
      "nome"},
 };
 
-// The statement that reads a kind of code for the values of :VALORES.
-QString sqlDaReferencia(const Referencia& r)
+// The part of the descriptions' statement that reads a kind of code for the values of :VALORESn:
+// its name, the stored value, the code shown and the description.
+QString sqlDaReferencia(const Referencia& r, int n)
 {
-    return QStringLiteral("select (%1)::text, (%2)::text, %3 from %4"
-                          " where (%1)::text = any(string_to_array(:VALORES, chr(31)))")
+    return QStringLiteral("select '%5'::text, (%1)::text, (%2)::text, (%3)::text from %4"
+                          " where (%1)::text = any(string_to_array(:VALORES%6, chr(31)))")
         .arg(QString::fromLatin1(r.chave), QString::fromLatin1(r.codigo), QString::fromLatin1(r.descricao),
-             QString::fromLatin1(r.tabela));
+             QString::fromLatin1(r.tabela), QString::fromLatin1(r.nome))
+        .arg(n);
 }
 
 // The columns whose caption or way of showing the editor's controls do not give: the caption (when
@@ -457,6 +460,7 @@ TCatalogoHistorico::TCatalogoHistorico(QWidget* editor, const QList<Coluna>& col
         forma.controle = d && d->mostradaPor ? nullptr : w;
         QString legenda = d && d->legenda ? tr(d->legenda) : w && editor ? quaro::framework::LegendaDoControle(w) : QString();
         if (legenda.isEmpty()) legenda = c.coluna;
+        if (w && editor) forma.paginas = paginasDe(w, editor);
         m_formas.insert(k, forma);
         m_legendas.insert(k, legenda);
         contextos.insert(k, w && editor ? contextosDoControle(w, editor, legenda) : QStringList());
@@ -489,6 +493,53 @@ TCatalogoHistorico::TCatalogoHistorico(QWidget* editor, const QList<Coluna>& col
             m_legendas[k] = distintas ? qualificada.value(k) : QStringLiteral("%1 (%2)").arg(m_legendas.value(k)).arg(i + 1);
         }
     }
+}
+
+QStringList TCatalogoHistorico::paginasDe(QWidget* w, QWidget* editor)
+{
+    QStringList out;
+    for (QWidget* p = w; p && p != editor; p = p->parentWidget()) {
+        QWidget* pai = p->parentWidget();
+        if (auto* area = pai ? qobject_cast<QScrollArea*>(pai->parentWidget()) : nullptr) p = area;   // an outer page scrolls
+        auto* pilha = qobject_cast<QStackedWidget*>(p->parentWidget());
+        if (auto* abas = pilha ? qobject_cast<QTabWidget*>(pilha->parentWidget()) : nullptr)
+            if (const int i = abas->indexOf(p); i >= 0) out.prepend(semAtalho(abas->tabText(i)));
+    }
+    return out;
+}
+
+QStringList TCatalogoHistorico::paginas(const QString& tabela, const QString& coluna) const
+{
+    return m_formas.value(chave(tabela, coluna)).paginas;
+}
+
+QString TCatalogoHistorico::referencia(const QString& tabela, const QString& coluna) const
+{
+    return m_formas.value(chave(tabela, coluna)).referencia;
+}
+
+QString TCatalogoHistorico::tipo(const QString& tabela, const QString& coluna) const
+{
+    return m_formas.value(chave(tabela, coluna)).tipo;
+}
+
+QPair<QString, QString> TCatalogoHistorico::codigoEDescricao(const QString& referencia, const QString& valor) const
+{
+    const auto achado = m_descricoes.value(referencia).constFind(valor);
+    if (achado == m_descricoes.value(referencia).cend()) return {valor, {}};
+    return *achado;
+}
+
+bool TCatalogoHistorico::referenciaDeNome(const QString& nome, Referencia* referencia)
+{
+    for (const ::Referencia& r : kReferencias)
+        if (nome == QLatin1String(r.nome)) {
+            if (referencia)
+                *referencia = {nome, QString::fromLatin1(r.tabela), QString::fromLatin1(r.chave),
+                               QString::fromLatin1(r.codigo), QString::fromLatin1(r.descricao)};
+            return true;
+        }
+    return false;
 }
 
 QString TCatalogoHistorico::chave(const QString& tabela, const QString& coluna)
@@ -636,10 +687,26 @@ void TCatalogoHistorico::carregaDescricoes(const QList<TAlteracaoHistorico>& alt
                                     faixa(textoJson(o, "valor_inicial"), textoJson(o, "valor_final")));
         }
     }
-    for (const Referencia& r : kReferencias) {
-        const QString nome = QString::fromLatin1(r.nome);
-        const QSet<QString> valores = porReferencia.value(nome);
-        if (!valores.isEmpty()) leDescricoes(sqlDaReferencia(r), QStringList(valores.cbegin(), valores.cend()), m_descricoes[nome]);
+    // Every kind in one statement: one round trip however many kinds the changes name.
+    QStringList partes;
+    QStringList valoresPorParte;
+    for (const ::Referencia& r : kReferencias) {
+        const QSet<QString> valores = porReferencia.value(QString::fromLatin1(r.nome));
+        if (valores.isEmpty()) continue;
+        partes << sqlDaReferencia(r, partes.size());
+        valoresPorParte << QStringList(valores.cbegin(), valores.cend()).join(QChar(31));
+    }
+    if (!partes.isEmpty()) {
+        quaro::db::Query q;
+        q.setDatabaseName(QStringLiteral("Data_Base"));
+        q.setSql(partes.join(QStringLiteral(" union all ")));
+        for (int i = 0; i < valoresPorParte.size(); ++i)
+            q.paramByName(QStringLiteral("VALORES%1").arg(i)).setAsString(valoresPorParte.at(i));
+        q.open();
+        q.fetchAll();
+        for (int r = 0; r < q.fetchedCount(); ++r)
+            m_descricoes[q.valueAt(r, 0).toString()].insert(q.valueAt(r, 1).toString(),
+                                                             {q.valueAt(r, 2).toString(), q.valueAt(r, 3).toString()});
     }
     // Codes in the list rows' captions.
     for (auto it = m_descricoes.value(QStringLiteral("material")).cbegin(); it != m_descricoes.value(QStringLiteral("material")).cend(); ++it)

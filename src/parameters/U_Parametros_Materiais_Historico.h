@@ -72,12 +72,31 @@ public:
     // What the column filter offers: (caption, key), sorted by caption; lists last.
     QList<QPair<QString, QString>> campos() const;
 
+    // The captions of the editor's pages that lead to the column's control, outermost first;
+    // empty for a column no control shows.
+    QStringList paginas(const QString& tabela, const QString& coluna) const;
+    // The pages that lead to a widget of the editor (a companion list's grid).
+    static QStringList paginasDe(QWidget* w, QWidget* editor);
+    // The kind of code a column holds ("" for none), and a stored value of that kind as the code a
+    // user knows with its description (read by carregaDescricoes; the value itself when unknown).
+    QString referencia(const QString& tabela, const QString& coluna) const;
+    // The column's type as the database declares it ("numeric", "character varying"...).
+    QString tipo(const QString& tabela, const QString& coluna) const;
+    QPair<QString, QString> codigoEDescricao(const QString& referencia, const QString& valor) const;
+    // Where a kind of code lives: its table, the stored value, the code shown and its description
+    // (SQL expressions over the table). False for a kind that does not exist.
+    struct Referencia {
+        QString nome, tabela, chave, codigo, descricao;
+    };
+    static bool referenciaDeNome(const QString& nome, Referencia* referencia);
+
 private:
     struct Forma {
         QPointer<QWidget> controle;   // the control that shows the column's value, if any
         QString tipo;                 // the column's type
         int formato = 0;              // how the value is shown when no control says it
         QString referencia;           // the kind of code it holds, if any
+        QStringList paginas;          // the pages that lead to its control
     };
     QString descricao(const QString& referencia, const QString& codigo) const;
     QString rotuloDaLinha(const QString& tabela, const QString& linha) const;
