@@ -1,5 +1,7 @@
 #include "parameters/U_Parametros_Materiais_Detalhe.h"
 
+#include "framework/Legendas.h"
+
 #include "ui_U_Parametros_Materiais_Detalhe.h"
 #include "ui_U_Parametros_Materiais_Detalhe_Alcada.h"
 #include "ui_U_Parametros_Materiais_Detalhe_Compras.h"
@@ -243,15 +245,6 @@ void TF_Parametros_Materiais_Detalhe::CriaPaginas()
 // --- finding a page and a setting ----------------------------------------------------------------
 
 namespace {
-QString semAtalho(QString t)
-{
-    t.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
-    t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    t = t.simplified();
-    while (t.endsWith(QLatin1Char(':'))) t.chop(1);
-    return t.trimmed();
-}
-
 // The page controls between w and the form, outermost first, with the page that leads to w.
 QList<QPair<QTabWidget*, int>> caminhoDasPaginas(QWidget* w, QWidget* form)
 {
@@ -319,10 +312,10 @@ void TF_Parametros_Materiais_Detalhe::AtualizaNavegacao()
     // Every caption of every page, with the pages that lead to it.
     m_configuracoes.clear();
     const auto registra = [this](const QString& legenda, QWidget* alvo) {
-        const QString texto = semAtalho(legenda);
+        const QString texto = quaro::framework::TextoDeLegenda(legenda);
         if (texto.size() < 2 || !alvo) return;
         QStringList caminho;
-        for (const auto& [abas, i] : caminhoDasPaginas(alvo, this)) caminho << semAtalho(abas->tabText(i));
+        for (const auto& [abas, i] : caminhoDasPaginas(alvo, this)) caminho << quaro::framework::TextoDeLegenda(abas->tabText(i));
         const QString entrada = caminho.isEmpty() ? texto : texto + QStringLiteral(" \u2014 ") + caminho.join(QStringLiteral(" \u203a "));
         if (!m_configuracoes.contains(entrada)) m_configuracoes.insert(entrada, alvo);
     };

@@ -32,7 +32,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSet>
+#include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
@@ -503,7 +505,7 @@ QStringList TCatalogoHistorico::paginasDe(QWidget* w, QWidget* editor)
         if (auto* area = pai ? qobject_cast<QScrollArea*>(pai->parentWidget()) : nullptr) p = area;   // an outer page scrolls
         auto* pilha = qobject_cast<QStackedWidget*>(p->parentWidget());
         if (auto* abas = pilha ? qobject_cast<QTabWidget*>(pilha->parentWidget()) : nullptr)
-            if (const int i = abas->indexOf(p); i >= 0) out.prepend(semAtalho(abas->tabText(i)));
+            if (const int i = abas->indexOf(p); i >= 0) out.prepend(quaro::framework::TextoDeLegenda(abas->tabText(i)));
     }
     return out;
 }
