@@ -19,6 +19,7 @@
 #include "lookup/U_PesquisaMaterialFamiliaGrupo.h"
 #include "platform/ui/GroupedView.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -37,9 +38,9 @@ using quaro::ui::Answer;
 namespace {
 
 // Most round trips each action may take.
-constexpr int kAbreLista = 4;
-constexpr int kAbreEditor = 18;
-constexpr int kGravaCompleto = 29;   // BEGIN and COMMIT included
+constexpr int kAbreLista = 2;
+constexpr int kAbreEditor = 4;
+constexpr int kGravaCompleto = 8;   // BEGIN and COMMIT included; the goal is 6
 constexpr int kAbrePesquisa = 2;
 constexpr int kBuscaContendo = 2;
 constexpr int kSelecionaTodos = 2;
@@ -102,6 +103,21 @@ int idas(const quaro::db::Connection& c, F&& f)
     return int(c.roundTrips() - antes);
 }
 
+// Opens the editor on the company's record and closes it once it waits for the user (an error
+// dialog may have come and gone during the opening).
+void abreEFecha(TF_Parametros_Materiais& tela, int empresa)
+{
+    TF_Parametros_Materiais_Detalhe& ed = *tela.detalhe();
+    QTimer espera;
+    espera.setInterval(20);
+    QObject::connect(&espera, &QTimer::timeout, &ed, [&ed] {
+        if (ed.isVisible() && QApplication::activeModalWidget() == &ed) ed.done(QDialog::Rejected);
+    });
+    espera.start();
+    QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {empresa}));
+    QTest::mouseClick(tela.B_Altera, Qt::LeftButton);
+}
+
 // The whole database as another session reads it, for "nothing written".
 QString estado(const Ambiente& a)
 {
@@ -137,7 +153,6 @@ struct Cenario {
 class TestIdasEVoltas : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { preparaFalhas(Ambiente().outra.get()); }
 
     // List, editor, save: the parameters screen's own actions, on company 1 made complete.
     void telaDeParametros()
@@ -187,6 +202,89 @@ private slots:
         QVERIFY2(c.erro.mostradas.isEmpty(), qPrintable(c.erro.mostradas.join(QLatin1Char('\n'))));
         QCOMPARE(registro(c.a, 1, QStringLiteral("tamanho_maximo_anexo")), QStringLiteral("9"));
         CONFERE("second save", outra, kGravaCompleto);
+    }
+
+    // A server error at a statement sent together with others (the editor's opening reads, the
+    // save rules' lookups with the job routines' reads, a job written in the save) reaches the
+    // error dialog with the server's own message, as that statement's error does when it runs
+    // alone; the database is as it was, and the editor stays open with what was typed.
+    void erroNoMeioDaIdaConjunta_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("instrucao");
+        QTest::newRow("opening: the companies, among the reads") << "abre" << "from quaro_fis.empresa where";
+        QTest::newRow("opening: a company's list, among the reads") << "abre" << "parametro_materiais_usuario_cp where";
+        QTest::newRow("save: a rule's lookup") << "grava" << "QUARO_VEN.CATEGORIA_PEDIDO";
+        QTest::newRow("save: the job routines' lock, read ahead") << "grava" << "PKG_NOTIFICACAO_TRAVA_JOBS";
+        QTest::newRow("save: the monitoring check, read ahead") << "grava" << "WHERE JOB = $1";
+        QTest::newRow("save: a job written") << "grava" << "CRIAR_JOB_NOTIFICACAO($1";
+        QTest::newRow("save: the record's update") << "grava" << "UPDATE QUARO_MAT.PARAMETRO_MATERIAIS";
+    }
+    void erroNoMeioDaIdaConjunta()
+    {
+        QFETCH(QString, acao);
+        QFETCH(QString, instrucao);
+        Cenario c;
+        preparaFalhas(c.a.outra.get());
+        Falhas falhas(*c.a.conexao);
+        mostra(*c.tela);
+        const QString antes = estado(c.a);
+        const bool abre = acao == QLatin1String("abre");
+        // Counted once: the position of the statement, and that it went with others.
+        int k = 0;
+        quint64 idasDaInstrucao = 0;
+        altera(*c.tela, 1, [&](TF_Parametros_Materiais_Detalhe& ed) {
+            if (!abre) completa(*c.tela->Q_Parametros);
+            falhas.conta();
+            if (!abre) QTest::mouseClick(ed.B_Grava, Qt::LeftButton);
+            falhas.desarma();
+        });
+        if (abre) {
+            // the opening: counted from the click that opens the editor
+            falhas.conta();
+            abreEFecha(*c.tela, 1);
+            falhas.desarma();
+        }
+        QVERIFY2(c.erro.mostradas.isEmpty(), qPrintable(c.erro.mostradas.join(QLatin1Char('\n'))));
+        for (int i = 0; i < falhas.contadas() && k == 0; ++i)
+            if (falhas.instrucoes()[i].contains(instrucao.toUtf8())) k = i + 1;
+        QVERIFY2(k > 1, qPrintable(instrucao));
+        // Back to the start: the record as it was, the jobs gone.
+        c.tela.reset();
+        c.a.executa(QStringLiteral("DELETE FROM quaro.job"));
+        c.a.executa(QStringLiteral("UPDATE quaro_mat.parametro_materiais SET monitorar_processa_compra = 0, "
+                                   "gera_reserva_preventiva = 0, envia_notif_prazo_entrega = 0, numero_job_prazo_entrega = NULL, "
+                                   "numero_job_reserva = NULL"));
+        c.tela = std::make_unique<TF_Parametros_Materiais>();
+        mostra(*c.tela);
+        const QString inicio = estado(c.a);
+        Q_UNUSED(antes);
+        Q_UNUSED(idasDaInstrucao);
+
+        if (abre) {
+            falhas.arma(k, TipoFalha::ErroNoServidor);
+            abreEFecha(*c.tela, 1);
+            falhas.desarma();
+        }
+        bool abriu = abre;
+        if (!abre) altera(*c.tela, 1, [&](TF_Parametros_Materiais_Detalhe& ed) {
+            abriu = true;
+            completa(*c.tela->Q_Parametros);
+            falhas.arma(k, TipoFalha::ErroNoServidor);
+            QTest::mouseClick(ed.B_Grava, Qt::LeftButton);
+            falhas.desarma();
+            QVERIFY2(ed.isVisible(), "the editor closed");
+            QCOMPARE(c.tela->Q_Parametros->state(), Query::State::Edit);
+            QCOMPARE(c.tela->Q_Parametros->fieldByName("MONITORAR_PROCESSA_COMPRA").asInteger(), 1);
+        });
+        QVERIFY(abriu);
+        QVERIFY(falhas.disparou());
+        QVERIFY2(falhas.instrucoes()[k - 1].contains(instrucao.toUtf8()), falhas.instrucoes()[k - 1].constData());
+        QCOMPARE(c.erro.mostradas.size(), 1);
+        QVERIFY2(c.erro.mostradas.first().contains(QStringLiteral("Falha provocada na instrução %1").arg(k)),
+                 qPrintable(c.erro.mostradas.first()));
+        QVERIFY(!c.a.conexao->inTransaction());
+        QCOMPARE(estado(c.a), inicio);
     }
 
     // A search dialog opened on the materials, then a "Contendo" search.
