@@ -840,6 +840,8 @@ void TParametros_Materiais_Dados::AntecipaLeituras(Query& DataSet, quaro::db::Re
     Q_ValidaJob->paramByName(QStringLiteral("TIPO")).setAsString(QStringLiteral("R"));
     leituras.add(*Q_ValidaJob);
     leituras.add(*consultaJobReserva(conexao), true);
+    // The number a new reservation job takes: read again after each job written before it.
+    leituras.add(*consultaMaiorJob(conexao), true);
     // The monitoring job, checked after the post: the routines above create and drop only jobs
     // numbered from the queue's largest up, never the monitoring job's own number.
     leituras.add(*consultaJobExiste(conexao, JobMonitoramento));
@@ -1004,7 +1006,14 @@ void TParametros_Materiais_Dados::AtualizaJobReserva(Query& DataSet)
     const auto arred = [](double v) { return std::round(v * 10000.0) / 10000.0; };
     const bool alterado = arred(HR) != arred(H0);
 
-    // The reservation job of any company.
+    // The reservation job of any company, and the queue's largest number, in one round trip
+    // (the number is read again when a job is dropped before it is used).
+    {
+        quaro::db::ReadAhead leituras(conexao);
+        leituras.add(*consultaJobReserva(conexao), true);
+        leituras.add(*consultaMaiorJob(conexao), true);
+        leituras.send();
+    }
     bool FOUND = false;
     double J = 0;
     {

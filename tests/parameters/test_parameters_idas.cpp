@@ -40,7 +40,7 @@ namespace {
 // Most round trips each action may take.
 constexpr int kAbreLista = 2;
 constexpr int kAbreEditor = 4;
-constexpr int kGravaCompleto = 8;   // BEGIN and COMMIT included; the goal is 6
+constexpr int kGravaCompleto = 6;   // BEGIN and COMMIT included
 constexpr int kAbrePesquisa = 2;
 constexpr int kBuscaContendo = 2;
 constexpr int kSelecionaTodos = 2;

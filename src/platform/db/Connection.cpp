@@ -313,7 +313,7 @@ void Connection::afterFailure() noexcept
     if (PQtransactionStatus(m_conn) == PQTRANS_IDLE) { resetState(); forgetCursors(0); }
 }
 
-std::vector<PgResult> Connection::run(QList<Statement> statements)
+std::vector<PgResult> Connection::run(QList<Statement> statements, QList<ReadAheadEntry>* rereads)
 {
     checkUsable();
     // Inside the host's transaction and outside any scope of the module, a refused statement
@@ -327,9 +327,27 @@ std::vector<PgResult> Connection::run(QList<Statement> statements)
     }
     const QList<Statement> begin = takePendingBegin();
     statements = begin + statements;
+    const int principais = int(statements.size());
+    if (rereads && !rereads->isEmpty()) {
+        statements.append({"SAVEPOINT quaro_ra", {}, {}});
+        for (ReadAheadEntry& e : *rereads) {
+            e.cursor = newCursorName();
+            statements.append({"DECLARE " + e.cursor + " NO SCROLL CURSOR FOR " + e.sql, e.values, e.nulls});
+            statements.append({"FETCH FORWARD " + QByteArray::number(e.batch) + " FROM " + e.cursor, {}, {}});
+        }
+        statements.append({"RELEASE SAVEPOINT quaro_ra", {}, {}});
+    } else {
+        rereads = nullptr;
+    }
     std::vector<PgResult> out;
     try {
-        if (statements.size() == 1) {
+        if (rereads) {
+            out = pipeline(statements);
+            for (int i = 0; i < principais; ++i)
+                if (!out[size_t(i)] || !ok(out[size_t(i)].get())) raise(out[size_t(i)].release());
+            keepReads(out, principais + 1, *rereads, true);
+            out.resize(size_t(principais));
+        } else if (statements.size() == 1) {
             PGresult* r = sendOne(statements.first());
             if (!ok(r)) raise(r);
             out.emplace_back(r);
@@ -408,13 +426,13 @@ PgResult Connection::runStatement(const QByteArray& sql, const QList<QByteArray>
 {
     checkUsable();
     syncWithServer();
-    forgetReadAheadBeforeWrite();
+    QList<ReadAheadEntry> rereads = takeReadAheadBeforeWrite();
     QList<Statement> st;
     const bool endRead = m_readTx;
     // The statement commits by itself; the read transaction ends first, in the same round trip.
     if (endRead) st.append({"COMMIT", {}, {}});
     st.append({sql, values, nulls});
-    std::vector<PgResult> r = run(st);
+    std::vector<PgResult> r = run(st, &rereads);
     if (endRead) {
         m_readTx = false;
         forgetCursors(m_readSerial);
@@ -648,6 +666,14 @@ namespace quaro::db {
 
 void Connection::sendReadAhead(QList<ReadAheadEntry> entries)
 {
+    // What was read ahead and not yet taken (nor dropped) is not read again.
+    for (int i = int(entries.size()) - 1; i >= 0; --i)
+        for (const ReadAheadEntry& e : m_readAhead)
+            if (e.batch == entries[i].batch && e.sql == entries[i].sql && e.values == entries[i].values
+                && e.nulls == entries[i].nulls && !e.error) {
+                entries.removeAt(i);
+                break;
+            }
     if (entries.isEmpty()) return;
     checkUsable();
     syncWithServer();
@@ -691,31 +717,33 @@ void Connection::sendReadAhead(QList<ReadAheadEntry> entries)
             if (geracao == m_readAheadGeneration) m_readAhead.clear();
         });
 
+    keepReads(r, int(head.size()), entries, explicitTx);
+}
+
+void Connection::keepReads(std::vector<PgResult>& r, int first, QList<ReadAheadEntry>& entries, bool explicitTx)
+{
     // A failure of the reads' own frame (BEGIN, the savepoint) is raised here; a read's own
     // failure is kept for the open that runs it, where it is raised as it would have been.
     int failed = -1;
-    for (int i = 0; i < int(r.size()); ++i)
-        if (r[size_t(i)] && !ok(r[size_t(i)].get())) { failed = i; break; }
+    bool missing = false;
+    for (int i = 0; i < int(r.size()); ++i) {
+        if (!r[size_t(i)]) { missing = true; continue; }
+        if (!ok(r[size_t(i)].get())) { failed = i; break; }
+    }
     const bool lost = PQstatus(m_conn) != CONNECTION_OK;
-    if (failed < 0 && !lost) {
+    if (failed < 0 && !missing && !lost) {
         for (int k = 0; k < entries.size(); ++k) {
             ReadAheadEntry& e = entries[k];
-            e.result = std::shared_ptr<pg_result>(r[size_t(head.size() + 2 * k + 1)].release(), PgResultDeleter());
+            e.result = std::shared_ptr<pg_result>(r[size_t(first + 2 * k + 1)].release(), PgResultDeleter());
             e.serial = m_serial;
+            forgetReadAhead(e);
         }
-        for (const ReadAheadEntry& e : entries) forgetReadAhead(e);
         m_readAhead += entries;
         return;
     }
-    const int k = failed < 0 ? -1 : (failed - int(head.size())) / 2;
-    const bool ofARead = failed >= int(head.size()) && k < entries.size();
-    std::shared_ptr<DatabaseError> error;
-    if (failed >= 0) {
-        error = std::make_shared<DatabaseError>(DatabaseError::fromResult(r[size_t(failed)].get(), m_conn));
-    } else {
-        error = std::make_shared<DatabaseError>(DatabaseError::fromResult(nullptr, m_conn));
-    }
-    if (error->connectionLost() || lost) {
+    const std::shared_ptr<DatabaseError> error = std::make_shared<DatabaseError>(
+        DatabaseError::fromResult(failed >= 0 ? r[size_t(failed)].get() : nullptr, m_conn));
+    if (error->connectionLost() || lost || failed < 0) {
         resetState();
         forgetCursors(0);
         m_readAhead.clear();
@@ -728,12 +756,13 @@ void Connection::sendReadAhead(QList<ReadAheadEntry> entries)
     } else {
         afterFailure();
     }
-    if (!ofARead) throw *error;
+    const int k = (failed - first) / 2;
+    if (failed < first || k >= entries.size()) throw *error;
     // The reads before the failed one kept their rows (their cursors went with the rollback);
     // the failed one keeps its error; the ones after it were not run.
     for (int i = 0; i < k; ++i) {
         ReadAheadEntry& e = entries[i];
-        e.result = std::shared_ptr<pg_result>(r[size_t(head.size() + 2 * i + 1)].release(), PgResultDeleter());
+        e.result = std::shared_ptr<pg_result>(r[size_t(first + 2 * i + 1)].release(), PgResultDeleter());
         e.cursor.clear();
         forgetReadAhead(e);
         m_readAhead.append(e);
@@ -755,10 +784,19 @@ void Connection::forgetReadAhead(const ReadAheadEntry& novo)
     }
 }
 
-void Connection::forgetReadAheadBeforeWrite()
+QList<Connection::ReadAheadEntry> Connection::takeReadAheadBeforeWrite()
 {
-    for (int i = int(m_readAhead.size()) - 1; i >= 0; --i)
-        if (m_readAhead[i].untilWrite) m_readAhead.removeAt(i);
+    QList<ReadAheadEntry> out;
+    const bool again = inTransaction();
+    for (int i = int(m_readAhead.size()) - 1; i >= 0; --i) {
+        if (!m_readAhead[i].untilWrite) continue;
+        ReadAheadEntry e = m_readAhead.takeAt(i);
+        if (!again || e.error) continue;
+        e.result.reset();
+        e.cursor.clear();
+        out.prepend(e);
+    }
+    return out;
 }
 
 bool Connection::takeReadAhead(const QByteArray& sql, const QList<QByteArray>& values, const QList<bool>& nulls,
@@ -779,11 +817,11 @@ void Connection::sendWriteBatch()
     if (st.isEmpty()) return;
     checkUsable();
     syncWithServer();
-    forgetReadAheadBeforeWrite();
+    QList<ReadAheadEntry> rereads = takeReadAheadBeforeWrite();
     const bool endRead = m_readTx;
     // Each statement commits by itself outside a transaction: the read transaction ends first.
     if (endRead) st.prepend({"COMMIT", {}, {}});
-    run(st);
+    run(st, &rereads);
     if (endRead) {
         m_readTx = false;
         forgetCursors(m_readSerial);

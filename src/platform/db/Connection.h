@@ -148,7 +148,10 @@ private:
     std::vector<PgResult> runReadOnlyInTransaction(QList<Statement> statements, quint64* serial);
     // Runs statements in one round trip, protected by a savepoint inside the host's transaction
     // (a refused statement must not spoil it); after a failure the read transaction is ended.
-    std::vector<PgResult> run(QList<Statement> statements);
+    struct ReadAheadEntry;
+    // rereads: reads read ahead that the statements may change (untilWrite), read again after
+    // them in the same round trip (inside an explicit transaction, under the savepoint quaro_ra).
+    std::vector<PgResult> run(QList<Statement> statements, QList<ReadAheadEntry>* rereads = nullptr);
     std::vector<PgResult> rawPipeline(const QList<Statement>& statements);
     // Sends the statements in one round trip and reads every result: out[i] is statement i's,
     // failed or not; null when the server skipped it after an earlier failure or the session
@@ -176,7 +179,13 @@ private:
     bool takeReadAhead(const QByteArray& sql, const QList<QByteArray>& values, const QList<bool>& nulls, int batch,
                        ReadAheadEntry* out);
     void forgetReadAhead(const ReadAheadEntry& e);
-    void forgetReadAheadBeforeWrite();
+    // A statement that may write is about to run: the reads it may change leave the read-ahead;
+    // inside an explicit transaction they are returned, to be read again after it.
+    QList<ReadAheadEntry> takeReadAheadBeforeWrite();
+    // Keeps the results of reads sent in a round trip: entries[k]'s DECLARE at r[first + 2k]. A
+    // failed read keeps its error (the savepoint quaro_ra rolled back, or the read transaction
+    // ended); a failure of the frame or a lost session is raised.
+    void keepReads(std::vector<PgResult>& r, int first, QList<ReadAheadEntry>& entries, bool explicitTx);
     // Statements queued by a WriteBatch, sent together by its send().
     void sendWriteBatch();
     // Where every statement leaves for the server (through the interceptor when one is set):

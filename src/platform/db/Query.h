@@ -306,7 +306,8 @@ private:
 // they are now, send() declares and reads them all in one round trip (in the read transaction, or
 // in the explicit transaction under a savepoint of their own). A later open() of a dataset with
 // the same statement, parameter values and first batch takes the rows read instead of asking the
-// server; one that differs asks as usual. So a series of reads keeps its order and its code: only
+// server; one that differs asks as usual. A statement already read ahead and not yet taken is not
+// sent again. So a series of reads keeps its order and its code: only
 // the waiting is done once. A read the server refused keeps its error, which the open that runs
 // it raises, as the read itself would have; the reads after it in the round trip were not run and
 // go to the server at their open. What was read and not opened is dropped at the next send(), at
