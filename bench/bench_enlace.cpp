@@ -28,6 +28,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QTableView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -334,9 +336,15 @@ int main(int argc, char** argv)
                     ed.done(QDialog::Rejected);
                 });
                 tela->Q_Parametros->locate(QStringLiteral("CODIGO_EMPRESA"), {1});
+                if (qEnvironmentVariableIsSet("QUARO_BENCH_TRACO") && conta && latencia == 0)
+                    conexao.setStatementInterceptor([&conexao](const QByteArray& sql, int) {
+                        std::printf("  [%llu] %s\n", (unsigned long long)conexao.roundTrips(), sql.left(100).constData());
+                        return sql;
+                    });
                 antes = conexao.roundTrips();
                 t.start();
                 ed.AlteraRegistro(tela->Q_Parametros);
+                conexao.setStatementInterceptor({});
                 ed.removeEventFilter(&p);
                 if (conta) {
                     medidas[latencia][1].ms.push_back(ms);

@@ -174,11 +174,10 @@ private slots:
         QCOMPARE(c.a.valor(QStringLiteral("select count(*) from quaro.job where job = 200000")).toInt(), 1);
         CONFERE("complete save", grava, kGravaCompleto);
 
-        // Opening the editor on the complete record: from the click to the first paint.
+        // Opening the editor on the complete record: from the click to the window shown.
         int abre = -1;
         bool pintado = false;
         {
-            TF_Parametros_Materiais_Detalhe& ed = *c.tela->detalhe();
             const quint64 antes = con.roundTrips();
             altera(*c.tela, 1, [&](TF_Parametros_Materiais_Detalhe& e) {
                 QVERIFY(QTest::qWaitForWindowExposed(&e));
@@ -187,12 +186,11 @@ private slots:
                 QCOMPARE(e.MainTable->state(), Query::State::Edit);
                 QCOMPARE(e.MainTable->fieldByName("MONITORAR_PROCESSA_COMPRA").asInteger(), 1);
             });
-            Q_UNUSED(ed);
         }
         QVERIFY(pintado);
         CONFERE("editor", abre, kAbreEditor);
 
-        // Saving it again, nothing changed but every rule run: as many round trips at most.
+        // Saving it again with one value changed: every rule runs again, no job moves.
         int outra = -1;
         altera(*c.tela, 1, [&](TF_Parametros_Materiais_Detalhe& ed) {
             c.tela->Q_Parametros->fieldByName("TAMANHO_MAXIMO_ANEXO").setAsFloat(9);
@@ -228,11 +226,9 @@ private slots:
         preparaFalhas(c.a.outra.get());
         Falhas falhas(*c.a.conexao);
         mostra(*c.tela);
-        const QString antes = estado(c.a);
         const bool abre = acao == QLatin1String("abre");
         // Counted once: the position of the statement, and that it went with others.
         int k = 0;
-        quint64 idasDaInstrucao = 0;
         altera(*c.tela, 1, [&](TF_Parametros_Materiais_Detalhe& ed) {
             if (!abre) completa(*c.tela->Q_Parametros);
             falhas.conta();
@@ -258,8 +254,6 @@ private slots:
         c.tela = std::make_unique<TF_Parametros_Materiais>();
         mostra(*c.tela);
         const QString inicio = estado(c.a);
-        Q_UNUSED(antes);
-        Q_UNUSED(idasDaInstrucao);
 
         if (abre) {
             falhas.arma(k, TipoFalha::ErroNoServidor);
