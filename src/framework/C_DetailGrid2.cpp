@@ -132,7 +132,7 @@ void TF_DetailGrid2::LePermissoes()
     NO_Delete = p.NO_Delete;
 }
 
-void TF_DetailGrid2::IniciaLeituraDaAbertura(Query* MTable)
+void TF_DetailGrid2::IniciaLeituraDaAbertura(Query* MTable, bool permissoes, bool novo)
 {
     quaro::db::Connection* c = nullptr;
     try {
@@ -141,15 +141,22 @@ void TF_DetailGrid2::IniciaLeituraDaAbertura(Query* MTable)
         // no connection of that name: nothing to share
     }
     m_leituraDaAbertura = std::make_unique<quaro::db::ReadBatch>(c);
+    if (!c || !c->connected()) return;
+    quaro::db::ReadAhead leituras(*c);
+    if (permissoes) leituras.add(*quaro::framework::ConsultaPermissoes());
+    AntecipaLeituras(leituras, novo);
+    leituras.send();
 }
+
+void TF_DetailGrid2::AntecipaLeituras(quaro::db::ReadAhead&, bool) {}
 
 void TF_DetailGrid2::NovoRegistro(Query* MTable)
 {
-    IniciaLeituraDaAbertura(MTable);
+    MainTable = MTable;
+    IniciaLeituraDaAbertura(MTable, true, true);
     const auto fim = qScopeGuard([this] { m_leituraDaAbertura.reset(); });
     LePermissoes();
     DevolveEstados();
-    MainTable = MTable;
     SaveObjectsNow = false;
     m_modo = Modo::Insercao;
     NovoOuDesfaz();
@@ -172,7 +179,7 @@ void TF_DetailGrid2::NovoOuDesfaz()
 void TF_DetailGrid2::AlteraRegistro(Query* MTable)
 {
     MainTable = MTable;
-    IniciaLeituraDaAbertura(MTable);
+    IniciaLeituraDaAbertura(MTable, true, false);
     const auto fim = qScopeGuard([this] { m_leituraDaAbertura.reset(); });
     LePermissoes();
     DevolveEstados();
@@ -187,7 +194,7 @@ void TF_DetailGrid2::AlteraRegistro(Query* MTable)
 void TF_DetailGrid2::ConsultaRegistro(Query* MTable)
 {
     MainTable = MTable;
-    IniciaLeituraDaAbertura(MTable);
+    IniciaLeituraDaAbertura(MTable, false, false);
     const auto fim = qScopeGuard([this] { m_leituraDaAbertura.reset(); });
     DevolveEstados();
     SaveObjectsNow = false;

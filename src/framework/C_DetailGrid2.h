@@ -36,7 +36,7 @@ class QAction;
 class QMenu;
 class QToolButton;
 
-namespace quaro::db { class Query; class ReadBatch; }
+namespace quaro::db { class Query; class ReadBatch; class ReadAhead; }
 
 // The saved state of one component while the view-only lock is in force.
 struct TSavedObject {
@@ -126,6 +126,11 @@ protected:
     void GuardaEstadoDaAbertura();
     // The fields that find the row again after it was read anew (default: the first field).
     virtual QStringList CamposChave() const;
+    // The reads of an opening that do not depend on one another, added to be sent in one round
+    // trip before the opening runs them one by one (each then takes its rows from there): a
+    // derived form adds its datasets as it will open them, for a new record (novo) or for the
+    // current row of MainTable. Nothing by default.
+    virtual void AntecipaLeituras(quaro::db::ReadAhead& leituras, bool novo);
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -149,7 +154,9 @@ private:
     void retranslate_TF_DetailGrid2();
     // From the permission read to the end of the show handler the opening's datasets share one
     // read transaction (one COMMIT at the end instead of one per dataset).
-    void IniciaLeituraDaAbertura(quaro::db::Query* MTable);
+    // The permission read (when the opening reads them) and the derived form's reads go ahead
+    // together in one round trip.
+    void IniciaLeituraDaAbertura(quaro::db::Query* MTable, bool permissoes, bool novo);
 
     std::unique_ptr<quaro::db::ReadBatch> m_leituraDaAbertura;
     QList<TSavedObject> m_saved;

@@ -5,6 +5,8 @@
 #include "framework/FiltroGlobalIntf.h"
 #include "framework/ListagemIntf.h"
 #include "framework/Permissoes.h"
+
+#include <optional>
 #include "platform/db/Query.h"
 #include "platform/db/SqlComposicao.h"
 #include "platform/db/Values.h"
@@ -238,6 +240,23 @@ void TF_EntryGrid2::FormShow()
 {
     if (!MainTableFiltro) SetMaintableFiltro(MainTable);
     if (MainTableFiltro) SQL_INICIAL_Filtro = TextoSQL(MainTableFiltro->sql());
+
+    // The permission read and the list's first rows go to the server together, in one read
+    // transaction that one COMMIT ends (unless the list has more rows to read).
+    quaro::db::Connection* conexao = nullptr;
+    try {
+        if (MainTable) conexao = MainTable->connection();
+    } catch (const quaro::db::DatabaseError&) {
+        // no connection of that name: the reads below say so
+    }
+    std::optional<quaro::db::ReadBatch> serie;
+    if (conexao && conexao->connected()) {
+        serie.emplace(conexao);
+        quaro::db::ReadAhead leituras(*conexao);
+        leituras.add(*ConsultaPermissoes());
+        if (!MainTable->active()) leituras.add(*MainTable);
+        leituras.send();
+    }
 
     const TPermissoes p = LePermissoes();
     NO_Insert = p.NO_Insert;

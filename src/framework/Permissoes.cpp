@@ -4,13 +4,20 @@
 
 namespace quaro::framework {
 
-TPermissoes LePermissoes()
+std::unique_ptr<quaro::db::Query> ConsultaPermissoes()
 {
-    quaro::db::Query q;
-    q.setDatabaseName(QStringLiteral("Data_Base"));
-    q.setSql(QStringList{QStringLiteral(
+    auto q = std::make_unique<quaro::db::Query>();
+    q->setDatabaseName(QStringLiteral("Data_Base"));
+    q->setSql(QStringList{QStringLiteral(
         "SELECT NVL(quaro.pkg_quaro_get_no_insert(),0) NO_INSERT, NVL(quaro.pkg_quaro_get_no_update(),0) NO_UPDATE, "
         "NVL(quaro.pkg_quaro_get_no_delete(),0) NO_DELETE from DUAL")});
+    return q;
+}
+
+TPermissoes LePermissoes()
+{
+    const std::unique_ptr<quaro::db::Query> consulta = ConsultaPermissoes();
+    quaro::db::Query& q = *consulta;
     q.open();
     TPermissoes p;
     p.NO_Insert = q.fieldByName(QStringLiteral("NO_INSERT")).asInteger() == 1;

@@ -2,6 +2,10 @@
 // The user's insert / update / delete permissions on the current screen, as the server's
 // permission functions answer them (1 = forbidden; anything else, null included, = allowed).
 // Read by the record list form on show and by the record detail form at each opening.
+#include "platform/db/Query.h"
+
+#include <memory>
+
 namespace quaro::framework {
 
 struct TPermissoes {
@@ -12,5 +16,7 @@ struct TPermissoes {
 
 // One query on "Data_Base"; database errors reach the caller.
 TPermissoes LePermissoes();
+// Its statement, not yet open (for reading it together with others).
+std::unique_ptr<quaro::db::Query> ConsultaPermissoes();
 
 } // namespace quaro::framework

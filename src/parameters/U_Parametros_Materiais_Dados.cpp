@@ -782,11 +782,69 @@ void TParametros_Materiais_Dados::RelerRegistros(const QList<double>& empresas)
 // Jobs
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+std::unique_ptr<Query> consultaTravaJobs(Connection& conexao)
+{
+    return novaQuery(conexao, {QStringLiteral("SELECT QUARO.PKG_NOTIFICACAO_TRAVA_JOBS()")});
+}
+std::unique_ptr<Query> consultaMaiorJob(Connection& conexao)
+{
+    return novaQuery(conexao, {QStringLiteral("  SELECT max(JOB) maior_job         FROM DBA_JOBS    ")});
+}
+std::unique_ptr<Query> consultaJobExiste(Connection& conexao, double job)
+{
+    auto Q = novaQuery(conexao, {QStringLiteral("  SELECT 1 QTDE          FROM DBA_JOBS       WHERE JOB = :JOB")});
+    Q->paramByName(QStringLiteral("JOB")).setAsFloat(job);
+    return Q;
+}
+std::unique_ptr<Query> consultaJobReserva(Connection& conexao)
+{
+    return novaQuery(conexao, {QStringLiteral("  SELECT JOB JOB                        FROM DBA_JOBS ,"),
+                               QStringLiteral("                          QUARO_MAT.PARAMETRO_MATERIAIS P        "
+                                              "WHERE JOB =   P.NUMERO_JOB_RESERVA ")});
+}
+} // namespace
+
 void TParametros_Materiais_Dados::TravaJobs(Connection& conexao)
 {
     if (m_jobsTravados) return;
-    novaQuery(conexao, {QStringLiteral("SELECT QUARO.PKG_NOTIFICACAO_TRAVA_JOBS()")})->execSQL();
+    // Read (not run) so that it can go ahead with the save's other reads (AntecipaLeituras).
+    auto Q = consultaTravaJobs(conexao);
+    Q->open();
+    Q->close();
     m_jobsTravados = true;
+}
+
+void TParametros_Materiais_Dados::AntecipaLeituras(Query& DataSet, quaro::db::ReadAhead& leituras)
+{
+    Connection* c = DataSet.connection();
+    if (!c) return;
+    Connection& conexao = *c;
+    // The lock first, as the routines take it before they read the queue.
+    if (!m_jobsTravados) leituras.add(*consultaTravaJobs(conexao));
+    // The delivery job: whether the stored one exists, or the number a new one takes.
+    if (DataSet.state() == Query::State::Edit || DataSet.state() == Query::State::Insert) {
+        const Field& numero = DataSet.fieldByName(QStringLiteral("NUMERO_JOB_PRAZO_ENTREGA"));
+        const QVariant n = DataSet.state() == Query::State::Edit && numero.differsFromStored() ? numero.oldValue()
+                                                                                               : numero.value();
+        if (!n.isNull()) leituras.add(*consultaJobExiste(conexao, n.toDouble()), true);
+        else leituras.add(*consultaMaiorJob(conexao), true);
+    }
+    leituras.add(*ConsultaDataHoraServidor());
+    leituras.add(*ConsultaDataHoraServidor());
+    // The reservation job: the other reserving companies and the job they share.
+    Q_ValidaJob->close();
+    Q_ValidaJob->setConnection(&conexao);
+    Q_ValidaJob->paramByName(QStringLiteral("CODIGO_EMPRESA"))
+        .setAsFloat(DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+    Q_ValidaJob->paramByName(QStringLiteral("TIPO")).setAsString(QStringLiteral("R"));
+    leituras.add(*Q_ValidaJob);
+    leituras.add(*consultaJobReserva(conexao), true);
+    // The number a new reservation job takes: read again after each job written before it.
+    leituras.add(*consultaMaiorJob(conexao), true);
+    // The monitoring job, checked after the post: the routines above create and drop only jobs
+    // numbered from the queue's largest up, never the monitoring job's own number.
+    leituras.add(*consultaJobExiste(conexao, JobMonitoramento));
 }
 
 void TParametros_Materiais_Dados::ReapontaJobReserva(Connection& conexao, double empresa, double antigo, double novo)
@@ -809,15 +867,14 @@ void TParametros_Materiais_Dados::ReapontaJobReserva(Connection& conexao, double
 
 double TParametros_Materiais_Dados::MaiorJob(Connection& conexao)
 {
-    auto Q = novaQuery(conexao, {QStringLiteral("  SELECT max(JOB) maior_job         FROM DBA_JOBS    ")});
+    auto Q = consultaMaiorJob(conexao);
     Q->open();
     return Q->fieldByName(QStringLiteral("maior_job")).asFloat();
 }
 
 bool TParametros_Materiais_Dados::JobExiste(Connection& conexao, double job)
 {
-    auto Q = novaQuery(conexao, {QStringLiteral("  SELECT 1 QTDE          FROM DBA_JOBS       WHERE JOB = :JOB")});
-    Q->paramByName(QStringLiteral("JOB")).setAsFloat(job);
+    auto Q = consultaJobExiste(conexao, job);
     Q->open();
     return !Q->isEmpty();
 }
@@ -949,13 +1006,18 @@ void TParametros_Materiais_Dados::AtualizaJobReserva(Query& DataSet)
     const auto arred = [](double v) { return std::round(v * 10000.0) / 10000.0; };
     const bool alterado = arred(HR) != arred(H0);
 
-    // The reservation job of any company.
+    // The reservation job of any company, and the queue's largest number, in one round trip
+    // (the number is read again when a job is dropped before it is used).
+    {
+        quaro::db::ReadAhead leituras(conexao);
+        leituras.add(*consultaJobReserva(conexao), true);
+        leituras.add(*consultaMaiorJob(conexao), true);
+        leituras.send();
+    }
     bool FOUND = false;
     double J = 0;
     {
-        auto Q = novaQuery(conexao, {QStringLiteral("  SELECT JOB JOB                        FROM DBA_JOBS ,"),
-                                     QStringLiteral("                          QUARO_MAT.PARAMETRO_MATERIAIS P        "
-                                                    "WHERE JOB =   P.NUMERO_JOB_RESERVA ")});
+        auto Q = consultaJobReserva(conexao);
         Q->open();
         FOUND = !Q->isEmpty();
         if (FOUND) J = Q->fieldByName(QStringLiteral("JOB")).asFloat();

@@ -81,6 +81,9 @@ public:
     // Takes, once per save or delete, the server's lock that serializes the job decisions of
     // every session (quaro.pkg_notificacao_trava_jobs): held until the transaction ends.
     void TravaJobs(quaro::db::Connection& conexao);
+    // The job routines' reads that come before their first write (the lock first), and the
+    // monitoring check's, added to the save's reads sent ahead (the rules' lookups).
+    void AntecipaLeituras(quaro::db::Query& DataSet, quaro::db::ReadAhead& leituras);
 
 private:
     // The shared reservation job `antigo` was dropped (and `novo` created, 0 = none): the other

@@ -66,12 +66,17 @@ quaro::ui::DataSource* novaFonte(QObject* dono, const char* nome, Query* q)
     return ds;
 }
 
-void reabre(Query* q, const char* parametro, const QVariant& valor)
+void defineParametro(Query* q, const char* parametro, const QVariant& valor)
 {
-    q->close();
     quaro::db::Param& p = q->paramByName(QString::fromLatin1(parametro));
     p.setValue(valor);
     p.setDataType(DataType::Float);
+}
+
+void reabre(Query* q, const char* parametro, const QVariant& valor)
+{
+    q->close();
+    defineParametro(q, parametro, valor);
     q->open();
 }
 
@@ -448,6 +453,33 @@ QVariant TF_Parametros_Materiais_Detalhe::ChaveEmpresa() const
 }
 
 // --- opening -------------------------------------------------------------------------------------
+
+// What FormShow reads, with the values it will read them with: the company the record has (a new
+// record chooses its own, so its lists are read for no company) and the record's id.
+void TF_Parametros_Materiais_Detalhe::AntecipaLeituras(quaro::db::ReadAhead& leituras, bool novo)
+{
+    Query* Parametros = DS_Parametros ? DS_Parametros->dataSet() : MainTable.data();
+    if (!Parametros || !Parametros->active()) return;
+    // The company box shows the record's company once the editor is shown; before that it may
+    // not follow the list's row yet.
+    const QVariant codigo = Parametros->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value();
+    const QVariant empresa = novo || codigo.isNull() ? QVariant(-1) : codigo;
+    const QVariant id = novo ? QVariant() : Parametros->fieldByName(QStringLiteral("ID_PARAMETRO_MATERIAIS")).value();
+    leituras.add(*Q_Empresa);
+    defineParametro(Q_Participantes, "ID_PARAMETRO_MATERIAIS", id);
+    leituras.add(*Q_Participantes);
+    defineParametro(Q_Compras_Usuarios, "codigo_empresa", empresa);
+    leituras.add(*Q_Compras_Usuarios);
+    if (!qryTipoLigacao->active()) leituras.add(*qryTipoLigacao);
+    if (!qryGrupoTensao->active()) leituras.add(*qryGrupoTensao);
+    defineParametro(Q_MateriaisBRC, "codigo_empresa", empresa);
+    leituras.add(*Q_MateriaisBRC);
+    leituras.add(*Q_CONFIG_QUARO);
+    leituras.add(*ConsultaValorConfig(QStringLiteral("plano_contas_unificado")));
+    leituras.add(*Q_TipoCodBarras);
+    defineParametro(Q_MaterialSaidaCodBarras, "codigo_empresa", empresa);
+    leituras.add(*Q_MaterialSaidaCodBarras);
+}
 
 void TF_Parametros_Materiais_Detalhe::FormShow()
 {

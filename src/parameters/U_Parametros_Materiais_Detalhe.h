@@ -225,6 +225,7 @@ public:
 
 protected:
     void FormShow() override;
+    void AntecipaLeituras(quaro::db::ReadAhead& leituras, bool novo) override;
     void B_GravaClick() override;
     QStringList CamposChave() const override;
     void changeEvent(QEvent* event) override;

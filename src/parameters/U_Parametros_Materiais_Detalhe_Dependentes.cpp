@@ -485,10 +485,21 @@ void reabreLista(Query* q)
 void TF_Parametros_Materiais_Detalhe::AtualizaDevolucaoFinanceiraDefault(const QVariant& Default, const QVariant& DefaultMP)
 {
     auto* d = Devolucao.get();
-    ExcluiClausulaIn(kChaveDevolucao);
-    for (const OpcaoDevolucao& o : kOpcoes)
-        if ((d->*o.caixa)->isChecked()) InsereClausulaIn(kChaveDevolucao, QString::fromLatin1(o.codigo));
-    InsereClausulaIn(kChaveDevolucao, QStringLiteral("SD"));
+    {
+        // The allowed list is written in one round trip; the two lists that read it in another.
+        quaro::db::Connection& conexao = *Q_DevolucaoFinanceiraDefault->connection();
+        if (!conexao.connected()) conexao.open();
+        quaro::db::WriteBatch escrita(conexao);
+        ExcluiClausulaIn(kChaveDevolucao);
+        for (const OpcaoDevolucao& o : kOpcoes)
+            if ((d->*o.caixa)->isChecked()) InsereClausulaIn(kChaveDevolucao, QString::fromLatin1(o.codigo));
+        InsereClausulaIn(kChaveDevolucao, QStringLiteral("SD"));
+        escrita.send();
+        quaro::db::ReadAhead leituras(conexao);
+        leituras.add(*Q_DevolucaoFinanceiraDefault);
+        leituras.add(*Q_DevolucaoFinanceiraDefaultMP);
+        leituras.send();
+    }
     reabreLista(Q_DevolucaoFinanceiraDefault);
     reabreLista(Q_DevolucaoFinanceiraDefaultMP);
 

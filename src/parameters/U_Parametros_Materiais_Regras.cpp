@@ -260,13 +260,20 @@ Resultado autoTextoFollowUp(Contexto& c)
 }
 
 // Query A.
-Resultado saidaBalanco(Contexto& c)
+std::unique_ptr<Query> consultaSaidaBalanco(const Contexto& c)
 {
-    if (c.vazio("SAIDA_BALANCO")) return {};
+    if (c.vazio("SAIDA_BALANCO")) return nullptr;
     auto q = c.consulta({QStringLiteral(" select 1 saida "), QStringLiteral("   from quaro_mat.tipo_movimentacao "),
                          QStringLiteral("  where codigo_tipo_movimentacao = :codigo_tipo_movimentacao "),
                          QStringLiteral("    and operacao = 'S'")});
     q->paramByName(QStringLiteral("codigo_tipo_movimentacao")).setAsFloat(c.numero("SAIDA_BALANCO"));
+    return q;
+}
+
+Resultado saidaBalanco(Contexto& c)
+{
+    auto q = consultaSaidaBalanco(c);
+    if (!q) return {};
     q->open();
     if (!q->isEmpty() && q->fieldByName(QStringLiteral("saida")).asFloat() != 0) return {};
     return recusa(Tipo::Atencao,
@@ -274,12 +281,19 @@ Resultado saidaBalanco(Contexto& c)
 }
 
 // Query B.
-Resultado categoriaSaida(Contexto& c)
+std::unique_ptr<Query> consultaCategoriaSaida(const Contexto& c)
 {
-    if (c.vazio("SEQUENCIAL_CATEGORIA_DEV")) return {};
+    if (c.vazio("SEQUENCIAL_CATEGORIA_DEV")) return nullptr;
     auto q = c.consulta({QStringLiteral("SELECT CP.SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO FROM QUARO_VEN.CATEGORIA_PEDIDO CP "
                                         "WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO")});
     q->paramByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).setAsFloat(c.numero("SEQUENCIAL_CATEGORIA_DEV"));
+    return q;
+}
+
+Resultado categoriaSaida(Contexto& c)
+{
+    auto q = consultaCategoriaSaida(c);
+    if (!q) return {};
     q->open();
     if (q->isEmpty()) {
         c.campo("DESCRICAO_CATEGORIA_DEV").clear();
@@ -290,12 +304,19 @@ Resultado categoriaSaida(Contexto& c)
 }
 
 // Query C.
-Resultado agenteDevolucao(Contexto& c)
+std::unique_ptr<Query> consultaAgenteDevolucao(const Contexto& c)
 {
-    if (c.vazio("CODIGO_REPRESENTANTE_DEV")) return {};
+    if (c.vazio("CODIGO_REPRESENTANTE_DEV")) return nullptr;
     auto q = c.consulta({QStringLiteral("SELECT RP.CODIGO_REPRESENTANTE, RP.RAZAO_SOCIAL FROM QUARO_FIN.REPRESENTANTE RP "
                                         "WHERE RP.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE")});
     q->paramByName(QStringLiteral("CODIGO_REPRESENTANTE")).setAsFloat(c.numero("CODIGO_REPRESENTANTE_DEV"));
+    return q;
+}
+
+Resultado agenteDevolucao(Contexto& c)
+{
+    auto q = consultaAgenteDevolucao(c);
+    if (!q) return {};
     q->open();
     if (q->isEmpty()) {
         c.campo("RAZAO_SOCIAL_AGENTE").clear();
@@ -306,13 +327,20 @@ Resultado agenteDevolucao(Contexto& c)
 }
 
 // Query D.
-Resultado tabelaPrecoDevolucao(Contexto& c)
+std::unique_ptr<Query> consultaTabelaPrecoDevolucao(const Contexto& c)
 {
-    if (c.vazio("NUMERO_TABELA_DEV")) return {};
+    if (c.vazio("NUMERO_TABELA_DEV")) return nullptr;
     auto q = c.consulta({QStringLiteral("SELECT TP.SEQUENCIAL_TABELA_PRECO, TP.NUMERO_TABELA, TP.DESCRICAO"),
                          QStringLiteral("  FROM QUARO_VEN.TABELA_PRECO TP "),
                          QStringLiteral(" WHERE TP.NUMERO_TABELA = :NUMERO_TABELA")});
     q->paramByName(QStringLiteral("NUMERO_TABELA")).setAsFloat(c.numero("NUMERO_TABELA_DEV"));
+    return q;
+}
+
+Resultado tabelaPrecoDevolucao(Contexto& c)
+{
+    auto q = consultaTabelaPrecoDevolucao(c);
+    if (!q) return {};
     q->open();
     if (q->isEmpty()) {
         c.campo("DESC_TABELA_DEV").clear();
@@ -325,13 +353,20 @@ Resultado tabelaPrecoDevolucao(Contexto& c)
 }
 
 // Query E (the code goes as text).
-Resultado condicaoPagamentoDevolucao(Contexto& c)
+std::unique_ptr<Query> consultaCondicaoPagamentoDevolucao(const Contexto& c)
 {
-    if (c.vazio("CODIGO_CONDICAO_PAGTO_DEV")) return {};
+    if (c.vazio("CODIGO_CONDICAO_PAGTO_DEV")) return nullptr;
     auto q = c.consulta({QStringLiteral("SELECT CP.CODIGO_CONDICAO_PAGAMENTO, CP.SEQUENCIAL_CONDICAO_PAGAMENTO, CP.DESCRICAO "),
                          QStringLiteral("  FROM QUARO_VEN.CONDICAO_PAGAMENTO CP "),
                          QStringLiteral(" WHERE CP.CODIGO_CONDICAO_PAGAMENTO = :CODIGO_CONDICAO_PAGAMENTO")});
     q->paramByName(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO")).setAsString(c.texto("CODIGO_CONDICAO_PAGTO_DEV"));
+    return q;
+}
+
+Resultado condicaoPagamentoDevolucao(Contexto& c)
+{
+    auto q = consultaCondicaoPagamentoDevolucao(c);
+    if (!q) return {};
     q->open();
     if (q->isEmpty()) {
         c.campo("SEQUENCIAL_CONDICAO_PAGTO_DEV").clear();
@@ -345,13 +380,20 @@ Resultado condicaoPagamentoDevolucao(Contexto& c)
 }
 
 // Query F.
-Resultado especieCobrancaDevolucao(Contexto& c)
+std::unique_ptr<Query> consultaEspecieCobrancaDevolucao(const Contexto& c)
 {
-    if (c.vazio("ID_ESPECIE_COBRANCA_DEV")) return {};
+    if (c.vazio("ID_ESPECIE_COBRANCA_DEV")) return nullptr;
     auto q = c.consulta({QStringLiteral("SELECT EC.ID_ESPECIE_COBRANCA, EC.DESCRICAO "),
                          QStringLiteral("  FROM QUARO_FIN.ESPECIE_COBRANCA EC "),
                          QStringLiteral(" WHERE EC.ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA")});
     q->paramByName(QStringLiteral("ID_ESPECIE_COBRANCA")).setAsFloat(c.numero("ID_ESPECIE_COBRANCA_DEV"));
+    return q;
+}
+
+Resultado especieCobrancaDevolucao(Contexto& c)
+{
+    auto q = consultaEspecieCobrancaDevolucao(c);
+    if (!q) return {};
     q->open();
     if (q->isEmpty()) {
         c.campo("DESC_ESPECIE_COBRANCA_DEV").clear();
@@ -362,14 +404,21 @@ Resultado especieCobrancaDevolucao(Contexto& c)
 }
 
 // Query G: a type that does not exist passes unchanged.
-Resultado tipoNotaReferenciada(Contexto& c)
+std::unique_ptr<Query> consultaTipoNotaReferenciada(const Contexto& c)
 {
-    if (c.vazio("TIPO_MOV_NOTA_REFERENCIADA")) return {};
+    if (c.vazio("TIPO_MOV_NOTA_REFERENCIADA")) return nullptr;
     auto q = c.consulta({QStringLiteral("Select /*PRG #4773*/ es.Incide_valor_custo, tm.operacao, tm.Descricao, tm.classificacao "
                                         "from quaro_mat.tipo_movimentacao tm, quaro_mat.especie es "),
                          QStringLiteral(" Where es.codigo_especie = tm.codigo_especie "),
                          QStringLiteral(" And tm.codigo_tipo_movimentacao = :codigo_tipo_movimentacao ")});
     q->paramByName(QStringLiteral("codigo_tipo_movimentacao")).setAsInteger(c.inteiro("TIPO_MOV_NOTA_REFERENCIADA"));
+    return q;
+}
+
+Resultado tipoNotaReferenciada(Contexto& c)
+{
+    auto q = consultaTipoNotaReferenciada(c);
+    if (!q) return {};
     q->open();
     if (q->isEmpty()) return {};
     if (q->fieldByName(QStringLiteral("Incide_valor_custo")).asString() != QLatin1String("1")
@@ -484,13 +533,20 @@ Resultado valorTolerancia(Contexto& c)
 // the editor's lookups). An entity that does not exist counts as inactive.
 enum class Entidade { Ativa, Inativa, Inexistente };
 
-Entidade entidadeDe(const Contexto& c, const QString& tabela, const QString& chave, const char* coluna)
+std::unique_ptr<Query> consultaEntidade(const Contexto& c, const QString& tabela, const QString& chave,
+                                        const char* coluna)
 {
     auto q = c.consulta({QStringLiteral("SELECT E.ATIVA "),
                          QStringLiteral("  FROM ") + tabela + QStringLiteral(" T "),
                          QStringLiteral("  LEFT JOIN QUARO_VEN.ENTIDADE E ON E.ID_ENTIDADE = T.ID_ENTIDADE "),
                          QStringLiteral(" WHERE T.") + chave + QStringLiteral(" = :CODIGO")});
     q->paramByName(QStringLiteral("CODIGO")).setAsFloat(c.numero(coluna));
+    return q;
+}
+
+Entidade entidadeDe(const Contexto& c, const QString& tabela, const QString& chave, const char* coluna)
+{
+    auto q = consultaEntidade(c, tabela, chave, coluna);
     q->open();
     if (q->isEmpty()) return Entidade::Inexistente;
     return q->fieldByName(QStringLiteral("ATIVA")).asInteger() == 0 ? Entidade::Inativa : Entidade::Ativa;
@@ -700,12 +756,18 @@ Resultado semWorkflowSemMotivos(Contexto& c)
 }
 
 // Query J.
-bool motivoBloqueioAtivo(const Contexto& c, const char* coluna)
+std::unique_ptr<Query> consultaMotivoBloqueio(const Contexto& c, const char* coluna)
 {
     auto q = c.consulta({QStringLiteral("SELECT 1 "), QStringLiteral("  FROM QUARO_MAT.MOTIVO_BLOQUEIO_MATERIAL "),
                          QStringLiteral(" WHERE ID_MOTIVO_BLOQUEIO_MATERIAL = :ID_MOTIVO_BLOQUEIO_MATERIAL"),
                          QStringLiteral("   AND ATIVO = 1"), QStringLiteral("   AND TIPO = 'B' ")});
     q->paramByName(QStringLiteral("ID_MOTIVO_BLOQUEIO_MATERIAL")).setAsFloat(c.numero(coluna));
+    return q;
+}
+
+bool motivoBloqueioAtivo(const Contexto& c, const char* coluna)
+{
+    auto q = consultaMotivoBloqueio(c, coluna);
     q->open();
     return !q->isEmpty();
 }
@@ -795,9 +857,9 @@ Resultado objetoCustoDifalPelaNota(Contexto& c)
 }
 
 // Query K: the account of the record's company (or of a branch of it) with that number.
-Resultado objetoCustoDifal(Contexto& c)
+std::unique_ptr<Query> consultaContaDifal(const Contexto& c)
 {
-    if (!tituloDifal(c) || impostoPelaNota(c)) return {};
+    if (!tituloDifal(c) || impostoPelaNota(c)) return nullptr;
     auto q = c.consulta({QStringLiteral("SELECT POSSUI_CENTRO_CUSTO, CODIGO_CONTA_CONTABIL    "),
                          QStringLiteral("  FROM QUARO_FIS.CONTA_CONTABIL CC "),
                          QStringLiteral("  WHERE CC.ATIVA = 1 "),
@@ -810,6 +872,13 @@ Resultado objetoCustoDifal(Contexto& c)
                          QStringLiteral("    AND CC.CONTA = :CONTA ")});
     q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(c.codigoEmpresaLista());
     q->paramByName(QStringLiteral("CONTA")).setAsFloat(c.numero("CODIGO_CONTA_CONTABIL_DIFAL"));
+    return q;
+}
+
+Resultado objetoCustoDifal(Contexto& c)
+{
+    auto q = consultaContaDifal(c);
+    if (!q) return {};
     q->open();
     if (q->isEmpty() || q->fieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).asInteger() != 1) return {};
     if (c.inteiro("CODIGO_OBJETO_CUSTO_DIFAL") != 0
@@ -920,8 +989,51 @@ const std::vector<Regra>& Regras()
     return regras;
 }
 
+namespace {
+
+// The rules' lookups, as each rule will run it on the row as it stands before the rules: a rule
+// that changes what a later lookup reads makes that lookup ask the server itself. The master
+// data they read is not written by the save, so reading it first changes no answer.
+void antecipaConsultas(Contexto& c, quaro::db::ReadAhead& leituras)
+{
+    const auto soma = [&leituras](const std::unique_ptr<Query>& q) { if (q) leituras.add(*q); };
+    if (!c.texto("ID_LAYOUT_ETQ_MATERIAL").isEmpty()) soma(ConsultaLayoutAtivo(c.numero("ID_LAYOUT_ETQ_MATERIAL")));
+    if (!c.vazio("CODIGO_BAIXA_DEVOLUCAO"))
+        soma(ConsultaBuscaCampo(QStringLiteral("QUARO_FIN.TIPO_BAIXA"), QStringLiteral("DESCRICAO"),
+                                QStringLiteral("CODIGO_TIPO_BAIXA"), c.campo("CODIGO_BAIXA_DEVOLUCAO").value()));
+    soma(consultaSaidaBalanco(c));
+    soma(consultaCategoriaSaida(c));
+    soma(consultaAgenteDevolucao(c));
+    soma(consultaTabelaPrecoDevolucao(c));
+    soma(consultaCondicaoPagamentoDevolucao(c));
+    soma(consultaEspecieCobrancaDevolucao(c));
+    soma(consultaTipoNotaReferenciada(c));
+    for (const char* coluna : {"CODIGO_REPRESENTANTE_TIT", "CODIGO_REPRESENTANTE_DEV"})
+        if (!c.vazio(coluna) && c.numero(coluna) != 0)
+            soma(consultaEntidade(c, QStringLiteral("QUARO_FIN.REPRESENTANTE"), QStringLiteral("CODIGO_REPRESENTANTE"), coluna));
+    if (!c.vazio("USUARIO_SOLICITACAO_AUTOMATICA") && c.numero("USUARIO_SOLICITACAO_AUTOMATICA") != 0)
+        soma(consultaEntidade(c, QStringLiteral("QUARO_RH.FUNCIONARIO"), QStringLiteral("CODIGO_FUNCIONARIO"),
+                              "USUARIO_SOLICITACAO_AUTOMATICA"));
+    if (workflow(c)) {
+        soma(consultaMotivoBloqueio(c, "ID_MOTIVO_INATIVAR_INCLUSAO"));
+        soma(consultaMotivoBloqueio(c, "ID_MOTIVO_INATIVAR_ALTERACAO"));
+    }
+    soma(consultaContaDifal(c));
+}
+
+} // namespace
+
 std::optional<RecusaDaRegra> Avalia(Contexto& contexto)
 {
+    // The lookups go to the server together, with what the job routines read first (they may
+    // add their own), in one round trip; then the rules run in their order, each reading its
+    // answer as it comes to it, and the first refusal is the one returned.
+    if (quaro::db::Connection* conexao = contexto.registro.connection(); conexao && conexao->connected()) {
+        quaro::db::ReadAhead leituras(*conexao);
+        antecipaConsultas(contexto, leituras);
+        if (contexto.dados) contexto.dados->AntecipaLeituras(contexto.registro, leituras);
+        leituras.send();
+    }
     for (const Regra& r : Regras())
         if (Resultado res = r.aplica(contexto)) return RecusaDaRegra{r.numero, r.nome, std::move(*res)};
     return std::nullopt;

@@ -78,9 +78,11 @@ QString GetUsuario()
     return Q->fieldByName(QStringLiteral("USER")).asString();
 }
 
+std::unique_ptr<Query> ConsultaDataHoraServidor() { return novaQuery({QStringLiteral("SELECT sysdate() \"Data\" FROM DUAL")}); }
+
 QDateTime GetDataHoraServidor()
 {
-    auto Q = novaQuery({QStringLiteral("SELECT sysdate() \"Data\" FROM DUAL")});
+    auto Q = ConsultaDataHoraServidor();
     Q->open();
     return Q->fieldByName(QStringLiteral("Data")).asDateTime();
 }
@@ -107,14 +109,21 @@ double GetProximoSequencial(const QString& sequence)
     }
 }
 
-QVariant BuscaCampo(const QString& tabela, const QString& campo, const QString& campo_chave,
-                    const QVariant& valor_chave, const QString& condicao_extra)
+std::unique_ptr<Query> ConsultaBuscaCampo(const QString& tabela, const QString& campo, const QString& campo_chave,
+                                          const QVariant& valor_chave, const QString& condicao_extra)
 {
     QStringList sql{QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM ") + tabela + QStringLiteral(" WHERE ")
                     + campo_chave + QStringLiteral(" = :1")};
     if (!condicao_extra.isEmpty()) sql << QStringLiteral("AND (") + condicao_extra + QStringLiteral(")");
     auto Q = novaQuery(sql);
     Q->paramByName(QStringLiteral("1")).setAsString(textoDe(valor_chave));
+    return Q;
+}
+
+QVariant BuscaCampo(const QString& tabela, const QString& campo, const QString& campo_chave,
+                    const QVariant& valor_chave, const QString& condicao_extra)
+{
+    auto Q = ConsultaBuscaCampo(tabela, campo, campo_chave, valor_chave, condicao_extra);
     Q->open();
     if (Q->isEmpty()) return {};
     return Q->fields(0).value();
@@ -138,18 +147,29 @@ std::optional<Params> BuscaCampos(const QString& tabela, const QString& campos, 
     return out;
 }
 
+std::unique_ptr<Query> ConsultaValorConfig(const QString& campo)
+{
+    return novaQuery({QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM QUARO.CONFIG_QUARO")});
+}
+
 QVariant GetValorConfig(const QString& campo)
 {
-    auto Q = novaQuery({QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM QUARO.CONFIG_QUARO")});
+    auto Q = ConsultaValorConfig(campo);
     Q->open();
     if (Q->isEmpty()) return {};
     return Q->fields(0).value();
 }
 
-double LayoutAtivo(double id_layout_exp)
+std::unique_ptr<Query> ConsultaLayoutAtivo(double id_layout_exp)
 {
     auto Q = novaQuery({QStringLiteral("SELECT ativo FROM quaro_ven.layout_exp WHERE id_layout_exp = :id_layout_exp")});
     Q->paramByName(QStringLiteral("id_layout_exp")).setAsFloat(id_layout_exp);
+    return Q;
+}
+
+double LayoutAtivo(double id_layout_exp)
+{
+    auto Q = ConsultaLayoutAtivo(id_layout_exp);
     Q->open();
     if (Q->isEmpty()) return 0;
     return Q->fieldByName(QStringLiteral("ativo")).asFloat();

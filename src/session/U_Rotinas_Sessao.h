@@ -33,4 +33,14 @@ int EntidadeAtiva(double id_entidade);
 void ExcluiClausulaIn(int chave);
 void InsereClausulaIn(int chave, const QVariant& dados);   // error "Tipo de dado inválido!"
 bool RegistroModificado(quaro::db::Query* query);
+
+// The statements of the reads above with their parameters, not yet open: what an opening or a
+// save adds to a quaro::db::ReadAhead so that the routine, run afterwards, takes its rows from
+// that round trip.
+std::unique_ptr<quaro::db::Query> ConsultaDataHoraServidor();
+std::unique_ptr<quaro::db::Query> ConsultaBuscaCampo(const QString& tabela, const QString& campo,
+                                                     const QString& campo_chave, const QVariant& valor_chave,
+                                                     const QString& condicao_extra = {});
+std::unique_ptr<quaro::db::Query> ConsultaValorConfig(const QString& campo);
+std::unique_ptr<quaro::db::Query> ConsultaLayoutAtivo(double id_layout_exp);
 QString SubstituiTexto(const QString& texto, const QString& procura, const QString& substitui);

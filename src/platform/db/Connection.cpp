@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTimer>
+#include <utility>
 #include <libpq-fe.h>
 
 namespace quaro::db {
@@ -67,6 +68,7 @@ void Connection::attach(PGconn* conn)
     m_conn = conn;
     m_owned = false;
     resetState();
+    m_readAhead.clear();
     emit connectedChanged(true);
 }
 
@@ -98,6 +100,7 @@ void Connection::open()
     m_conn = c;
     m_owned = true;
     resetState();
+    m_readAhead.clear();
     emit connectedChanged(true);
     if (afterConnect) afterConnect(*this);
 }
@@ -110,7 +113,7 @@ void Connection::close()
         PQfinish(m_conn);
     } else if (PQstatus(m_conn) == CONNECTION_OK) {
         // The host keeps its session: end what this connection began, nothing of the host's.
-        if (m_readTx || m_ownTx) {
+        if (m_readTx || (m_ownTx && !m_beginPending)) {
             PQclear(sendSimple(m_readTx ? "COMMIT" : "ROLLBACK"));
         } else if (!m_savepoints.isEmpty()) {
             const QByteArray n = m_savepoints.first().name;
@@ -120,12 +123,13 @@ void Connection::close()
     m_conn = nullptr;
     m_owned = false;
     resetState();
+    m_readAhead.clear();
     emit connectedChanged(false);
 }
 
 void Connection::resetState()
 {
-    m_ownTx = m_readTx = false;
+    m_ownTx = m_readTx = m_beginPending = false;
     m_savepoints.clear();
 }
 
@@ -165,7 +169,7 @@ void Connection::raise(pg_result* res)
 {
     DatabaseError e = DatabaseError::fromResult(res, m_conn);
     if (res) PQclear(res);
-    if (e.connectionLost()) { resetState(); forgetCursors(0); }
+    if (e.connectionLost()) { resetState(); forgetCursors(0); m_readAhead.clear(); }
     throw e;
 }
 
@@ -176,6 +180,7 @@ int Connection::transactionStatus() const
 
 bool Connection::inTransaction() const
 {
+    if (m_beginPending) return true;
     const int st = transactionStatus();
     if (st != PQTRANS_INTRANS && st != PQTRANS_INERROR && st != PQTRANS_ACTIVE) return false;
     return !m_readTx;
@@ -189,7 +194,7 @@ bool Connection::hostTransaction() const { return inTransaction() && !m_ownTx; }
 // transaction, savepoint or cursor (every cursor of the module is WITHOUT HOLD), whoever ended it.
 void Connection::syncWithServer()
 {
-    if (transactionStatus() != PQTRANS_IDLE) return;
+    if (m_beginPending || transactionStatus() != PQTRANS_IDLE) return;
     resetState();
     forgetCursors(0);
 }
@@ -197,6 +202,8 @@ void Connection::syncWithServer()
 void Connection::forgetCursors(quint64 from)
 {
     for (Query* q : dataSets()) q->forgetCursor(from);
+    for (ReadAheadEntry& e : m_readAhead)
+        if (e.serial >= from) e.cursor.clear();
 }
 
 bool Connection::liveCursorsInReadTransaction() const
@@ -287,6 +294,7 @@ bool Connection::reconnect()
     if (!m_owned || m_transactionGuards > 0 || m_statementSavepoints > 0) return false;
     resetState();
     forgetCursors(0);
+    m_readAhead.clear();
     PQreset(m_conn);
     if (PQstatus(m_conn) != CONNECTION_OK) return false;
     if (afterConnect) afterConnect(*this);
@@ -305,7 +313,7 @@ void Connection::afterFailure() noexcept
     if (PQtransactionStatus(m_conn) == PQTRANS_IDLE) { resetState(); forgetCursors(0); }
 }
 
-std::vector<PgResult> Connection::run(QList<Statement> statements)
+std::vector<PgResult> Connection::run(QList<Statement> statements, QList<ReadAheadEntry>* rereads)
 {
     checkUsable();
     // Inside the host's transaction and outside any scope of the module, a refused statement
@@ -317,9 +325,29 @@ std::vector<PgResult> Connection::run(QList<Statement> statements)
         statements.prepend({"SAVEPOINT quaro_stmt", {}, {}});
         statements.append({"RELEASE SAVEPOINT quaro_stmt", {}, {}});
     }
+    const QList<Statement> begin = takePendingBegin();
+    statements = begin + statements;
+    const int principais = int(statements.size());
+    if (rereads && !rereads->isEmpty()) {
+        statements.append({"SAVEPOINT quaro_ra", {}, {}});
+        for (ReadAheadEntry& e : *rereads) {
+            e.cursor = newCursorName();
+            statements.append({"DECLARE " + e.cursor + " NO SCROLL CURSOR FOR " + e.sql, e.values, e.nulls});
+            statements.append({"FETCH FORWARD " + QByteArray::number(e.batch) + " FROM " + e.cursor, {}, {}});
+        }
+        statements.append({"RELEASE SAVEPOINT quaro_ra", {}, {}});
+    } else {
+        rereads = nullptr;
+    }
     std::vector<PgResult> out;
     try {
-        if (statements.size() == 1) {
+        if (rereads) {
+            out = pipeline(statements);
+            for (int i = 0; i < principais; ++i)
+                if (!out[size_t(i)] || !ok(out[size_t(i)].get())) raise(out[size_t(i)].release());
+            keepReads(out, principais + 1, *rereads, true);
+            out.resize(size_t(principais));
+        } else if (statements.size() == 1) {
             PGresult* r = sendOne(statements.first());
             if (!ok(r)) raise(r);
             out.emplace_back(r);
@@ -333,6 +361,7 @@ std::vector<PgResult> Connection::run(QList<Statement> statements)
         afterFailure();
         throw;
     }
+    out.erase(out.begin(), out.begin() + begin.size());
     if (protect) {
         out.erase(out.begin());
         out.pop_back();
@@ -340,15 +369,31 @@ std::vector<PgResult> Connection::run(QList<Statement> statements)
     return out;
 }
 
+QList<Connection::Statement> Connection::takePendingBegin()
+{
+    if (!m_beginPending) return {};
+    m_beginPending = false;
+    return {{"BEGIN", {}, {}}, {"SET LOCAL synchronize_seqscans = off", {}, {}}};
+}
+
 std::vector<PgResult> Connection::rawPipeline(const QList<Statement>& statements)
 {
     checkUsable();
-    std::vector<PgResult> out;
+    std::vector<PgResult> out = pipeline(statements);
+    for (PgResult& r : out)
+        if (r && !ok(r.get())) raise(r.release());
+    for (const PgResult& r : out)
+        if (!r) raise(nullptr);   // lost on the way
+    return out;
+}
+
+std::vector<PgResult> Connection::pipeline(const QList<Statement>& statements)
+{
+    std::vector<PgResult> out(size_t(statements.size()));
     if (!PQenterPipelineMode(m_conn)) {   // not idle: run them one by one
-        for (const Statement& s : statements) {
-            PGresult* r = sendOne(s);
-            if (!ok(r)) raise(r);
-            out.emplace_back(r);
+        for (int i = 0; i < statements.size(); ++i) {
+            out[size_t(i)].reset(sendOne(statements[i]));
+            if (!ok(out[size_t(i)].get())) break;
         }
         return out;
     }
@@ -359,14 +404,12 @@ std::vector<PgResult> Connection::rawPipeline(const QList<Statement>& statements
         ++sent;
     }
     PQpipelineSync(m_conn);
-    PGresult* failure = nullptr;
     for (int i = 0; i < sent; ++i) {
         PGresult* r = PQgetResult(m_conn);
         if (!r) break;   // connection gone
         while (PGresult* extra = PQgetResult(m_conn)) PQclear(extra);   // end of this statement
-        if (ok(r)) out.emplace_back(r);
-        else if (!failure && PQresultStatus(r) != PGRES_PIPELINE_ABORTED) failure = r;
-        else PQclear(r);
+        if (PQresultStatus(r) == PGRES_PIPELINE_ABORTED) PQclear(r);
+        else out[size_t(i)].reset(r);
     }
     if (PQstatus(m_conn) == CONNECTION_OK) {
         while (PGresult* r = PQgetResult(m_conn)) {   // the sync point
@@ -376,8 +419,6 @@ std::vector<PgResult> Connection::rawPipeline(const QList<Statement>& statements
         }
     }
     PQexitPipelineMode(m_conn);
-    if (failure) raise(failure);
-    if (out.size() < size_t(statements.size())) raise(nullptr);   // lost on the way
     return out;
 }
 
@@ -385,12 +426,13 @@ PgResult Connection::runStatement(const QByteArray& sql, const QList<QByteArray>
 {
     checkUsable();
     syncWithServer();
+    QList<ReadAheadEntry> rereads = takeReadAheadBeforeWrite();
     QList<Statement> st;
     const bool endRead = m_readTx;
     // The statement commits by itself; the read transaction ends first, in the same round trip.
     if (endRead) st.append({"COMMIT", {}, {}});
     st.append({sql, values, nulls});
-    std::vector<PgResult> r = run(st);
+    std::vector<PgResult> r = run(st, &rereads);
     if (endRead) {
         m_readTx = false;
         forgetCursors(m_readSerial);
@@ -403,7 +445,7 @@ std::vector<PgResult> Connection::runCursorStatements(QList<Statement> statement
     checkUsable();
     syncWithServer();
     if (readOnly && inTransaction()) return runReadOnlyInTransaction(std::move(statements), serial);
-    bool begin = transactionStatus() == PQTRANS_IDLE;
+    bool begin = !m_beginPending && transactionStatus() == PQTRANS_IDLE;
     // A read transaction of the other kind ends first: a read-only dataset never reads in one
     // that may write, and an ordinary one (which may call a routine that writes, say nextval)
     // never in one that may not. Cursors of the one that ends read on through new ones.
@@ -491,6 +533,14 @@ void Connection::startTransaction()
     checkUsable();
     syncWithServer();
     if (inTransaction()) throw DatabaseError(QStringLiteral("Já existe uma transação ativa"));
+    m_readAhead.clear();
+    if (!m_readTx) {
+        // Nothing to end first: BEGIN waits for the transaction's first statement.
+        m_beginPending = true;
+        m_ownTx = true;
+        m_ownSerial = ++m_serial;
+        return;
+    }
     QList<Statement> st;
     const bool endRead = m_readTx;
     if (endRead) st.append({"COMMIT", {}, {}});
@@ -517,6 +567,12 @@ void Connection::commit()
     checkUsable();
     syncWithServer();
     if (!m_ownTx) throw DatabaseError(QStringLiteral("Nenhuma transação ativa"));
+    m_readAhead.clear();
+    if (m_beginPending) {   // nothing was sent: nothing to end
+        m_beginPending = false;
+        m_ownTx = false;
+        return;
+    }
     PGresult* r = sendSimple("COMMIT");
     const bool good = ok(r);
     // A failed commit (or one of an aborted transaction) ends the transaction on the server too.
@@ -540,6 +596,12 @@ void Connection::rollback()
     checkUsable();
     syncWithServer();
     if (!m_ownTx) throw DatabaseError(QStringLiteral("Nenhuma transação ativa"));
+    m_readAhead.clear();
+    if (m_beginPending) {
+        m_beginPending = false;
+        m_ownTx = false;
+        return;
+    }
     PGresult* r = sendSimple("ROLLBACK");
     m_ownTx = false;
     m_savepoints.clear();
@@ -559,7 +621,19 @@ QByteArray Connection::beginSavepoint()
     if (!inTransaction()) throw DatabaseError(QStringLiteral("Nenhuma transação ativa"));
     static quint64 counter = 0;
     const QByteArray name = "quaro_sp" + QByteArray::number(++counter);
-    simple(("SAVEPOINT " + name).constData());
+    if (m_beginPending) {
+        // The first statement of the module's transaction: BEGIN goes with it.
+        QList<Statement> st = takePendingBegin();
+        st.append({"SAVEPOINT " + name, {}, {}});
+        try {
+            rawPipeline(st);
+        } catch (...) {
+            afterFailure();
+            throw;
+        }
+    } else {
+        simple(("SAVEPOINT " + name).constData());
+    }
     m_savepoints.append({name, ++m_serial});
     return name;
 }
@@ -584,6 +658,174 @@ void Connection::rollbackToSavepoint(const QByteArray& name)
     m_savepoints.resize(i);
     forgetCursors(serial);
     simple(("ROLLBACK TO SAVEPOINT " + name + "; RELEASE SAVEPOINT " + name).constData());
+}
+
+} // namespace quaro::db
+
+namespace quaro::db {
+
+void Connection::sendReadAhead(QList<ReadAheadEntry> entries)
+{
+    // What was read ahead and not yet taken (nor dropped) is not read again.
+    for (int i = int(entries.size()) - 1; i >= 0; --i)
+        for (const ReadAheadEntry& e : m_readAhead)
+            if (e.batch == entries[i].batch && e.sql == entries[i].sql && e.values == entries[i].values
+                && e.nulls == entries[i].nulls && !e.error) {
+                entries.removeAt(i);
+                break;
+            }
+    if (entries.isEmpty()) return;
+    checkUsable();
+    syncWithServer();
+    // Where the cursors live, as for a dataset's own open (runCursorStatements): the read
+    // transaction outside an explicit one (an ordinary one: a read-only one ends first), else the
+    // explicit transaction, under a savepoint so that a refused read leaves it usable.
+    const bool explicitTx = inTransaction();
+    QList<Statement> head;
+    bool begin = false;
+    if (!explicitTx) {
+        begin = transactionStatus() == PQTRANS_IDLE;
+        if (!begin && m_readTx && m_readTxReadOnly) {
+            head.append({"COMMIT", {}, {}});
+            m_readTx = false;
+            forgetCursors(m_readSerial);
+            begin = true;
+        }
+        if (begin) {
+            head.append({"BEGIN", {}, {}});
+            head.append({"SET LOCAL synchronize_seqscans = off", {}, {}});
+            m_readTx = true;
+            m_readTxReadOnly = false;
+            m_readSerial = ++m_serial;
+        }
+    } else {
+        head = takePendingBegin();
+        head.append({"SAVEPOINT quaro_ra", {}, {}});
+    }
+    QList<Statement> all = head;
+    for (const ReadAheadEntry& e : entries) {
+        all.append({"DECLARE " + e.cursor + " NO SCROLL CURSOR FOR " + e.sql, e.values, e.nulls});
+        all.append({"FETCH FORWARD " + QByteArray::number(e.batch) + " FROM " + e.cursor, {}, {}});
+    }
+    if (explicitTx) all.append({"RELEASE SAVEPOINT quaro_ra", {}, {}});
+    std::vector<PgResult> r = pipeline(all);
+    if (begin) scheduleReadTransactionEnd();
+    // What nobody opened before control is back in the event loop is of no more use.
+    const quint64 geracao = ++m_readAheadGeneration;
+    if (QCoreApplication::instance())
+        QTimer::singleShot(0, this, [this, geracao] {
+            if (geracao == m_readAheadGeneration) m_readAhead.clear();
+        });
+
+    keepReads(r, int(head.size()), entries, explicitTx);
+}
+
+void Connection::keepReads(std::vector<PgResult>& r, int first, QList<ReadAheadEntry>& entries, bool explicitTx)
+{
+    // A failure of the reads' own frame (BEGIN, the savepoint) is raised here; a read's own
+    // failure is kept for the open that runs it, where it is raised as it would have been.
+    int failed = -1;
+    bool missing = false;
+    for (int i = 0; i < int(r.size()); ++i) {
+        if (!r[size_t(i)]) { missing = true; continue; }
+        if (!ok(r[size_t(i)].get())) { failed = i; break; }
+    }
+    const bool lost = PQstatus(m_conn) != CONNECTION_OK;
+    if (failed < 0 && !missing && !lost) {
+        for (int k = 0; k < entries.size(); ++k) {
+            ReadAheadEntry& e = entries[k];
+            e.result = std::shared_ptr<pg_result>(r[size_t(first + 2 * k + 1)].release(), PgResultDeleter());
+            e.serial = m_serial;
+            forgetReadAhead(e);
+        }
+        m_readAhead += entries;
+        return;
+    }
+    const std::shared_ptr<DatabaseError> error = std::make_shared<DatabaseError>(
+        DatabaseError::fromResult(failed >= 0 ? r[size_t(failed)].get() : nullptr, m_conn));
+    if (error->connectionLost() || lost || failed < 0) {
+        resetState();
+        forgetCursors(0);
+        m_readAhead.clear();
+        throw *error;
+    }
+    // The session is usable: undo what the failed round trip began.
+    if (explicitTx) {
+        if (PQtransactionStatus(m_conn) == PQTRANS_INERROR)
+            PQclear(sendSimple("ROLLBACK TO SAVEPOINT quaro_ra; RELEASE SAVEPOINT quaro_ra"));
+    } else {
+        afterFailure();
+    }
+    const int k = (failed - first) / 2;
+    if (failed < first || k >= entries.size()) throw *error;
+    // The reads before the failed one kept their rows (their cursors went with the rollback);
+    // the failed one keeps its error; the ones after it were not run.
+    for (int i = 0; i < k; ++i) {
+        ReadAheadEntry& e = entries[i];
+        e.result = std::shared_ptr<pg_result>(r[size_t(first + 2 * i + 1)].release(), PgResultDeleter());
+        e.cursor.clear();
+        forgetReadAhead(e);
+        m_readAhead.append(e);
+    }
+    ReadAheadEntry& e = entries[k];
+    e.error = error;
+    e.cursor.clear();
+    forgetReadAhead(e);
+    m_readAhead.append(e);
+}
+
+// A newer read of the same statement and values replaces an older one.
+void Connection::forgetReadAhead(const ReadAheadEntry& novo)
+{
+    for (int i = int(m_readAhead.size()) - 1; i >= 0; --i) {
+        const ReadAheadEntry& e = m_readAhead[i];
+        if (e.batch == novo.batch && e.sql == novo.sql && e.values == novo.values && e.nulls == novo.nulls)
+            m_readAhead.removeAt(i);
+    }
+}
+
+QList<Connection::ReadAheadEntry> Connection::takeReadAheadBeforeWrite()
+{
+    QList<ReadAheadEntry> out;
+    const bool again = inTransaction();
+    for (int i = int(m_readAhead.size()) - 1; i >= 0; --i) {
+        if (!m_readAhead[i].untilWrite) continue;
+        ReadAheadEntry e = m_readAhead.takeAt(i);
+        if (!again || e.error) continue;
+        e.result.reset();
+        e.cursor.clear();
+        out.prepend(e);
+    }
+    return out;
+}
+
+bool Connection::takeReadAhead(const QByteArray& sql, const QList<QByteArray>& values, const QList<bool>& nulls,
+                               int batch, ReadAheadEntry* out)
+{
+    for (int i = 0; i < m_readAhead.size(); ++i) {
+        const ReadAheadEntry& e = m_readAhead[i];
+        if (e.batch != batch || e.sql != sql || e.values != values || e.nulls != nulls) continue;
+        *out = m_readAhead.takeAt(i);
+        return true;
+    }
+    return false;
+}
+
+void Connection::sendWriteBatch()
+{
+    QList<Statement> st = std::exchange(m_queuedWrites, {});
+    if (st.isEmpty()) return;
+    checkUsable();
+    syncWithServer();
+    QList<ReadAheadEntry> rereads = takeReadAheadBeforeWrite();
+    const bool endRead = m_readTx;
+    // Each statement commits by itself outside a transaction: the read transaction ends first.
+    if (endRead) st.prepend({"COMMIT", {}, {}});
+    run(st, &rereads);
+    if (endRead) {
+        m_readTx = false;
+        forgetCursors(m_readSerial);
+    }
 }
 
 } // namespace quaro::db

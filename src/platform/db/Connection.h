@@ -26,6 +26,8 @@ struct pg_result;
 namespace quaro::db {
 
 class Query;
+class ReadAhead;
+class WriteBatch;
 
 // Owns one PGresult.
 struct PgResultDeleter { void operator()(pg_result* r) const; };
@@ -117,6 +119,8 @@ signals:
 
 private:
     friend class Query;
+    friend class ReadAhead;
+    friend class WriteBatch;
     friend class Savepoint;
     friend class StatementSavepoint;
     friend class TransactionGuard;
@@ -144,8 +148,46 @@ private:
     std::vector<PgResult> runReadOnlyInTransaction(QList<Statement> statements, quint64* serial);
     // Runs statements in one round trip, protected by a savepoint inside the host's transaction
     // (a refused statement must not spoil it); after a failure the read transaction is ended.
-    std::vector<PgResult> run(QList<Statement> statements);
+    struct ReadAheadEntry;
+    // rereads: reads read ahead that the statements may change (untilWrite), read again after
+    // them in the same round trip (inside an explicit transaction, under the savepoint quaro_ra).
+    std::vector<PgResult> run(QList<Statement> statements, QList<ReadAheadEntry>* rereads = nullptr);
     std::vector<PgResult> rawPipeline(const QList<Statement>& statements);
+    // Sends the statements in one round trip and reads every result: out[i] is statement i's,
+    // failed or not; null when the server skipped it after an earlier failure or the session
+    // ended. Not idle (a result still being read): one round trip each, up to the first failure.
+    std::vector<PgResult> pipeline(const QList<Statement>& statements);
+    // The module's own transaction is begun lazily: startTransaction() on an idle session sends
+    // nothing, and BEGIN goes with the first statement of the transaction (a transaction that
+    // ends without any statement costs no round trip). These are the statements to put first.
+    QList<Statement> takePendingBegin();
+    // Reads sent together (ReadAhead): cursors declared and first read in one round trip, inside
+    // the read transaction or, in an explicit transaction, under a savepoint of their own. Each
+    // read's result or error is kept for the open that runs the same statement.
+    struct ReadAheadEntry {
+        QByteArray sql;
+        QList<QByteArray> values;
+        QList<bool> nulls;
+        int batch = 0;
+        std::shared_ptr<pg_result> result;   // the first batch; null when the read failed
+        std::shared_ptr<DatabaseError> error;
+        QByteArray cursor;                   // empty: gone with its scope
+        quint64 serial = 0;
+        bool untilWrite = false;             // dropped by the next statement that is not a read
+    };
+    void sendReadAhead(QList<ReadAheadEntry> entries);
+    bool takeReadAhead(const QByteArray& sql, const QList<QByteArray>& values, const QList<bool>& nulls, int batch,
+                       ReadAheadEntry* out);
+    void forgetReadAhead(const ReadAheadEntry& e);
+    // A statement that may write is about to run: the reads it may change leave the read-ahead;
+    // inside an explicit transaction they are returned, to be read again after it.
+    QList<ReadAheadEntry> takeReadAheadBeforeWrite();
+    // Keeps the results of reads sent in a round trip: entries[k]'s DECLARE at r[first + 2k]. A
+    // failed read keeps its error (the savepoint quaro_ra rolled back, or the read transaction
+    // ended); a failure of the frame or a lost session is raised.
+    void keepReads(std::vector<PgResult>& r, int first, QList<ReadAheadEntry>& entries, bool explicitTx);
+    // Statements queued by a WriteBatch, sent together by its send().
+    void sendWriteBatch();
     // Where every statement leaves for the server (through the interceptor when one is set):
     // a command of the simple protocol, one statement of the extended protocol in its own round
     // trip, or one queued in the pipeline.
@@ -182,6 +224,11 @@ private:
     bool m_readTx = false;         // BEGIN sent for lazily read cursors, not yet ended
     bool m_readTxReadOnly = false; // ... and it was begun READ ONLY
     bool m_endScheduled = false;
+    bool m_beginPending = false;   // startTransaction ran; BEGIN goes with the next statement
+    QList<ReadAheadEntry> m_readAhead;
+    quint64 m_readAheadGeneration = 0;
+    int m_writeBatches = 0;        // WriteBatch scopes alive
+    QList<Statement> m_queuedWrites;
     quint64 m_ownSerial = 0, m_readSerial = 0;
     quint64 m_serial = 0;          // increases with every scope begun (transaction or savepoint)
     QList<SavepointEntry> m_savepoints;

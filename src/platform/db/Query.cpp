@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
+#include <utility>
 #include <libpq-fe.h>
 
 namespace quaro::db {
@@ -186,6 +187,11 @@ void Query::execSQL()
     QList<QByteArray> values;
     QList<bool> nulls;
     bindValues(m_params, m_paramOrder, values, nulls);
+    if (c->m_writeBatches > 0 && !m_readOnlyStatement) {
+        c->m_queuedWrites.append({m_parsedText.toUtf8(), values, nulls});
+        m_rowsAffected = -1;
+        return;
+    }
     PgResult r = m_readOnlyStatement
                      ? std::move(c->runCursorStatements({{m_parsedText.toUtf8(), values, nulls}}, nullptr, true).back())
                      : c->runStatement(m_parsedText.toUtf8(), values, nulls);
@@ -215,7 +221,20 @@ void Query::doOpen(Connection& c)
     PgResult res;
     // A read-only dataset inside an explicit transaction reads everything at once.
     const bool whole = m_readOnlyStatement && c.readsWhole();
-    if (isCursorStatement(m_parsedText)) {
+    Connection::ReadAheadEntry lido;
+    const QByteArray texto = m_parsedText.toUtf8();
+    if (!m_readOnlyStatement && !c.m_readAhead.isEmpty() && c.takeReadAhead(texto, values, nulls, m_nextBatch, &lido)) {
+        // Read together with others a moment ago: its rows, or its error, as its own read gave them.
+        if (lido.error) throw *lido.error;
+        if (!lido.cursor.isEmpty()) {
+            m_cursor = lido.cursor;
+            m_cursorSerial = lido.serial;
+        }
+        m_more = true;
+        m_openValues = values;
+        m_openNulls = nulls;
+        res.reset(PQcopyResult(lido.result.get(), PG_COPYRES_ATTRS | PG_COPYRES_TUPLES));
+    } else if (isCursorStatement(m_parsedText)) {
         // Rows stay on the server until they are needed: a WITHOUT HOLD cursor (ending its
         // transaction costs nothing) declared and first read in one round trip.
         const QByteArray name = c.newCursorName();
@@ -866,6 +885,38 @@ void Query::cancelUpdates()
     m_current = qMin(qMax(m_current, 0), int(m_rows.size()) - 1);
     emit resetDone();
     emit currentRowChanged(m_current);
+}
+
+} // namespace quaro::db
+
+namespace quaro::db {
+
+void ReadAhead::add(const Query& q, bool untilWrite)
+{
+    if (q.m_readOnlyStatement || !isCursorStatement(q.m_parsedText)) return;
+    Connection::ReadAheadEntry e;
+    e.sql = q.m_parsedText.toUtf8();
+    bindValues(q.m_params, q.m_paramOrder, e.values, e.nulls);
+    e.batch = q.m_batch;
+    e.untilWrite = untilWrite;
+    e.cursor = m_conn.newCursorName();
+    m_entries.append(e);
+}
+
+void ReadAhead::send() { m_conn.sendReadAhead(std::exchange(m_entries, {})); }
+
+WriteBatch::WriteBatch(Connection& c) : m_conn(&c) { ++c.m_writeBatches; }
+
+WriteBatch::~WriteBatch()
+{
+    if (!m_conn) return;
+    if (--m_conn->m_writeBatches == 0 && !m_sent) m_conn->m_queuedWrites.clear();
+}
+
+void WriteBatch::send()
+{
+    m_sent = true;
+    if (m_conn && m_conn->m_writeBatches == 1) m_conn->sendWriteBatch();
 }
 
 } // namespace quaro::db

@@ -212,6 +212,7 @@ private:
     friend class Field;
     friend class Connection;
     friend class ReadBatch;
+    friend class ReadAhead;
     // Ends the connection's read transaction when no cursor in it has rows left.
     static void endSpentReadTransaction(Connection& c) noexcept;
     // A row read from the server stays as text in its fetch result and is converted when a value
@@ -299,6 +300,54 @@ public:
 
 private:
     QPointer<Connection> m_conn;
+};
+
+// Datasets' first reads sent together: add() takes a dataset's statement with its parameters as
+// they are now, send() declares and reads them all in one round trip (in the read transaction, or
+// in the explicit transaction under a savepoint of their own). A later open() of a dataset with
+// the same statement, parameter values and first batch takes the rows read instead of asking the
+// server; one that differs asks as usual. A statement already read ahead and not yet taken is not
+// sent again. So a series of reads keeps its order and its code: only
+// the waiting is done once. A read the server refused keeps its error, which the open that runs
+// it raises, as the read itself would have; the reads after it in the round trip were not run and
+// go to the server at their open. What was read and not opened is dropped at the next send(), at
+// the end of the module's transaction and when control is back in the event loop.
+// Only what does not depend on the writes that come between belongs in one: the rows are those of
+// the moment send() ran.
+class ReadAhead {
+public:
+    explicit ReadAhead(Connection& c) : m_conn(c) {}
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+
+    // Statements that are not cursors (locking reads, calls) and read-only datasets are left to
+    // their own open. untilWrite: what was read is dropped as soon as the connection runs any
+    // other statement (execSQL, a dataset's update): for reads those statements may change.
+    void add(const Query& q, bool untilWrite = false);
+    // Raises only what the round trip itself met (a lost session, a failed BEGIN).
+    void send();
+    bool isEmpty() const { return m_entries.isEmpty(); }
+
+private:
+    Connection& m_conn;
+    QList<Connection::ReadAheadEntry> m_entries;
+};
+
+// Statements run with execSQL() while it lives are queued and sent together, in one round trip,
+// by send(); the first one the server refuses raises its error there (outside a transaction they
+// commit or fail together). Their rowsAffected() is -1. Destroyed without send(), it sends
+// nothing. For writes whose results nobody reads before the batch ends.
+class WriteBatch {
+public:
+    explicit WriteBatch(Connection& c);
+    ~WriteBatch();
+    WriteBatch(const WriteBatch&) = delete;
+    WriteBatch& operator=(const WriteBatch&) = delete;
+    void send();
+
+private:
+    QPointer<Connection> m_conn;
+    bool m_sent = false;
 };
 
 } // namespace quaro::db
