@@ -6,6 +6,7 @@
 #include "ui_U_Parametros_Materiais_Detalhe_NormativaBRC.h"
 
 #include "lookup/C_PesquisaGlobal5.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCheckBox.h"
 #include "platform/ui/DBGrid.h"
@@ -72,7 +73,14 @@ public:
         quaro::ui::guard(m_form, [&] {
             Query* q = m_form->Q_MateriaisBRC;
             if (!model->setData(index, texto.isEmpty() ? QVariant() : QVariant(texto), Qt::EditRole)) return;
-            if (q->state() != Query::State::Browse) q->post();
+            if (q->state() == Query::State::Browse) return;
+            try {
+                q->post();
+            } catch (...) {
+                // Not stored: the cell shows the group's line as it is stored.
+                if (q->state() == Query::State::Edit) q->cancel();
+                throw;
+            }
         });
     }
 
@@ -178,11 +186,29 @@ void TF_Parametros_Materiais_Detalhe::Q_MateriaisBRCBeforePost(Query& DataSet)
 
 void TF_Parametros_Materiais_Detalhe::Q_MateriaisBRCAfterPost(Query& DataSet)
 {
-    DataSet.applyUpdates();
-    DataSet.commitUpdates();
     const QVariant familia = DataSet.fieldByName(QStringLiteral("CODIGO_FAMILIA")).value();
     const QVariant grupo = DataSet.fieldByName(QStringLiteral("CODIGO_GRUPO")).value();
-    DataSet.close();
-    DataSet.open();
-    DataSet.locate(QStringLiteral("CODIGO_FAMILIA;CODIGO_GRUPO"), {familia, grupo});
+    const auto releitura = [&] {
+        DataSet.close();
+        DataSet.open();
+        DataSet.locate(QStringLiteral("CODIGO_FAMILIA;CODIGO_GRUPO"), {familia, grupo});
+    };
+    try {
+        DataSet.applyUpdates();
+    } catch (...) {
+        // A change the server refused is undone and the list read again: the next change does not
+        // apply it again, and the grid shows the lines as they are stored.
+        DataSet.cancelUpdates();
+        // A lost session cannot read: the rows stay as they were read.
+        if (!DataSet.connection()->sessionLost()) {
+            try {
+                releitura();
+            } catch (...) {
+                // The refusal is what the user is told; a list that cannot be read shows nothing.
+            }
+        }
+        throw;
+    }
+    DataSet.commitUpdates();
+    releitura();
 }

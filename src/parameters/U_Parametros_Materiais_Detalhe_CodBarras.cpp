@@ -6,6 +6,7 @@
 #include "ui_U_Parametros_Materiais_Detalhe_Requisicoes.h"
 
 #include "lookup/U_PesquisaMaterialFamiliaGrupo.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Dialogs.h"
@@ -178,15 +179,35 @@ void TF_Parametros_Materiais_Detalhe::btnExcluiMaterialLeituraCodBarrasObrigator
     ExpandeMateriaisLeituraCodBarras();
 }
 
-// Written and committed at once: the list is not part of the record's pending change.
-void TF_Parametros_Materiais_Detalhe::Q_MaterialSaidaCodBarrasAfterPost(Query& DataSet)
+namespace {
+
+// Written and committed at once: the list is not part of the record's pending change. A change the
+// server refuses is undone and the list read again (another session may have changed it), so it is
+// never applied again with the next change and the grid shows only what is stored.
+void aplicaOuDesfaz(Query& DataSet)
 {
-    DataSet.applyUpdates();
+    try {
+        DataSet.applyUpdates();
+    } catch (...) {
+        const QVariant id = DataSet.fieldByName(QStringLiteral("ID_MATERIAL_SAIDA_CODBARRAS")).value();
+        DataSet.cancelUpdates();
+        // A lost session cannot read: the rows stay as they were read.
+        if (!DataSet.connection()->sessionLost()) {
+            try {
+                DataSet.close();
+                DataSet.open();
+                DataSet.locate(QStringLiteral("ID_MATERIAL_SAIDA_CODBARRAS"), {id});
+            } catch (...) {
+                // The refusal is what the user is told; a list that cannot be read shows nothing.
+            }
+        }
+        throw;
+    }
     DataSet.commitUpdates();
 }
 
-void TF_Parametros_Materiais_Detalhe::Q_MaterialSaidaCodBarrasAfterDelete(Query& DataSet)
-{
-    DataSet.applyUpdates();
-    DataSet.commitUpdates();
-}
+} // namespace
+
+void TF_Parametros_Materiais_Detalhe::Q_MaterialSaidaCodBarrasAfterPost(Query& DataSet) { aplicaOuDesfaz(DataSet); }
+
+void TF_Parametros_Materiais_Detalhe::Q_MaterialSaidaCodBarrasAfterDelete(Query& DataSet) { aplicaOuDesfaz(DataSet); }
