@@ -6,6 +6,7 @@
 #include "ui_U_Parametros_Materiais_Detalhe_Compras.h"
 
 #include "lookup/C_PesquisaGlobal.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DataSource.h"
@@ -28,6 +29,25 @@ void releLista(Query* q, const QVariant& empresa)
     p.setValue(empresa);
     p.setDataType(DataType::Float);
     q->open();
+}
+
+// Runs the add or the removal and reads the list again, also when the server refused it (another
+// session may have changed the list): the grid shows what is stored.
+void executaERele(Query& instrucao, Query* lista, const QVariant& empresa)
+{
+    try {
+        instrucao.execSQL();
+    } catch (...) {
+        if (!lista->connection()->sessionLost()) {
+            try {
+                releLista(lista, empresa);
+            } catch (...) {
+                // The refusal is what the user is told; a list that cannot be read shows nothing.
+            }
+        }
+        throw;
+    }
+    releLista(lista, empresa);
 }
 
 } // namespace
@@ -135,8 +155,7 @@ void TF_Parametros_Materiais_Detalhe::b_adiciona_usuarioClick()
     insere.paramByName(QStringLiteral("USUARIO")).setAsString(usuario.toString());
     insere.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
     insere.paramByName(QStringLiteral("CODIGO_EMPRESA")).setDataType(DataType::Float);
-    insere.execSQL();
-    releLista(Q_Compras_Usuarios, empresa);
+    executaERele(insere, Q_Compras_Usuarios, empresa);
 }
 
 void TF_Parametros_Materiais_Detalhe::b_exclui_usuarioClick()
@@ -151,6 +170,5 @@ void TF_Parametros_Materiais_Detalhe::b_exclui_usuarioClick()
                    QStringLiteral(" WHERE ID_PARAMETRO_MATERIAIS_USUARIO = :ID_PARAMETRO_MATERIAIS_USUARIO")});
     exclui.paramByName(QStringLiteral("ID_PARAMETRO_MATERIAIS_USUARIO")).setValue(id);
     exclui.paramByName(QStringLiteral("ID_PARAMETRO_MATERIAIS_USUARIO")).setDataType(DataType::Float);
-    exclui.execSQL();
-    releLista(Q_Compras_Usuarios, MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    executaERele(exclui, Q_Compras_Usuarios, MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
 }
