@@ -601,6 +601,14 @@ void TF_Parametros_Materiais_Detalhe::edtHoraExecucaoJobReservaExit()
 {
     if (!DS_Parametros || !DS_Parametros->editing()) return;
     quaro::db::Field& hora = DS_Parametros->dataSet()->fieldByName(QStringLiteral("HR_EXECUCAO_RESERVA"));
+    // Only a time of day is a time for the job ("25:61" would run at 02:01 the next day).
+    static const QRegularExpression hhmm(QStringLiteral("^\\s*(\\d{1,2}):(\\d{1,2})\\s*$"));
+    const QRegularExpressionMatch m = hhmm.match(Requisicoes->edtHoraExecucaoJobReserva->text());
+    if (!Requisicoes->edtHoraExecucaoJobReserva->isEmptyTime()
+        && (!m.hasMatch() || !QTime(m.captured(1).toInt(), m.captured(2).toInt()).isValid())) {
+        quaro::ui::informa(tr("não é uma hora válida!"));
+        quaro::ui::Abort();
+    }
     try {
         if (Requisicoes->edtHoraExecucaoJobReserva->isEmptyTime()) {
             if (!hora.isNull()) hora.clear();
