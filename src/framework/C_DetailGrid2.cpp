@@ -5,6 +5,7 @@
 #include "session/U_Rotinas_Sessao.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
+#include "platform/db/Values.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DataAwareControl.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Icones.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMenu>
@@ -29,6 +31,13 @@ namespace {
 bool editando(const Query* q)
 {
     return q && (q->state() == Query::State::Edit || q->state() == Query::State::Insert);
+}
+
+// The apply found the row no longer as it was read: another user changed or deleted it.
+bool alteradoPorOutroUsuario(const quaro::db::DatabaseError& e)
+{
+    return e.sqlState().isEmpty()
+        && e.message() == QCoreApplication::translate("quaro::db::Query", "O registro foi alterado ou excluído por outro usuário.");
 }
 } // namespace
 
@@ -89,12 +98,16 @@ TF_DetailGrid2::~TF_DetailGrid2() = default;
 
 void TF_DetailGrid2::retranslate_TF_DetailGrid2()
 {
+    // The hints name the keys that do the same (the menu items' shortcuts).
+    const auto dica = [](const QString& texto, const QAction* a) {
+        return texto + QStringLiteral(" (") + a->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')');
+    };
     B_Novo->setText(tr("&Novo"));
-    B_Novo->setToolTip(tr("Grava e insere um novo registro"));
+    B_Novo->setToolTip(dica(tr("Grava e insere um novo registro"), Novo1));
     B_Grava->setText(tr("&Grava"));
-    B_Grava->setToolTip(tr("Grava e fecha a tela"));
+    B_Grava->setToolTip(dica(tr("Grava e fecha a tela"), Grava1));
     B_Sair->setText(tr("&Sair"));
-    B_Sair->setToolTip(tr("Fechar a tela"));
+    B_Sair->setToolTip(dica(tr("Fechar a tela"), Sair1));
     Novo1->setText(tr("&Novo"));
     Grava1->setText(tr("&Grava"));
     Sair1->setText(tr("&Sair"));
@@ -283,6 +296,7 @@ void TF_DetailGrid2::showEvent(QShowEvent* event)
     if (event->spontaneous()) return;
     if (!m_showHandlerDetached) guard(this, [this] { FormShow(); });
     FormActivate();
+    GuardaEstadoDaAbertura();
     m_leituraDaAbertura.reset();   // the opening is over: its read transaction ends
 }
 
@@ -341,15 +355,81 @@ void TF_DetailGrid2::DevolveEstados()
 
 void TF_DetailGrid2::B_NovoClick()
 {
-    Grava();
+    GravaDoUsuario();
     NovoOuDesfaz();
     if (!m_showHandlerDetached) FormShow();
+    GuardaEstadoDaAbertura();
 }
 
 void TF_DetailGrid2::B_GravaClick()
 {
-    Grava();
+    GravaDoUsuario();
     close();
+}
+
+void TF_DetailGrid2::GravaDoUsuario()
+{
+    try {
+        Grava();
+    } catch (const quaro::db::DatabaseError& e) {
+        if (!alteradoPorOutroUsuario(e)) throw;
+        // The save was undone and the typed values are still in the row: the user chooses between
+        // them and what the other user stored.
+        if (!quaro::ui::pergunta(e.message() + QStringLiteral("\n\n")
+                                 + tr("Deseja ler o registro novamente? O que foi digitado será descartado.")))
+            quaro::ui::Abort();
+        if (!RelerRegistro()) {
+            quaro::ui::informa(tr("O registro não existe mais: outro usuário o excluiu."));
+            close();
+        }
+        quaro::ui::Abort();
+    }
+}
+
+QStringList TF_DetailGrid2::CamposChave() const
+{
+    if (!MainTable || MainTable->fieldCount() == 0) return {};
+    return {MainTable->fields(0).fieldName()};
+}
+
+bool TF_DetailGrid2::RelerRegistro()
+{
+    const QStringList chaves = CamposChave();
+    QVariantList valores;
+    for (const QString& c : chaves) {
+        const quaro::db::Field& f = MainTable->fieldByName(c);
+        valores << (f.oldValue().isNull() ? f.value() : f.oldValue());
+    }
+    MainTable->cancelUpdates();
+    MainTable->close();
+    MainTable->open();
+    if (chaves.isEmpty() || !MainTable->locate(chaves.join(QLatin1Char(';')), valores)) return false;
+    Altera();
+    if (!m_showHandlerDetached) FormShow();
+    GuardaEstadoDaAbertura();
+    return true;
+}
+
+void TF_DetailGrid2::GuardaEstadoDaAbertura()
+{
+    m_estadoDaAbertura.clear();
+    if (!MainTable || MainTable->state() != Query::State::Edit) return;
+    for (int i = 0; i < MainTable->fieldCount(); ++i) m_estadoDaAbertura << MainTable->fields(i).value();
+}
+
+bool TF_DetailGrid2::AlteradoDesdeAAbertura() const
+{
+    for (int i = 0; i < MainTable->fieldCount(); ++i) {
+        const quaro::db::Field& f = MainTable->fields(i);
+        if (f.isBlob()) {
+            if (f.modified()) return true;
+            continue;
+        }
+        if (!f.differsFromStored()) continue;
+        if (i >= m_estadoDaAbertura.size() || !quaro::db::sameValue(f.dataType(), f.value(), m_estadoDaAbertura[i]))
+            return true;
+    }
+    return false;
 }
 
 void TF_DetailGrid2::B_SairClick() { close(); }
@@ -359,7 +439,9 @@ bool TF_DetailGrid2::PerguntaAoFechar() const
     // A view or a consultation is never saved: whatever was typed is dropped at the end.
     if (!MainTable || m_modo == Modo::Visualizacao || m_modo == Modo::Consulta) return false;
     if (!MainTable->cachedUpdates()) return false;
-    return MainTable->updatesPending() || RegistroModificado(MainTable);
+    if (MainTable->updatesPending()) return true;
+    if (MainTable->state() == Query::State::Edit && !m_estadoDaAbertura.isEmpty()) return AlteradoDesdeAAbertura();
+    return RegistroModificado(MainTable);
 }
 
 void TF_DetailGrid2::closeEvent(QCloseEvent* event)
@@ -374,7 +456,7 @@ void TF_DetailGrid2::closeEvent(QCloseEvent* event)
         fecha = false;
         switch (quaro::ui::dialogs().question(tr("Dados alterados. Deseja gravar o registro?"), QString())) {
         case quaro::ui::Answer::Yes:
-            Grava();   // a failure is shown and the form stays open
+            GravaDoUsuario();   // a failure is shown and the form stays open
             fecha = true;
             break;
         case quaro::ui::Answer::No:

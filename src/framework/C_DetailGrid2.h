@@ -13,6 +13,11 @@
 //    button but B_Sair, every menu item but Sair1 is disabled and every data grid made read-only;
 //    the next opening gives their states back.
 //  - Closing with unsaved changes asks "Dados alterados. Deseja gravar o registro?" (Yes/No/Cancel).
+//    What the opening itself wrote into the row (values it computes for display, columns it
+//    tidies) is not a change of the user's: an existing row counts as changed only where it
+//    differs both from the stored row and from the row as the opening left it.
+//  - A save refused because another user changed or deleted the row meanwhile offers to read
+//    the row again (what was typed is then dropped) or to keep the typed values.
 //  - Enter moves to the next control (grids: next column; memos: a new line). Saving first runs
 //    the exit validation of the data edit that has the focus, exactly once.
 //
@@ -21,6 +26,8 @@
 #include "framework/C_Global_Form5.h"
 
 #include <QList>
+#include <QVariant>
+#include <QVector>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -108,6 +115,18 @@ protected:
     // Shows the form modally. The one place where the opening routines wait for the user.
     virtual void mostraModal();
 
+    // The row holds changes that closing would ask to save.
+    bool RegistroAlterado() const { return PerguntaAoFechar(); }
+
+    // The save the user asked for (toolbar, menu, the question on closing): Grava, and when the
+    // row was changed or deleted by another user meanwhile, the offer to read it again.
+    void GravaDoUsuario();
+    // The row as the opening left it (values the opening wrote are not the user's changes).
+    // Taken after every opening of the form; a derived form that re-opens a row takes it again.
+    void GuardaEstadoDaAbertura();
+    // The fields that find the row again after it was read anew (default: the first field).
+    virtual QStringList CamposChave() const;
+
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
@@ -119,6 +138,9 @@ private:
     void NovoOuDesfaz();     // Novo(); on failure the new row is cancelled
     void LePermissoes();
     bool PerguntaAoFechar() const;
+    bool AlteradoDesdeAAbertura() const;
+    // Reads the row again from the database; false when it no longer exists.
+    bool RelerRegistro();
     void FimDoModal();
     void retranslate_TF_DetailGrid2();
     // From the permission read to the end of the show handler the opening's datasets share one
@@ -127,6 +149,7 @@ private:
 
     std::unique_ptr<quaro::db::ReadBatch> m_leituraDaAbertura;
     QList<TSavedObject> m_saved;
+    QVector<QVariant> m_estadoDaAbertura;   // empty: nothing taken (a new row, a view)
     bool m_showHandlerDetached = false;
     bool m_closing = false;
     Modo m_modo = Modo::Nenhum;

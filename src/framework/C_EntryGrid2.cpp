@@ -7,7 +7,9 @@
 #include "framework/Permissoes.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlComposicao.h"
+#include "platform/db/Values.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Icones.h"
 
@@ -15,7 +17,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QShowEvent>
@@ -118,9 +122,35 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TF_Global_Form5(parent)
     connectGuarded(Filtro1, &QAction::triggered, this, [this](bool) { Filtro1Click(); });
     connectGuarded(Imprime1, &QAction::triggered, this, [this](bool) { Imprime1Click(); });
     connectGuarded(Sair1, &QAction::triggered, this, [this](bool) { Sair1Click(); });
+    connectGuarded(Permisses1, &QAction::triggered, this, [this](bool) { Permisses1Click(); });
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
+
+    // Over the derived screen's grid: the filter in force and the way to remove it.
+    pnlFiltro = new QFrame(clientArea());
+    pnlFiltro->setObjectName(QStringLiteral("pnlFiltro"));
+    pnlFiltro->setAutoFillBackground(true);
+    QPalette cores = pnlFiltro->palette();
+    cores.setColor(QPalette::Window, QColor(0xFF, 0xF4, 0xCE));
+    cores.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    pnlFiltro->setPalette(cores);
+    lblFiltro = new QLabel(pnlFiltro);
+    lblFiltro->setObjectName(QStringLiteral("lblFiltro"));
+    lblFiltro->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    B_LimpaFiltro = new QToolButton(pnlFiltro);
+    B_LimpaFiltro->setObjectName(QStringLiteral("B_LimpaFiltro"));
+    B_LimpaFiltro->setIcon(quaro::ui::icone(quaro::ui::Icone::Cancela));
+    B_LimpaFiltro->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    B_LimpaFiltro->setAutoRaise(true);
+    B_LimpaFiltro->setFocusPolicy(Qt::NoFocus);
+    auto* barraFiltro = new QHBoxLayout(pnlFiltro);
+    barraFiltro->setContentsMargins(6, 1, 2, 1);
+    barraFiltro->addWidget(lblFiltro, 1);
+    barraFiltro->addWidget(B_LimpaFiltro);
+    clientLayout()->insertWidget(0, pnlFiltro);
+    pnlFiltro->hide();
+    connectGuarded(B_LimpaFiltro, &QToolButton::clicked, this, [this](bool) { B_LimpaFiltroClick(); });
 
     installEnterKeyRule(this, EnterKeyRule::AlwaysNext);
     retranslate_TF_EntryGrid2();
@@ -141,33 +171,55 @@ QAction* TF_EntryGrid2::item(const char* name, const QKeySequence& shortcut)
     return a;
 }
 
+namespace {
+// A toolbar hint with the shortcut of the menu item that runs the same action.
+QString comAtalho(const QString& dica, const QAction* item)
+{
+    // The last of several is the one the keys' caps name ("Alt+Enter" rather than "Alt+Return").
+    if (!item || item->shortcuts().isEmpty()) return dica;
+    return TF_EntryGrid2::tr("%1 (%2)").arg(dica, item->shortcuts().last().toString(QKeySequence::NativeText));
+}
+} // namespace
+
 void TF_EntryGrid2::retranslate_TF_EntryGrid2()
 {
     B_Novo->setText(tr("&Novo"));
-    B_Novo->setToolTip(tr("Cria um novo registro"));
+    B_Novo->setToolTip(comAtalho(tr("Cria um novo registro"), Novo1));
     textosAltera();
     B_Exclui->setText(tr("&Exclui"));
-    B_Exclui->setToolTip(tr("Exclui o registro corrente"));
+    B_Exclui->setToolTip(comAtalho(tr("Exclui o registro corrente"), Exclui1));
     B_Filtro->setText(tr("&Filtro"));
-    B_Filtro->setToolTip(tr("Filtra os dados"));
+    B_Filtro->setToolTip(comAtalho(tr("Filtra os dados"), Filtro1));
     B_Print->setText(tr("&Imprime"));
-    B_Print->setToolTip(tr("Imprime relatório de conferência"));
+    B_Print->setToolTip(comAtalho(tr("Imprime relatório de conferência"), Imprime1));
     B_Sair->setText(tr("&Sair"));
-    B_Sair->setToolTip(tr("Fechar a tela"));
+    B_Sair->setToolTip(comAtalho(tr("Fechar a tela"), Sair1));
     Novo1->setText(tr("&Novo"));
     Exclui1->setText(tr("&Exclui"));
     Filtro1->setText(tr("&Filtro"));
     Imprime1->setText(tr("&Imprime"));
     Sair1->setText(tr("&Sair"));
     Permisses1->setText(tr("Permissões"));
+    B_LimpaFiltro->setText(tr("Remover filtro"));
+    B_LimpaFiltro->setToolTip(tr("Mostra a lista sem o critério do filtro"));
+    mostraFiltro();
 }
 
 void TF_EntryGrid2::textosAltera()
 {
     // Without update permission the same action opens the row for viewing, and says so.
     B_Altera->setText(NO_Update ? tr("&Visualiza") : tr("&Altera"));
-    B_Altera->setToolTip(NO_Update ? tr("Visualiza o registro corrente") : tr("Altera o registro corrente"));
+    B_Altera->setToolTip(comAtalho(NO_Update ? tr("Visualiza o registro corrente") : tr("Altera o registro corrente"), Altera1));
     Altera1->setText(B_Altera->text());
+}
+
+void TF_EntryGrid2::mostraFiltro()
+{
+    const QString criterio = ULTIMO_CRITERIO_Filtro.simplified();
+    pnlFiltro->setVisible(!criterio.isEmpty());
+    if (criterio.isEmpty()) return;
+    lblFiltro->setText(tr("Filtro aplicado: %1").arg(criterio));
+    lblFiltro->setToolTip(ULTIMO_CRITERIO_Filtro);
 }
 
 void TF_EntryGrid2::changeEvent(QEvent* event)
@@ -220,35 +272,91 @@ void TF_EntryGrid2::Filtra(bool Oculto, const QString* Condicao)
     if (!q) throw std::logic_error("TF_EntryGrid2: MainTable is not set");
     const QString T0 = TextoSQL(q->sql());
 
-    QString R, C, O, E;
-    quaro::db::Params parametros;
-    {
-        std::unique_ptr<TFiltroGlobalIntf> filtro = CriaFiltroGlobal();
-        filtro->setSQL_MAINTABLE(SQL_INICIAL_Filtro);
-        filtro->setCriterio(ULTIMO_CRITERIO_Filtro);
-        filtro->setCONDICAO_EXTRA(Condicao ? *Condicao : ULTIMA_CONDICAO_EXTRA);
-        filtro->setOrdenacao(ULTIMO_ORDER_BY_Filtro);
-        filtro->setTela(objectName());
-        R = filtro->Filtro(*q, Oculto);
-        parametros = filtro->parametros();
-        C = filtro->criterio();
-        O = filtro->ordenacao();
-        E = filtro->CONDICAO_EXTRA();
-    }
+    std::unique_ptr<TFiltroGlobalIntf> filtro = CriaFiltroGlobal();
+    filtro->setSQL_MAINTABLE(SQL_INICIAL_Filtro);
+    filtro->setLegendas(LegendasDosCampos());
+    filtro->setCriterio(ULTIMO_CRITERIO_Filtro);
+    filtro->setCONDICAO_EXTRA(Condicao ? *Condicao : ULTIMA_CONDICAO_EXTRA);
+    filtro->setOrdenacao(ULTIMO_ORDER_BY_Filtro);
+    filtro->setTela(objectName());
+    const QString R = filtro->Filtro(*q, Oculto);
+    const quaro::db::Params parametros = filtro->parametros();
+    const QString C = filtro->criterio();
+    const QString O = filtro->ordenacao();
     // A cancelled dialog hands back the statement as it was; a confirmed one always re-runs.
     const QLocale locale;
     if (locale.toLower(R) == locale.toLower(T0)) return;
 
+    const QStringList anterior = q->sql();
+    const quaro::db::Params parametrosAnteriores = q->params();
+    const bool somenteLeituraAntes = q->readOnlyStatement();
+    try {
+        quaro::ui::WaitCursor espera;
+        q->setSql(QStringList{R});
+        q->setParams(parametros);
+        // The user's criterion reads, never writes.
+        q->setReadOnlyStatement(true);
+        q->open();
+    } catch (const quaro::db::DatabaseError& e) {
+        if (e.connectionLost()) throw;
+        // The list shows what it showed; the user reads the filter's own message.
+        q->setSql(anterior);
+        q->setParams(parametrosAnteriores);
+        q->setReadOnlyStatement(somenteLeituraAntes);
+        quaro::ui::guard(this, [q] { q->open(); });
+        filtro->MostraErroDeLeitura(e);
+    }
+
     ULTIMO_CRITERIO_Filtro = C;
     ULTIMO_ORDER_BY_Filtro = O;
-    // The dialog hands back the condition it was given, or the one a named filter picked in it
-    // was saved with: the list keeps it with the criterion, so no later filter applies it in part.
-    ULTIMA_CONDICAO_EXTRA = E;
+    // The screen's condition changes only when the screen applies one; the filter button and
+    // a named filter leave it as it was.
+    if (Condicao) ULTIMA_CONDICAO_EXTRA = *Condicao;
+    mostraFiltro();
+}
 
-    quaro::ui::WaitCursor espera;
-    q->setSql(QStringList{R});
-    q->setParams(parametros);
-    q->open();
+void TF_EntryGrid2::B_LimpaFiltroClick()
+{
+    const QString criterio = ULTIMO_CRITERIO_Filtro;
+    ULTIMO_CRITERIO_Filtro.clear();
+    try {
+        Filtra(true, nullptr);
+    } catch (...) {
+        ULTIMO_CRITERIO_Filtro = criterio;
+        mostraFiltro();
+        throw;
+    }
+    mostraFiltro();
+}
+
+QHash<QString, QString> TF_EntryGrid2::LegendasDosCampos() const
+{
+    QHash<QString, QString> legendas;
+    Query* q = MainTableFiltro ? MainTableFiltro.data() : MainTable.data();
+    if (q && q->active())
+        for (int i = 0; i < q->fieldCount(); ++i) {
+            const quaro::db::Field& f = q->fields(i);
+            if (f.displayLabel() != f.fieldName()) legendas.insert(f.fieldName().toCaseFolded(), f.displayLabel());
+        }
+    // The list's grid: the one to print, or the one over the filtered dataset.
+    DBGrid* grade = Grid && Grid->dataSet() == q ? Grid.data() : nullptr;
+    for (DBGrid* g : clientArea()->findChildren<DBGrid*>())
+        if (!grade && q && g->dataSet() == q) grade = g;
+    if (grade)
+        for (int c = 0; c < grade->visibleColumnCount(); ++c) {
+            const QString titulo = grade->columnTitle(c).simplified();
+            if (!titulo.isEmpty()) legendas.insert(grade->columnFieldName(c).toCaseFolded(), titulo);
+        }
+    return legendas;
+}
+
+void TF_EntryGrid2::Permisses1Click()
+{
+    const auto sim = [](bool proibido) { return proibido ? tr("não") : tr("sim"); };
+    quaro::ui::informa(tr("Permissões nesta tela:") + QLatin1Char('\n') + tr("Incluir: %1").arg(sim(NO_Insert))
+                       + QLatin1Char('\n')
+                       + (NO_Update ? tr("Alterar: não (os registros abrem só para visualização)") : tr("Alterar: sim"))
+                       + QLatin1Char('\n') + tr("Excluir: %1").arg(sim(NO_Delete)));
 }
 
 void TF_EntryGrid2::LigaCliqueTitulo(DBGrid* grid)
@@ -266,10 +374,30 @@ void TF_EntryGrid2::OnCliqueTitulo(DBGrid* grid, int column)
     Query* Q = grid->dataSet();
     if (!Q || F.isEmpty()) return;
 
+    // The record the user is on stays current in the new order.
+    QVariantList atual;
+    if (Q->active() && Q->recNo() >= 0)
+        for (int i = 0; i < Q->fieldCount(); ++i) atual << Q->fields(i).value();
+
     const sql::Ordem ordem = sql::Ordem::alternada(Q->sql().join(QLatin1Char('\n')), F);
     Q->setSql(sql::ordenaNoMarcador(Q->sql(), ordem));
     Q->open();
     grid->setSortColumn(F, ordem.direcao == sql::Direcao::Desc ? Qt::DescendingOrder : Qt::AscendingOrder);
+    if (!atual.isEmpty() && Q->fieldCount() == atual.size()) {
+        const auto mesmaLinha = [&](int r) {
+            for (int i = 0; i < atual.size(); ++i)
+                if (!quaro::db::sameValue(Q->fields(i).dataType(), Q->valueAt(r, i), atual.at(i))) return false;
+            return true;
+        };
+        for (int r = 0;; ++r) {
+            while (r >= Q->fetchedCount() && !Q->allFetched()) Q->fetchMore();
+            if (r >= Q->fetchedCount()) break;
+            if (mesmaLinha(r)) {
+                Q->moveTo(r);
+                break;
+            }
+        }
+    }
 
     // The next filter dialog starts from the column the user sorted by.
     if (Q == MainTableFiltro) ULTIMO_ORDER_BY_Filtro = sql::identificador(F);

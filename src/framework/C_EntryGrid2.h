@@ -14,14 +14,21 @@
 //     that runs the base one afterwards, and enables B_Print;
 //  4. calls LigaCliqueTitulo for each grid whose query sorts on a title click.
 // The form owns no dataset: MainTable, MainTableFiltro and the grids belong to the derived screen.
+//
+// A statement the filter installs is read read-only (Query::setReadOnlyStatement): the user's
+// criterion can read but never write. While a criterion of the user is in force a bar over the
+// list says so and offers to remove it (the ordering and the screen's own condition stay).
 #include "framework/C_Global_Form5.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
 class QAbstractItemView;
 class QAction;
+class QFrame;
+class QLabel;
 class QMenu;
 class QToolButton;
 
@@ -54,6 +61,10 @@ public:
     QToolButton* B_Filtro = nullptr;
     QToolButton* B_Print = nullptr;
     QToolButton* B_Sair = nullptr;
+    // The bar that tells a filter of the user is in force.
+    QFrame* pnlFiltro = nullptr;
+    QLabel* lblFiltro = nullptr;
+    QToolButton* B_LimpaFiltro = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QAction* Novo1 = nullptr;
     QAction* Altera1 = nullptr;
@@ -74,6 +85,11 @@ public:
     void OnCliqueTitulo(quaro::ui::DBGrid* grid, int column);
     // Binds a grid's title click to OnCliqueTitulo (inside the exception guard).
     void LigaCliqueTitulo(quaro::ui::DBGrid* grid);
+    // Captions of the list's columns for the filter builder (case-folded column name -> caption):
+    // the grid's titles and the fields' display labels. A screen adds its editor's captions.
+    virtual QHash<QString, QString> LegendasDosCampos() const;
+    // Removes the user's criterion (the ordering and the screen's own condition stay).
+    void B_LimpaFiltroClick();
 
     // Button actions (run inside the exception guard when reached from a widget).
     virtual void B_NovoClick() {}
@@ -82,6 +98,8 @@ public:
     virtual void B_FiltroClick();
     virtual void B_PrintClick();
     virtual void B_SairClick();
+    // The user's insert / update / delete permissions on this screen, told in a message.
+    virtual void Permisses1Click();
 
 protected:
     virtual void FormShow();
@@ -100,5 +118,6 @@ private:
     void Filtra(bool Oculto, const QString* Condicao);
     QAction* item(const char* name, const QKeySequence& shortcut);
     void retranslate_TF_EntryGrid2();
+    void mostraFiltro();
     void textosAltera();   // B_Altera and Altera1: change, or view without update permission
 };

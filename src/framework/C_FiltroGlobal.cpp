@@ -12,9 +12,14 @@
 
 #include <QEvent>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QToolButton>
+#include <functional>
+#include <optional>
 
 namespace sql = quaro::db::sql;
 using quaro::db::DatabaseError;
@@ -45,10 +50,18 @@ bool precisaAspas(const QString& item)
 }
 
 // The typed value of a prompt; a cancelled prompt is an empty text.
-QString pergunta(const QString& titulo)
+QString pergunta(const QString& titulo, const QString& texto)
 {
-    return quaro::ui::dialogs().input(titulo, QString(), QString()).value_or(QString());
+    return quaro::ui::dialogs().input(titulo, texto, QString()).value_or(QString());
 }
+
+const QString kDesc = QStringLiteral(" desc");
+
+// A criterion or an ordering that cannot be applied: the user's words and the technical text.
+struct Problema {
+    QString explicacao;
+    QString tecnico;
+};
 } // namespace
 
 TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent)
@@ -128,14 +141,34 @@ QString TF_FiltroGlobal::criterio() const { return m_ui->MemoWhere->toPlainText(
 void TF_FiltroGlobal::setOrdenacao(const QString& commaText)
 {
     m_ui->ListFieldOrderSelect->clear();
-    m_ui->ListFieldOrderSelect->addItems(LeTextoVirgulas(commaText));
+    for (QString item : LeTextoVirgulas(commaText)) {
+        const bool desc = item.endsWith(kDesc);
+        if (desc) item.chop(kDesc.size());
+        m_ui->ListFieldOrderSelect->addItem(ItemDeCampo(item, desc));
+    }
 }
 
 QString TF_FiltroGlobal::ordenacao() const
 {
     QStringList itens;
-    for (int i = 0; i < m_ui->ListFieldOrderSelect->count(); ++i) itens << m_ui->ListFieldOrderSelect->item(i)->text();
+    for (int i = 0; i < m_ui->ListFieldOrderSelect->count(); ++i)
+        itens << m_ui->ListFieldOrderSelect->item(i)->data(Qt::UserRole).toString();
     return TextoVirgulas(itens);
+}
+
+QString TF_FiltroGlobal::Legenda(const QString& campo) const
+{
+    const QString legenda = m_legendas.value(campo.toCaseFolded());
+    return legenda.isEmpty() ? campo : legenda;
+}
+
+QListWidgetItem* TF_FiltroGlobal::ItemDeCampo(const QString& campo, bool decrescente) const
+{
+    // The user reads the caption; the item carries the column the criterion and ordering use.
+    auto* item = new QListWidgetItem(decrescente ? tr("%1 (decrescente)").arg(Legenda(campo)) : Legenda(campo));
+    item->setData(Qt::UserRole, decrescente ? campo + kDesc : campo);
+    item->setToolTip(campo);
+    return item;
 }
 
 void TF_FiltroGlobal::setTela(const QString& tela)
@@ -207,8 +240,11 @@ QString TF_FiltroGlobal::Filtro(quaro::db::Query& MainTable, bool Oculto)
 
     const QStringList campos = MainTable.active() ? MainTable.fieldNames() : QStringList{};
     m_ui->ListFieldWhere->clear();
-    m_ui->ListFieldWhere->addItems(campos);
+    for (const QString& campo : campos) m_ui->ListFieldWhere->addItem(ItemDeCampo(campo));
+    // The chosen ordering, captioned by the legends given after it.
+    setOrdenacao(ordenacao());
     PreencheListFieldOrder();
+    AjustaLarguras();
     StrWhere = m_ui->MemoWhere->toPlainText();
 
     if (Oculto) {
@@ -226,21 +262,38 @@ void TF_FiltroGlobal::PreencheListFieldOrder()
 {
     QStringList escolhidos;
     for (int i = 0; i < m_ui->ListFieldOrderSelect->count(); ++i) {
-        QString item = m_ui->ListFieldOrderSelect->item(i)->text();
-        if (item.endsWith(QLatin1String(" desc"))) item.chop(5);
+        QString item = m_ui->ListFieldOrderSelect->item(i)->data(Qt::UserRole).toString();
+        if (item.endsWith(kDesc)) item.chop(kDesc.size());
         escolhidos << item;
     }
     m_ui->ListFieldOrder->clear();
     if (!MTable || !MTable->active()) return;
     for (const QString& campo : MTable->fieldNames())
-        if (!escolhidos.contains(campo, Qt::CaseInsensitive)) m_ui->ListFieldOrder->addItem(campo);
+        if (!escolhidos.contains(campo, Qt::CaseInsensitive)) m_ui->ListFieldOrder->addItem(ItemDeCampo(campo));
 }
 
-QString TF_FiltroGlobal::Compoe(const QString& criterio, const QString& condicao, const QString& ordem,
-                                bool teste) const
+void TF_FiltroGlobal::AjustaLarguras()
+{
+    // The lists are as wide as their longest caption (the two of the ordering page side by side
+    // fit the screen), so the names are read whole; the dialog grows with them.
+    int largura = 0;
+    for (QListWidget* l : {m_ui->ListFieldWhere, m_ui->ListFieldOrder, m_ui->ListFieldOrderSelect})
+        for (int i = 0; i < l->count(); ++i)
+            largura = qMax(largura, l->fontMetrics().horizontalAdvance(l->item(i)->text()));
+    const QRect tela = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 800);
+    const int bordas = 2 * m_ui->ListFieldOrder->frameWidth()
+                       + m_ui->ListFieldOrder->verticalScrollBar()->sizeHint().width() + 12;
+    largura = qMin(largura + bordas, (tela.width() - 240) / 2);
+    for (QListWidget* l : {m_ui->ListFieldWhere, m_ui->ListFieldOrder, m_ui->ListFieldOrderSelect})
+        l->setMinimumWidth(largura);
+    adjustSize();
+    resize(qMax(width(), 477), qMax(height(), 348));
+}
+
+QString TF_FiltroGlobal::Compoe(const QString& criterio, const QString& ordem, bool teste) const
 {
     const QString o = ordem.trimmed().isEmpty() ? QString() : sql::ajustaOrdenacao(ordem.trimmed());
-    return sql::instrucaoFiltro(SQL_MAINTABLE, sql::condicaoFiltro(criterio, condicao), o, teste);
+    return sql::instrucaoFiltro(SQL_MAINTABLE, criterio, m_CONDICAO_EXTRA, o, teste);
 }
 
 void TF_FiltroGlobal::TestaInstrucao(const QString& instrucao)
@@ -248,6 +301,8 @@ void TF_FiltroGlobal::TestaInstrucao(const QString& instrucao)
     quaro::db::Query Query1;
     Query1.setObjectName(QStringLiteral("Query1"));
     Query1.setDatabaseName(QStringLiteral("Data_Base"));
+    // Whatever of the criterion runs here runs read-only, as the list's read of it does.
+    Query1.setReadOnlyStatement(true);
     Query1.setSql(QStringList{instrucao});
     for (const quaro::db::Param& p : ParametersValues)
         if (quaro::db::Param* destino = Query1.params().findParam(p.name())) {
@@ -265,16 +320,84 @@ QString TF_FiltroGlobal::MensagemErroFiltro(const QString& erro)
            + QLatin1Char('\n') + erro;
 }
 
+QString TF_FiltroGlobal::ExplicaErro(const DatabaseError& e)
+{
+    const QString estado = e.sqlState();
+    if (estado == QLatin1String("25006"))
+        return tr("O critério tenta gravar dados (por exemplo, chamando uma rotina que grava). Um filtro só pode ler.");
+    if (estado == QLatin1String("42703")) {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\"([^\"]+)\"")).match(e.message());
+        return m.hasMatch() ? tr("O critério cita o campo \"%1\", que esta lista não tem.").arg(m.captured(1))
+                            : tr("O critério cita um campo que esta lista não tem.");
+    }
+    if (estado == QLatin1String("42601"))
+        return tr("O critério não está escrito corretamente: confira as aspas, os parênteses e os operadores.");
+    if (estado == QLatin1String("22P02") || estado == QLatin1String("42804"))
+        return tr("Um valor do critério não combina com o tipo do campo (por exemplo, um texto num campo numérico).");
+    if (estado == QLatin1String("22007") || estado == QLatin1String("22008"))
+        return tr("Uma data ou hora do critério não é válida.");
+    if (estado == QLatin1String("42883"))
+        return tr("O critério usa uma função ou um operador que não existe para estes tipos de valor.");
+    if (estado == QLatin1String("42501")) return tr("Você não tem permissão para ler um dado que o critério usa.");
+    if (estado == QLatin1String("22012")) return tr("O critério divide um valor por zero.");
+    if (estado == QLatin1String("42P01")) return tr("O critério cita uma tabela que não existe.");
+    if (estado == QLatin1String("57014")) return tr("O critério demorou demais e foi cancelado.");
+    return tr("O banco de dados recusou o critério.");
+}
+
+namespace {
+QString explicaFalha(const sql::AnaliseCriterio& a)
+{
+    switch (a.falha) {
+    case sql::FalhaCriterio::Comentario:
+        return TF_FiltroGlobal::tr("O critério não pode ter comentários (\"--\" ou \"/*\").");
+    case sql::FalhaCriterio::Separador:
+        return TF_FiltroGlobal::tr("O critério não pode ter ponto e vírgula (;): ele é uma única condição.");
+    case sql::FalhaCriterio::ParentesesFechados:
+        return TF_FiltroGlobal::tr("O critério fecha um parêntese que ele não abriu.");
+    case sql::FalhaCriterio::ParentesesAbertos:
+        return TF_FiltroGlobal::tr("O critério abre um parêntese que ele não fecha.");
+    case sql::FalhaCriterio::AspasAbertas: return TF_FiltroGlobal::tr("O critério abre aspas que ele não fecha.");
+    case sql::FalhaCriterio::Nenhuma: break;
+    }
+    return {};
+}
+} // namespace
+
+// What keeps a criterion and an ordering from being applied; nothing when they run.
+static std::optional<Problema> verifica(const QString& criterio, const std::function<void()>& testa)
+{
+    const sql::AnaliseCriterio a = sql::analisaCriterio(criterio);
+    if (!a.ok()) return Problema{explicaFalha(a), a.descricao() + QStringLiteral("\n\n") + criterio};
+    try {
+        testa();
+    } catch (const DatabaseError& e) {
+        return Problema{TF_FiltroGlobal::ExplicaErro(e), e.fullText()};
+    }
+    return std::nullopt;
+}
+
+void TF_FiltroGlobal::Testa(const QString& criterio, const QString& ordem)
+{
+    const std::optional<Problema> p = verifica(criterio, [&] { TestaInstrucao(Compoe(criterio, ordem, true)); });
+    if (!p) return;
+    quaro::ui::dialogs().messageWithDetails(quaro::ui::MsgKind::Error, MensagemErroFiltro(p->explicacao),
+                                            p->tecnico, QString());
+    quaro::ui::Abort();
+}
+
+void TF_FiltroGlobal::MostraErroDeLeitura(const DatabaseError& erro)
+{
+    quaro::ui::dialogs().messageWithDetails(quaro::ui::MsgKind::Error, MensagemErroFiltro(ExplicaErro(erro)),
+                                            erro.fullText(), QString());
+    quaro::ui::Abort();
+}
+
 void TF_FiltroGlobal::B_OKClick()
 {
     const QString c = criterio(), o = ordenacao();
-    const QString teste = Compoe(c, m_CONDICAO_EXTRA, o, true);
-    ResultCommand = Compoe(c, m_CONDICAO_EXTRA, o, false);
-    try {
-        TestaInstrucao(teste);
-    } catch (const DatabaseError& e) {
-        quaro::ui::recusaErro(MensagemErroFiltro(e.message()));
-    }
+    Testa(c, o);
+    ResultCommand = Compoe(c, o, false);
     if (!m_oculto) accept();
 }
 
@@ -285,7 +408,12 @@ void TF_FiltroGlobal::B_CancelaClick() { reject(); }
 QString TF_FiltroGlobal::CampoSelecionado() const
 {
     const QList<QListWidgetItem*> s = m_ui->ListFieldWhere->selectedItems();
-    return s.isEmpty() ? QString() : s.first()->text();
+    return s.isEmpty() ? QString() : s.first()->data(Qt::UserRole).toString();
+}
+
+QString TF_FiltroGlobal::PerguntaValor(const QString& titulo) const
+{
+    return tr("Campo: %1").arg(Legenda(CampoSelecionado())) + QLatin1Char('\n') + titulo + QLatin1Char(':');
 }
 
 void TF_FiltroGlobal::Acrescenta(const QString& texto)
@@ -313,12 +441,12 @@ QString TF_FiltroGlobal::FormataValor(const QString& campo, const QString& valor
 
 QString TF_FiltroGlobal::Expressao(const QString& titulo, const QString& operador)
 {
-    const QString v = pergunta(titulo);
     const QString campo = CampoSelecionado();
     if (campo.isEmpty()) {
         quaro::ui::erro(tr("Selecione um campo disponível!"));
         return {};
     }
+    const QString v = pergunta(titulo, PerguntaValor(titulo));
     if (v.isEmpty()) return {};
     return QLatin1Char(' ') + sql::identificador(campo) + QLatin1Char(' ') + operador + QLatin1Char(' ')
            + FormataValor(campo, v);
@@ -330,7 +458,7 @@ QString TF_FiltroGlobal::ExpressaoLike(int opcao)
     if (campo.isEmpty()) quaro::ui::recusaErro(tr("Nenhum campo foi selecionado !"));
     const char* titulos[] = {QT_TR_NOOP("Iniciado por"), QT_TR_NOOP("Contendo"), QT_TR_NOOP("Finalizado por")};
     if (opcao < 1 || opcao > 3) return {};
-    const QString v = pergunta(tr(titulos[opcao - 1])).trimmed();
+    const QString v = pergunta(tr(titulos[opcao - 1]), PerguntaValor(tr(titulos[opcao - 1]))).trimmed();
     if (v.isEmpty()) return {};
     const QString p = sql::padraoLike(v);
     const QString padrao = opcao == 1 ? p + QLatin1Char('%')
@@ -346,8 +474,8 @@ void TF_FiltroGlobal::SpeedButton12Click()
         quaro::ui::erro(tr("Selecione um campo disponível!"));
         return;
     }
-    const QString inicial = pergunta(tr("Valor Inicial"));
-    const QString final_ = pergunta(tr("Valor Final"));
+    const QString inicial = pergunta(tr("Valor Inicial"), PerguntaValor(tr("Valor Inicial")));
+    const QString final_ = pergunta(tr("Valor Final"), PerguntaValor(tr("Valor Final")));
     Acrescenta(QLatin1Char(' ') + sql::identificador(campo) + QStringLiteral(" BETWEEN ") + FormataValor(campo, inicial)
                + QStringLiteral(" AND ") + FormataValor(campo, final_));
 }
@@ -363,7 +491,7 @@ void TF_FiltroGlobal::B_adicionaClick()
     const QList<QListWidgetItem*> s = m_ui->ListFieldOrder->selectedItems();
     if (s.isEmpty()) return;
     QListWidgetItem* item = s.first();
-    m_ui->ListFieldOrderSelect->addItem(item->text() + (m_ui->ckDesc->isChecked() ? QStringLiteral(" desc") : QString()));
+    m_ui->ListFieldOrderSelect->addItem(ItemDeCampo(item->data(Qt::UserRole).toString(), m_ui->ckDesc->isChecked()));
     delete item;
 }
 
@@ -372,9 +500,9 @@ void TF_FiltroGlobal::B_RemoveClick()
     const QList<QListWidgetItem*> s = m_ui->ListFieldOrderSelect->selectedItems();
     if (s.isEmpty()) return;
     QListWidgetItem* item = s.first();
-    QString nome = item->text();
-    if (nome.endsWith(QLatin1String(" desc"))) nome.chop(5);
-    m_ui->ListFieldOrder->addItem(nome);
+    QString nome = item->data(Qt::UserRole).toString();
+    if (nome.endsWith(kDesc)) nome.chop(kDesc.size());
+    m_ui->ListFieldOrder->addItem(ItemDeCampo(nome));
     delete item;
 }
 
@@ -405,16 +533,16 @@ void TF_FiltroGlobal::cbFiltrosSalvosActivated(int index)
         CarregaFiltrosSalvos();
         quaro::ui::recusaAvisa(tr("O filtro \"%1\" não existe mais.").arg(nome));
     }
-    // Tried as a whole before any part of it reaches the dialog or the list.
-    try {
-        TestaInstrucao(Compoe(f->criterio, f->condicaoExtra, f->ordenacao, true));
-    } catch (const DatabaseError& e) {
+    // Tried as a whole, under the screen's own condition, before any part of it reaches the
+    // dialog or the list.
+    const std::optional<Problema> p =
+        verifica(f->criterio, [&] { TestaInstrucao(Compoe(f->criterio, f->ordenacao, true)); });
+    if (p) {
         m_ui->cbFiltrosSalvos->setCurrentIndex(-1);
-        const bool corrige = quaro::ui::pergunta(
-            tr("O filtro salvo \"%1\" não pode mais ser aplicado.").arg(nome) + QLatin1Char('\n') + e.message()
-            + QStringLiteral("\n\n") + tr("Deseja abri-lo para correção?"));
+        const bool corrige = quaro::ui::pergunta(tr("O filtro salvo \"%1\" não pode mais ser aplicado.").arg(nome)
+                                                 + QLatin1Char('\n') + p->explicacao + QStringLiteral("\n\n")
+                                                 + tr("Deseja abri-lo para correção?"));
         if (corrige) {
-            // What the user wrote comes back for editing; the screen's own condition stays.
             AplicaAosControles(f->criterio, f->ordenacao);
             m_ui->cbFiltrosSalvos->setCurrentIndex(index);
             m_ui->PageControl1->setCurrentIndex(0);
@@ -423,7 +551,6 @@ void TF_FiltroGlobal::cbFiltrosSalvosActivated(int index)
         quaro::ui::Abort();
     }
     AplicaAosControles(f->criterio, f->ordenacao);
-    m_CONDICAO_EXTRA = f->condicaoExtra;
     B_OKClick();
 }
 
@@ -435,15 +562,11 @@ void TF_FiltroGlobal::B_SalvaFiltroClick()
     if (nome.isEmpty()) return;
     if (nome.size() > 60) quaro::ui::recusaAvisa(tr("O nome do filtro pode ter no máximo 60 caracteres."));
     // Only a filter that runs is kept.
-    try {
-        TestaInstrucao(Compoe(criterio(), m_CONDICAO_EXTRA, ordenacao(), true));
-    } catch (const DatabaseError& e) {
-        quaro::ui::recusaErro(MensagemErroFiltro(e.message()));
-    }
+    Testa(criterio(), ordenacao());
     if (quaro::framework::ExisteFiltroSalvo(m_tela, nome)
         && !quaro::ui::pergunta(tr("Já existe um filtro salvo com o nome \"%1\". Deseja substituí-lo?").arg(nome)))
         return;
-    quaro::framework::GravaFiltroSalvo(m_tela, {nome, criterio(), m_CONDICAO_EXTRA, ordenacao()});
+    quaro::framework::GravaFiltroSalvo(m_tela, {nome, criterio(), ordenacao()});
     CarregaFiltrosSalvos(nome);
 }
 

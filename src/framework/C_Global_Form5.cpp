@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -75,10 +76,22 @@ void TF_Global_Form5::retranslate_TF_Global_Form5()
 
 void TF_Global_Form5::changeEvent(QEvent* event)
 {
+    // Once every widget of the form took the new font (the change reaches them one by one).
+    if (event->type() == QEvent::FontChange && !m_reaplicacaoPendente) {
+        m_reaplicacaoPendente = true;
+        QTimer::singleShot(0, this, [this] { ReaplicaFolhasDeEstilo(); });
+    }
     // Derived forms set their own caption; only the placeholder follows the language here.
     if (event->type() == QEvent::LanguageChange && metaObject() == &TF_Global_Form5::staticMetaObject)
         retranslate_TF_Global_Form5();
     QDialog::changeEvent(event);
+}
+
+void TF_Global_Form5::ReaplicaFolhasDeEstilo()
+{
+    m_reaplicacaoPendente = false;
+    for (QWidget* w : findChildren<QWidget*>())
+        if (!w->styleSheet().isEmpty()) w->setStyleSheet(w->styleSheet());
 }
 
 bool TF_Global_Form5::event(QEvent* event)
@@ -101,7 +114,7 @@ QToolButton* TF_Global_Form5::addToolButton(const QString& objectName, int width
     b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     b->setFocusPolicy(Qt::NoFocus);
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QFont f = b->font();
+    QFont f;   // only the weight is the button's own: the size follows the form's font
     f.setBold(true);
     b->setFont(f);
     b->setStyleSheet(QStringLiteral("QToolButton { color: navy; } QToolButton:disabled { color: #9aa0a8; }"));

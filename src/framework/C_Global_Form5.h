@@ -38,6 +38,11 @@ protected:
 
 private:
     void retranslate_TF_Global_Form5();
+    // Widgets drawn through a style sheet keep the font they had when the sheet was applied: when
+    // the form's font changes (a larger application font), their sheets are applied again so
+    // that captions, descriptions and toolbar grow with everything else.
+    void ReaplicaFolhasDeEstilo();
+    bool m_reaplicacaoPendente = false;
     QWidget* m_client = nullptr;
     QVBoxLayout* m_clientLayout = nullptr;
     bool m_styled = false;

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTreeView>
 
 namespace quaro::framework {
 
@@ -50,6 +51,8 @@ protected:
                 selectNextGridColumn(grid);
                 return false;
             }
+            // A grouped grid moves to its next cell itself.
+            if (enclosing<QTreeView>(focus, m_form)) return false;
             if (isMemo(focus)) return false;
         }
         focusNextControl(focus);

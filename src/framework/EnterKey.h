@@ -4,6 +4,8 @@
 //  - focus in a data grid (a QTableView or a widget inside one, e.g. its cell editor): the
 //    grid's selected column moves one to the right, from the last back to the first, and the
 //    key is left to the grid;
+//  - focus in a grouped grid (a QTreeView, or its cell editor): the key is left to the grid,
+//    which moves to its next cell;
 //  - focus in a memo box (QTextEdit / QPlainTextEdit): nothing, the memo gets the line break;
 //  - anywhere else: the key is swallowed and the focus moves to the next control in tab order.
 #include <QObject>

@@ -5,11 +5,14 @@
 //
 //   auto f = CriaFiltroGlobal();
 //   f->setSQL_MAINTABLE(base); f->setCriterio(criterion); f->setCONDICAO_EXTRA(condition);
-//   f->setOrdenacao(commaText);
+//   f->setOrdenacao(commaText); f->setLegendas(captions);
 //   QString r = f->Filtro(query, hidden);        // hidden: compose at once, never show
 //   f->parametros(); f->criterio(); f->ordenacao(); f->CONDICAO_EXTRA();
+//   // the list reads R; a refusal: f->MostraErroDeLeitura(error)
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Params.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -30,6 +33,9 @@ public:
     virtual void setOrdenacao(const QString& commaText) = 0;  // items of ListFieldOrderSelect
     // The screen whose named filters the dialog offers (the list form's object name).
     virtual void setTela(const QString& tela) { (void)tela; }
+    // Captions the user reads for the list's columns (case-folded column name -> caption); a
+    // column without one is listed by its name.
+    virtual void setLegendas(const QHash<QString, QString>& legendas) { (void)legendas; }
 
     // Shows the dialog modally (or, with Oculto, composes at once) and returns the statement
     // to install, which never ends with a line break; a cancelled dialog returns
@@ -41,9 +47,14 @@ public:
     virtual quaro::db::Params parametros() const = 0;   // snapshot of MainTable's parameters
     virtual QString criterio() const = 0;
     virtual QString ordenacao() const = 0;               // comma text of the ordering list
-    // The extra condition of the statement returned: the one set, or the one of a named filter
-    // the user picked in the dialog.
+    // The extra condition of the statement returned: always the one set (a named filter holds
+    // the user's criterion and ordering only).
     virtual QString CONDICAO_EXTRA() const = 0;
+
+    // The list could not read the statement Filtro returned (the test run reads no row, so a
+    // criterion that fails on a row, or tries to write, fails only then): tells the user as the
+    // dialog tells a refused criterion, then ends in the silent abort. By default the error goes on.
+    [[noreturn]] virtual void MostraErroDeLeitura(const quaro::db::DatabaseError& erro) { throw erro; }
 };
 
 // A statement's text as the list form keeps it: every line followed by a line break.

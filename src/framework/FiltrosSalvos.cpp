@@ -27,12 +27,12 @@ QStringList NomesFiltrosSalvos(const QString& tela)
 std::optional<FiltroSalvo> LeFiltroSalvo(const QString& tela, const QString& nome)
 {
     db::Query q;
-    prepara(q, {QStringLiteral("SELECT nome, criterio, condicao_extra, ordenacao FROM quaro.filtro_salvo"),
+    prepara(q, {QStringLiteral("SELECT nome, criterio, ordenacao FROM quaro.filtro_salvo"),
                 QStringLiteral(" WHERE tela = :tela AND nome = :nome")}, tela);
     q.paramByName(QStringLiteral("nome")).setAsString(nome);
     q.open();
     if (q.isEmpty()) return std::nullopt;
-    FiltroSalvo f{q.fields(0).asString(), q.fields(1).asString(), q.fields(2).asString(), q.fields(3).asString()};
+    FiltroSalvo f{q.fields(0).asString(), q.fields(1).asString(), q.fields(2).asString()};
     q.close();
     return f;
 }
@@ -42,14 +42,12 @@ bool ExisteFiltroSalvo(const QString& tela, const QString& nome) { return LeFilt
 void GravaFiltroSalvo(const QString& tela, const FiltroSalvo& filtro)
 {
     db::Query q;
-    prepara(q, {QStringLiteral("INSERT INTO quaro.filtro_salvo (tela, nome, criterio, condicao_extra, ordenacao)"),
-                QStringLiteral("VALUES (:tela, :nome, coalesce(:criterio, ''), coalesce(:condicao, ''), coalesce(:ordenacao, ''))"),
+    prepara(q, {QStringLiteral("INSERT INTO quaro.filtro_salvo (tela, nome, criterio, ordenacao)"),
+                QStringLiteral("VALUES (:tela, :nome, coalesce(:criterio, ''), coalesce(:ordenacao, ''))"),
                 QStringLiteral("ON CONFLICT (usuario, tela, nome) DO UPDATE SET criterio = EXCLUDED.criterio,"),
-                QStringLiteral("  condicao_extra = EXCLUDED.condicao_extra, ordenacao = EXCLUDED.ordenacao,"),
-                QStringLiteral("  alterado_em = localtimestamp")}, tela);
+                QStringLiteral("  ordenacao = EXCLUDED.ordenacao, alterado_em = localtimestamp")}, tela);
     q.paramByName(QStringLiteral("nome")).setAsString(filtro.nome.trimmed());
     q.paramByName(QStringLiteral("criterio")).setAsString(filtro.criterio);
-    q.paramByName(QStringLiteral("condicao")).setAsString(filtro.condicaoExtra);
     q.paramByName(QStringLiteral("ordenacao")).setAsString(filtro.ordenacao);
     q.execSQL();
 }

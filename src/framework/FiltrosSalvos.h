@@ -1,7 +1,8 @@
 #pragma once
 // Named filters of the list screens, kept per login and screen in quaro.filtro_salvo. The
 // table's row security shows and changes only the rows of the session's login, so none of these
-// routines names the user.
+// routines names the user. A named filter is what the user wrote (criterion and ordering): the
+// condition a screen imposes is the screen's, never stored with it nor brought back by it.
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -10,9 +11,8 @@ namespace quaro::framework {
 
 struct FiltroSalvo {
     QString nome;
-    QString criterio;        // text of the criterion box
-    QString condicaoExtra;   // the screen's extra condition when it was saved
-    QString ordenacao;       // comma text of the ordering list
+    QString criterio;    // text of the criterion box
+    QString ordenacao;   // comma text of the ordering list
 };
 
 // Names of the login's filters of a screen, in alphabetical order.

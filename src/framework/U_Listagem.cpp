@@ -35,7 +35,8 @@ void TF_Listagem::CriaRelatorio(quaro::ui::DBGrid* Grid)
 {
     const quaro::framework::LeituraGrade grade = quaro::framework::LeGrade(Grid);
     DataSet = grade.dataset;
-    if (!DataSet) return;
+    Modelo = grade.modelo;
+    if (!DataSet && !Modelo) return;
     for (const quaro::framework::ColunaGrade& c : grade.colunas)
         if (c.visivel) AdicionaColuna(c, c.alinhamentoTitulo, c.alinhamento);
 }

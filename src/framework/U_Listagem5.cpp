@@ -40,7 +40,8 @@ void TF_Listagem5::Cria(QAbstractItemView* grade, bool somenteVisiveis, bool reg
 {
     const quaro::framework::LeituraGrade leitura = quaro::framework::LeGrade(grade);
     DataSet = leitura.dataset;
-    if (!DataSet) return;
+    Modelo = leitura.modelo;
+    if (!DataSet && !Modelo) return;
     for (const quaro::framework::ColunaGrade& c : leitura.colunas) {
         if (somenteVisiveis && !c.visivel) continue;
         const Qt::Alignment a = alinhamento(c.tipo, regraDasVisoes);

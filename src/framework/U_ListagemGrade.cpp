@@ -92,13 +92,37 @@ LeituraGrade leAgrupada(ui::GroupedView* v)
     return out;
 }
 
+// A table of an item model that no dataset stands behind: its texts as the view shows them.
+LeituraGrade leItens(QAbstractItemView* v)
+{
+    LeituraGrade out;
+    QAbstractItemModel* m = v->model();
+    if (!m) return out;
+    out.modelo = m;
+    QHeaderView* h = cabecalho(v);
+    const int n = h ? h->count() : m->columnCount();
+    for (int visual = 0; visual < n; ++visual) {
+        const int logical = h ? h->logicalIndex(visual) : visual;
+        if (logical < 0 || logical >= m->columnCount()) continue;
+        ColunaGrade col;
+        col.campo = campoDoModelo(logical);
+        col.titulo = m->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();
+        col.visivel = !(h && h->isSectionHidden(logical));
+        col.largura = largura(h, logical, -1);
+        col.alinhamentoTitulo = h ? h->defaultAlignment() & Qt::AlignHorizontal_Mask : Qt::AlignLeft;
+        out.colunas << col;
+    }
+    return out;
+}
+
 LeituraGrade leModelo(QAbstractItemView* v)
 {
     LeituraGrade out;
     QAbstractItemModel* modelo = v->model();
     while (auto* proxy = qobject_cast<QAbstractProxyModel*>(modelo)) modelo = proxy->sourceModel();
     auto* m = qobject_cast<ui::DatasetModel*>(modelo);
-    if (!m || !m->query()) return out;
+    if (!m) return leItens(v);
+    if (!m->query()) return out;
     out.dataset = m->query();
     Query* q = out.dataset;
     if (!q->active()) return out;
@@ -120,6 +144,8 @@ LeituraGrade leModelo(QAbstractItemView* v)
     return out;
 }
 } // namespace
+
+QString campoDoModelo(int coluna) { return QStringLiteral("#%1").arg(coluna); }
 
 LeituraGrade LeGrade(QAbstractItemView* grade)
 {

@@ -1,13 +1,15 @@
 #pragma once
 // The columns of a grid as the listings read them: the data grid (its declared columns, or one
-// per field), a table view over a dataset model (every model column) and the grouped (banded)
-// view (its columns). Hidden columns are read too, flagged; each listing decides which it takes.
+// per field), a table view over a dataset model (every model column), a table view over any other
+// item model (every model column, its rows as the view shows them) and the grouped (banded) view
+// (its columns). Hidden columns are read too, flagged; each listing decides which it takes.
 #include "platform/db/Params.h"
 
 #include <QList>
 #include <QPointer>
 #include <QString>
 
+class QAbstractItemModel;
 class QAbstractItemView;
 
 namespace quaro::db { class Query; }
@@ -25,9 +27,13 @@ struct ColunaGrade {
 };
 
 struct LeituraGrade {
-    QPointer<quaro::db::Query> dataset;    // null: the grid has none
+    QPointer<quaro::db::Query> dataset;    // the grid's dataset
+    QPointer<QAbstractItemModel> modelo;   // or, without a dataset, the item model it shows
     QList<ColunaGrade> colunas;
 };
+
+// The field name under which a listing reads column `coluna` of an item model.
+QString campoDoModelo(int coluna);
 
 LeituraGrade LeGrade(QAbstractItemView* grade);
 

@@ -2,14 +2,17 @@
 
 #include "platform/db/Query.h"
 #include "platform/i18n/FormatSettings.h"
+#include "platform/report/Csv.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Icones.h"
 #include "session/U_Rotinas_Sessao.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
-#include <QFile>
-#include <QFileDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QPrintPreviewDialog>
+#include <QSaveFile>
 
 using namespace quaro::report;
 using quaro::framework::ColunaGrade;
@@ -23,16 +26,46 @@ Elemento rotulo(const QString& nome, const QString& texto, double left, double t
     return e;
 }
 
-QString campoCsv(QString v)
+// A file name for `titulo` without the characters file systems refuse.
+QString nomeDeArquivo(QString titulo)
 {
-    if (v.contains(QLatin1Char(';')) || v.contains(QLatin1Char('"')) || v.contains(QLatin1Char('\n'))
-        || v.contains(QLatin1Char('\r')) || v != v.trimmed()) {
-        v.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        return QLatin1Char('"') + v + QLatin1Char('"');
-    }
-    return v;
+    static const QString proibidos = QStringLiteral("/\\:*?\"<>|");
+    for (QChar& c : titulo)
+        if (proibidos.contains(c) || c.unicode() < 32) c = QLatin1Char('_');
+    return titulo.trimmed();
+}
+
+QString falhaAoGravar(const QString& arquivo)
+{
+    return TRelatorioPadrao::tr("Não foi possível gravar o arquivo %1.").arg(QDir::toNativeSeparators(arquivo));
 }
 } // namespace
+
+namespace quaro::framework {
+
+PerguntaArquivo& perguntaArquivo()
+{
+    static PerguntaArquivo pergunta = [](QWidget* janela, const QString& titulo, const QString& sugestao,
+                                         const QString& filtro) {
+        return QFileDialog::getSaveFileName(janela, titulo, sugestao, filtro);
+    };
+    return pergunta;
+}
+
+AcaoVisualizacao AcaoSalvaPdf(const Layout& layout, const QString& titulo)
+{
+    return {QStringLiteral("SalvaPdf"), TRelatorioPadrao::tr("Salvar como PDF..."),
+            [layout, titulo](QWidget* janela) {
+                const QString arquivo =
+                    perguntaArquivo()(janela, TRelatorioPadrao::tr("Salvar como PDF"),
+                                      QDir::home().filePath(nomeDeArquivo(titulo) + QStringLiteral(".pdf")),
+                                      TRelatorioPadrao::tr("Documento PDF (*.pdf)"));
+                if (!arquivo.isEmpty() && !salvaPdf(layout, arquivo)) quaro::ui::erro(falhaAoGravar(arquivo));
+            },
+            quaro::ui::icone(quaro::ui::Icone::Grava)};
+}
+
+} // namespace quaro::framework
 
 TRelatorioPadrao::TRelatorioPadrao(QObject* parent) : QObject(parent) {}
 
@@ -53,6 +86,16 @@ DadosRelatorio TRelatorioPadrao::Dados()
     DadosRelatorio d;
     d.logo = Logotipo;
     d.emissao = quaro::i18n::formatDateTime(Emissao);
+    if (!DataSet && Modelo) {
+        const QAbstractItemModel& m = *Modelo;
+        for (int c = 0; c < m.columnCount(); ++c) d.campos << quaro::framework::campoDoModelo(c);
+        for (int r = 0; r < m.rowCount(); ++r) {
+            QStringList linha;
+            for (int c = 0; c < m.columnCount(); ++c) linha << m.data(m.index(r, c), Qt::DisplayRole).toString();
+            d.linhas << linha;
+        }
+        return d;
+    }
     if (!DataSet || !DataSet->active()) return d;
     quaro::db::Query& q = *DataSet;
     q.fetchAll();
@@ -76,17 +119,19 @@ bool TRelatorioPadrao::SalvaPdf(const QString& arquivo) { return salvaPdf(Prepar
 void TRelatorioPadrao::Visualiza(QWidget* parent, const std::function<void(QPrintPreviewDialog&)>& preparada)
 {
     const Layout layout = Prepara();
-    QList<AcaoVisualizacao> extras;
+    QList<AcaoVisualizacao> acoes{quaro::framework::AcaoSalvaPdf(layout, QRLabel1().texto)};
     if (!ColunasListagem.isEmpty()) {
-        extras << AcaoVisualizacao{QStringLiteral("ExportaCsv"), tr("Exportar para CSV..."), [this](QWidget* janela) {
-            const QString arquivo = QFileDialog::getSaveFileName(
-                janela, tr("Exportar para CSV"), QDir::home().filePath(QRLabel1().texto + QStringLiteral(".csv")),
-                tr("Planilha CSV (*.csv)"));
-            if (!arquivo.isEmpty() && !ExportaCsv(arquivo))
-                quaro::ui::erro(tr("Não foi possível gravar o arquivo %1.").arg(QDir::toNativeSeparators(arquivo)));
-        }};
+        acoes << AcaoVisualizacao{QStringLiteral("ExportaCsv"), tr("Exportar para CSV..."),
+                                  [this](QWidget* janela) {
+                                      const QString arquivo = quaro::framework::perguntaArquivo()(
+                                          janela, tr("Exportar para CSV"),
+                                          QDir::home().filePath(nomeDeArquivo(QRLabel1().texto) + QStringLiteral(".csv")),
+                                          tr("Planilha CSV (*.csv)"));
+                                      if (!arquivo.isEmpty() && !ExportaCsv(arquivo)) quaro::ui::erro(falhaAoGravar(arquivo));
+                                  },
+                                  quaro::ui::icone(quaro::ui::Icone::Grava)};
     }
-    visualizaRelatorio(layout, TituloVisualizacao.isEmpty() ? QRLabel1().texto : TituloVisualizacao, extras, parent,
+    visualizaRelatorio(layout, TituloVisualizacao.isEmpty() ? QRLabel1().texto : TituloVisualizacao, acoes, parent,
                        preparada);
 }
 
@@ -142,35 +187,37 @@ bool TRelatorioPadrao::AdicionaColuna(const ColunaGrade& coluna, Qt::Alignment a
     return true;
 }
 
-QString TRelatorioPadrao::TextoCsv()
+QStringList TRelatorioPadrao::LinhasCsv()
 {
     const DadosRelatorio d = Dados();
-    QStringList linhas;
+    QList<qsizetype> posicoes;
     QStringList titulos;
-    for (const ColunaGrade& c : ColunasListagem) titulos << campoCsv(c.titulo);
-    linhas << titulos.join(QLatin1Char(';'));
-    for (const QStringList& linha : d.linhas) {
-        QStringList campos;
-        for (const ColunaGrade& c : ColunasListagem) {
-            QString v = linha.value(d.campos.indexOf(c.campo));
-            // A text a spreadsheet would take for a formula is written as text.
-            if (c.tipo == quaro::db::DataType::String && !v.isEmpty()
-                && QStringLiteral("=+-@").contains(v.front()))
-                v.prepend(QLatin1Char('\''));
-            campos << campoCsv(v);
-        }
-        linhas << campos.join(QLatin1Char(';'));
+    for (const ColunaGrade& c : ColunasListagem) {
+        titulos << c.titulo;
+        posicoes << d.indice(c.campo);
     }
-    return linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    QStringList linhas{quaro::report::linhaCsv(titulos)};
+    for (const QStringList& linha : d.linhas) {
+        QStringList valores;
+        for (qsizetype p : posicoes) valores << linha.value(p);
+        linhas << quaro::report::linhaCsv(valores);
+    }
+    return linhas;
+}
+
+QString TRelatorioPadrao::TextoCsv()
+{
+    QString texto;
+    for (const QString& l : LinhasCsv()) texto += l + QStringLiteral("\r\n");
+    return texto;
 }
 
 bool TRelatorioPadrao::ExportaCsv(const QString& arquivo)
 {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    // The byte order mark makes spreadsheets read the accents as UTF-8.
-    const QByteArray texto = QByteArray("\xEF\xBB\xBF") + TextoCsv().toUtf8();
-    return f.write(texto) == texto.size() && f.flush();
+    QSaveFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = quaro::report::arquivoCsv(LinhasCsv());
+    return f.write(bytes) == bytes.size() && f.commit();
 }
 
 // ---- first generation ----------------------------------------------------------------------------

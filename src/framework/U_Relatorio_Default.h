@@ -16,9 +16,23 @@
 #include <QPointer>
 #include <functional>
 
+class QAbstractItemModel;
 class QPrintPreviewDialog;
 
 namespace quaro::db { class Query; }
+
+namespace quaro::framework {
+// Asks the name of the file a listing is saved to (PDF, CSV): the window asking, the dialog's
+// title, the suggested name and the file filter; empty when the user cancels. The file dialog by
+// default; tests put their own.
+using PerguntaArquivo =
+    std::function<QString(QWidget* janela, const QString& titulo, const QString& sugestao, const QString& filtro)>;
+PerguntaArquivo& perguntaArquivo();
+
+// The preview's "Salvar como PDF..." action for a laid-out report: asks for the file, writes it
+// and says so when it cannot.
+quaro::report::AcaoVisualizacao AcaoSalvaPdf(const quaro::report::Layout& layout, const QString& titulo);
+} // namespace quaro::framework
 
 class TRelatorioPadrao : public QObject {
     Q_OBJECT
@@ -27,6 +41,7 @@ public:
 
     quaro::report::RelatorioBandas Report;
     QPointer<quaro::db::Query> DataSet;          // the report's dataset
+    QPointer<QAbstractItemModel> Modelo;         // or, for a grid without dataset, its item model
     QDateTime Emissao = QDateTime::currentDateTime();
     QImage Logotipo;                             // the picture of QRImage1
     QString TituloVisualizacao;
@@ -38,32 +53,33 @@ public:
     void CarregaLogotipo();
     // The pages as they print (runs the before-print work: the logo).
     quaro::report::Layout Prepara();
-    // Print preview (modal); `preparada` sees the dialog once it is built.
+    // Print preview (modal) with "Salvar como PDF..." and, for a listing, "Exportar para CSV...";
+    // `preparada` sees the dialog once it is built.
     void Visualiza(QWidget* parent = nullptr, const std::function<void(QPrintPreviewDialog&)>& preparada = {});
     bool SalvaPdf(const QString& arquivo);
 
     // Listing columns: the columns the listing took from its grid (also those the page had no
     // room for), in order; ExportaCsv writes them all.
     QList<quaro::framework::ColunaGrade> ColunasListagem;
-    // The listing as CSV: a title row and one row per dataset row, fields separated by ';' (as
-    // spreadsheets of Brazilian users expect), quoted when needed, UTF-8. False when the file
-    // cannot be written.
+    // The listing as CSV (platform/report/Csv.h): a title row and one row per dataset row, the
+    // texts the listing prints. False when the file cannot be written.
     bool ExportaCsv(const QString& arquivo);
     QString TextoCsv();
 
 protected:
+    // The listings' column header band (silver) and detail band (white), by their heights.
+    void CriaBandasDeColunas(double alturaTitulos, double alturaDetalhe);
     // Adds a grid column to the column header and detail bands (listings' CriaRelatorio): a title
     // label 10 units right of the last one, a data text under it; a page too narrow turns to
     // landscape once (moving the footer's issue and page items by 328) and a column wider than
     // even that is left out.
-    // The listings' column header band (silver) and detail band (white), by their heights.
-    void CriaBandasDeColunas(double alturaTitulos, double alturaDetalhe);
     bool AdicionaColuna(const quaro::framework::ColunaGrade& coluna, Qt::Alignment alinhamentoTitulo,
                         Qt::Alignment alinhamento);
     double FonteDetalhe = 10;
 
 private:
     quaro::report::DadosRelatorio Dados();
+    QStringList LinhasCsv();
     int m_colunas = 0;
 };
 

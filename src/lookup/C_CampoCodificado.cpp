@@ -6,6 +6,7 @@
 #include "platform/ui/DataAwareControl.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -91,6 +92,19 @@ TCampoCodificado::TCampoCodificado(quaro::ui::DBEdit* edit, QAbstractButton* bot
     quaro::ui::connectGuarded(botao, &QAbstractButton::clicked, this, [this](bool) { Pesquisa(); });
     if (m_pesquisa.f3) LigaF3(edit, this, [this] { Pesquisa(); });
     if (m_sai) LigaSaida(edit, [this] { Sai(); });
+    dicaDoBotao();
+    botao->installEventFilter(this);
+}
+
+void TCampoCodificado::dicaDoBotao()
+{
+    m_botao->setToolTip(m_pesquisa.f3 ? tr("Pesquisar (F3)") : tr("Pesquisar"));
+}
+
+bool TCampoCodificado::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_botao && event->type() == QEvent::LanguageChange) dicaDoBotao();
+    return QObject::eventFilter(watched, event);
 }
 
 void TCampoCodificado::Pesquisa()
@@ -105,6 +119,7 @@ void TCampoCodificado::Pesquisa()
         m_edit->setFocus(Qt::OtherFocusReason);
     }
 
+    F_PesquisaGlobal5->setAssunto(AssuntoDoControle(m_edit));
     const QVariant escolhido = F_PesquisaGlobal5->Open(m_pesquisa.instrucao(), m_pesquisa.ResultField,
                                                        m_pesquisa.DefaultField, m_pesquisa.DefaultOperator,
                                                        pgWordSearch, QString());

@@ -75,7 +75,12 @@ public:
     // Leave handler, exactly as if the user had left the edit.
     void Sai();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The button's hint names the key that does what it does (F3).
+    void dicaDoBotao();
     QPointer<quaro::ui::DBEdit> m_edit;
     QPointer<QAbstractButton> m_botao;
     TPesquisaCampo m_pesquisa;

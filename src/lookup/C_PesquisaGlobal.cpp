@@ -106,7 +106,7 @@ QVariant TF_PesquisaGlobal::Open()
         }
     } fecha{Query};
 
-    if (quaro::lookup::runModal(*this) != QDialog::Accepted) return {};
+    if (executa() != QDialog::Accepted) return {};
     if (!Query->active() || Query->isEmpty() || Query->recNo() < 0) return {};
     QVariantList linha;
     for (int i = 0; i < Query->fieldCount(); ++i) linha << Query->fields(i).value();

@@ -72,7 +72,7 @@ void TF_PesquisaGlobal5::aplicaEstilo(pgStyle Style, int DefaultField, int Defau
     m_acaoLocaliza->setVisible(Style == pgWordSearch);
     if (Style == pgWordSearch) {
         for (int i = ComboBox1->count() - 1; i >= 0; --i)
-            if (ehRowid(ComboBox1->itemText(i))) ComboBox1->removeItem(i);
+            if (ehRowid(ComboBox1->itemData(i).toString())) ComboBox1->removeItem(i);
         Tag = 1;
     } else {
         Tag = 0;

@@ -210,6 +210,7 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
         if (detectado) ativo = QStringLiteral("ATIVO");
 
         Query->close();
+        esqueceTextoDeOutraPesquisa(p.Sql);
         Query->setCachedUpdates(true);   // the ticks live in the cache; nothing is written
         auto& i = instrucao();
         i = {};
@@ -248,13 +249,14 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
         Pesquisar1->setEnabled(true);
         ComboBox1->clear();
         for (int f = 0; f < nomes.size(); ++f)
-            if (f != m_campoAtivo && nomes[f].toUpper() != QLatin1String("SEL")) ComboBox1->addItem(nomes[f]);
+            if (f != m_campoAtivo && nomes[f].toUpper() != QLatin1String("SEL"))
+                ComboBox1->addItem(quaro::lookup::TituloDaColuna(nomes[f]), nomes[f]);
         ComboBox1->setCurrentIndex(p.DefaultField.toInt() - 1);
         ComboBox2->setCurrentIndex(p.DefaultOperator.toInt() - 1);
         preparaColunas();
         ajustaLarguras();
 
-        if (quaro::lookup::runModal(*this) != QDialog::Accepted) return std::nullopt;
+        if (executa() != QDialog::Accepted) return std::nullopt;
         if (!Query->active() || Query->isEmpty()) return QStringList{};
         const int campo = campoDaColuna(p.ResultField.toInt());
         if (campo < 0 || campo >= Query->fieldCount())
@@ -272,6 +274,7 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
         }
         return lista;
     } catch (...) {
+        esqueceAssunto();
         quaro::ui::handleCurrentException(this);
         return std::nullopt;
     }

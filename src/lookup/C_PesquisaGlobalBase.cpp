@@ -1,11 +1,15 @@
 #include "lookup/C_PesquisaGlobalBase.h"
 
+#include "framework/Legendas.h"
 #include "platform/i18n/LangDispatcher.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Icones.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QEvent>
 #include <QScrollBar>
 #include <QFrame>
@@ -40,6 +44,43 @@ int runModal(QDialog& dialog)
 {
     if (runner()) return runner()(dialog);
     return dialog.exec();
+}
+
+namespace {
+// Column names of the module's searches, for the translation files.
+[[maybe_unused]] const char* const kTitulos[] = {
+    QT_TRANSLATE_NOOP("TituloDaColuna", "Código"),        QT_TRANSLATE_NOOP("TituloDaColuna", "Descrição"),
+    QT_TRANSLATE_NOOP("TituloDaColuna", "Nome"),          QT_TRANSLATE_NOOP("TituloDaColuna", "Nome Fantasia"),
+    QT_TRANSLATE_NOOP("TituloDaColuna", "Razão Social"),  QT_TRANSLATE_NOOP("TituloDaColuna", "Conta"),
+    QT_TRANSLATE_NOOP("TituloDaColuna", "Classificação"), QT_TRANSLATE_NOOP("TituloDaColuna", "Tipo"),
+    QT_TRANSLATE_NOOP("TituloDaColuna", "Espécie"),       QT_TRANSLATE_NOOP("TituloDaColuna", "Assunto"),
+    QT_TRANSLATE_NOOP("TituloDaColuna", "Número"),        QT_TRANSLATE_NOOP("TituloDaColuna", "Usuário"),
+    QT_TRANSLATE_NOOP("TituloDaColuna", "Material"),      QT_TRANSLATE_NOOP("TituloDaColuna", "Família"),
+    QT_TRANSLATE_NOOP("TituloDaColuna", "Grupo"),         QT_TRANSLATE_NOOP("TituloDaColuna", "Unidade"),
+    QT_TRANSLATE_NOOP("TituloDaColuna", "Ativo"),         QT_TRANSLATE_NOOP("TituloDaColuna", "Inativo"),
+    QT_TRANSLATE_NOOP("TituloDaColuna", "Linha"),         QT_TRANSLATE_NOOP("TituloDaColuna", "Empresa"),
+};
+} // namespace
+
+QString TituloDaColuna(const QString& nome)
+{
+    return QCoreApplication::translate("TituloDaColuna", nome.toUtf8().constData());
+}
+
+QString AssuntoDoControle(const QWidget* controle)
+{
+    if (!controle) return {};
+    // A cell's editor: the title of the grid's column.
+    for (const QWidget* p = controle->parentWidget(); p; p = p->parentWidget())
+        if (auto* grade = qobject_cast<const QAbstractItemView*>(p)) {
+            const QModelIndex atual = grade->currentIndex();
+            if (!atual.isValid() || !grade->model()) return {};
+            return quaro::framework::TextoDeLegenda(
+                grade->model()->headerData(atual.column(), Qt::Horizontal, Qt::DisplayRole).toString());
+        }
+    // A search belongs to a code edit; any other control names something else.
+    if (!qobject_cast<const QLineEdit*>(controle)) return {};
+    return quaro::framework::LegendaDoControle(controle);
 }
 
 } // namespace quaro::lookup
@@ -138,10 +179,25 @@ TF_PesquisaGlobalBase::TF_PesquisaGlobalBase(const QString& name, const QString&
         m_campoOrdem = campo;
         mostraOrdem();
     });
+    m_vazio = new QLabel(DBGrid1->viewport());
+    m_vazio->setObjectName(QStringLiteral("lblNenhumRegistro"));
+    m_vazio->setAlignment(Qt::AlignCenter);
+    m_vazio->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_vazio->hide();
+    auto* centro = new QVBoxLayout(DBGrid1->viewport());
+    centro->addWidget(m_vazio, 0, Qt::AlignHCenter | Qt::AlignTop);
+    centro->addStretch(1);
+
     connect(DataSource1, &QAbstractItemModel::modelReset, this, [this] {
+        // The caller's column names, read in the user's language.
+        if (Query->active())
+            for (int i = 0; i < Query->fieldCount(); ++i)
+                Query->fields(i).setDisplayLabel(quaro::lookup::TituloDaColuna(Query->fields(i).fieldName()));
         ajustaColunas();
         mostraOrdem();
+        mostraVazio();
     });
+    connect(DataSource1, &QAbstractItemModel::rowsInserted, this, [this] { mostraVazio(); });
 
     // The grid's current row is the query's current row, both ways.
     connect(Query, &quaro::db::Query::currentRowChanged, this, [this](int row) { mostraLinhaAtual(row); });
@@ -159,7 +215,8 @@ TF_PesquisaGlobalBase::TF_PesquisaGlobalBase(const QString& name, const QString&
 
 void TF_PesquisaGlobalBase::retranslate_TF_PesquisaGlobalBase()
 {
-    setWindowTitle(tr("Pesquisa "));
+    titulo();
+    m_vazio->setText(tr("Nenhum registro encontrado."));
     B_OK->setText(tr("&OK"));
     B_Cancela->setText(tr("&Cancela"));
     Pesquisar1->setText(QCoreApplication::translate("TF_PesquisaGlobalBase", m_pesquisar1.toUtf8().constData()));
@@ -175,6 +232,37 @@ void TF_PesquisaGlobalBase::changeEvent(QEvent* event)
 
 Qt::SortOrder TF_PesquisaGlobalBase::ordemDoClique(bool, Qt::SortOrder) const { return Qt::AscendingOrder; }
 
+void TF_PesquisaGlobalBase::titulo()
+{
+    setWindowTitle(m_assunto.isEmpty() ? tr("Pesquisa ") : tr("Pesquisa de %1").arg(m_assunto));
+}
+
+int TF_PesquisaGlobalBase::executa()
+{
+    if (m_assunto.isEmpty()) m_assunto = quaro::lookup::AssuntoDoControle(QApplication::focusWidget());
+    titulo();
+    struct Esquece {
+        TF_PesquisaGlobalBase* d;
+        ~Esquece()
+        {
+            d->m_assunto.clear();
+            d->titulo();
+        }
+    } esquece{this};
+    return quaro::lookup::runModal(*this);
+}
+
+void TF_PesquisaGlobalBase::esqueceTextoDeOutraPesquisa(const QString& instrucao)
+{
+    if (instrucao != m_ultimaInstrucao) Word_Search->clear();
+    m_ultimaInstrucao = instrucao;
+}
+
+void TF_PesquisaGlobalBase::mostraVazio()
+{
+    m_vazio->setVisible(Query->active() && DataSource1->rowCount() == 0 && DataSource1->columnCount() > 0);
+}
+
 void TF_PesquisaGlobalBase::mostraOrdem()
 {
     QHeaderView* titulos = DBGrid1->horizontalHeader();
@@ -189,14 +277,25 @@ void TF_PesquisaGlobalBase::ajustaColunas()
     DBGrid1->resizeColumnsToContents();
     // The dialog's width: the grid may not have its size yet when the query opens before showing.
     const int limite = qMax(120, width() * 3 / 5);
-    for (int c = 0; c < DataSource1->columnCount(); ++c)
-        if (DBGrid1->columnWidth(c) > limite) DBGrid1->setColumnWidth(c, limite);
+    const int minimo = DBGrid1->fontMetrics().averageCharWidth() * 8;
+    const bool vazio = DataSource1->rowCount() == 0;
+    if (!vazio) m_larguras.clear();
+    for (int c = 0; c < DataSource1->columnCount(); ++c) {
+        const QString campo = Query->fields(c).fieldName();
+        int largura = qMin(DBGrid1->columnWidth(c), limite);
+        // Nothing found: the columns keep the widths the last rows gave them, and a title alone
+        // never makes a column too narrow to read a value later.
+        if (vazio) largura = qMax(m_larguras.value(campo, largura), minimo);
+        else m_larguras.insert(campo, largura);
+        DBGrid1->setColumnWidth(c, largura);
+    }
 }
 
 void TF_PesquisaGlobalBase::hideEvent(QHideEvent* event)
 {
     // The next opening brings a statement of its own: no arrow from this one.
     m_campoOrdem.clear();
+    m_larguras.clear();
     m_ordem = Qt::AscendingOrder;
     QDialog::hideEvent(event);
 }

@@ -10,6 +10,7 @@
 
 class QAction;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QTableView;
@@ -29,6 +30,14 @@ using ModalRunner = std::function<int(QDialog&)>;
 ModalRunner setModalRunner(ModalRunner runner);
 int runModal(QDialog& dialog);
 
+// The title a search shows for a column of its statement: the module's searches name their
+// columns in Portuguese ("Código", "Descrição"), and the user reads them in his language.
+QString TituloDaColuna(const QString& nome);
+
+// What a search opened from `controle` looks for: the control's caption, or the title of a
+// grid's column when it is a cell's editor; empty when it cannot be told.
+QString AssuntoDoControle(const QWidget* controle);
+
 } // namespace quaro::lookup
 
 class TF_PesquisaGlobalBase : public QDialog {
@@ -42,6 +51,13 @@ public:
     QToolButton* B_Cancela = nullptr;
     QFrame* Panel1 = nullptr;
     QLineEdit* Word_Search = nullptr;
+
+    // What the next Open searches ("Fornecedor"): its title reads "Pesquisa de Fornecedor". Unset,
+    // the Open takes it from the control holding the focus (the code edit the search belongs to).
+    // It lasts for one Open.
+    void setAssunto(const QString& assunto) { m_assunto = assunto; }
+    // An Open that fails before it shows forgets the subject it was given.
+    void esqueceAssunto() { m_assunto.clear(); }
 
     // Grid menu: Pesquisar1 (F3), a separator, OK1 (Enter), Cancela1 (Esc).
     QMenu* PopupMenu1 = nullptr;
@@ -65,6 +81,10 @@ protected:
     // Value of field number `campo` (1-based) of the current row; null when the query is not
     // open or has no row.
     QVariant valorAtual(int campo);
+    // Runs the dialog modally (runModal) titled after what it searches.
+    int executa();
+    // A search text belongs to the search it was typed in: another statement starts empty.
+    void esqueceTextoDeOutraPesquisa(const QString& instrucao);
 
     virtual void FormShow() {}
     virtual void DBGrid1TitleClick(int coluna) = 0;
@@ -83,12 +103,20 @@ private:
     bool roteiaAtalho(QWidget* from, int key);
     void retranslate_TF_PesquisaGlobalBase();
     // Columns as wide as their titles and values (none wider than most of the grid); the last
-    // one takes the room that is left.
+    // one takes the room that is left. A search that finds nothing keeps the widths the same
+    // columns had.
     void ajustaColunas();
     void mostraOrdem();
+    void titulo();
+    // "Nenhum registro encontrado." over the empty grid of an open query.
+    void mostraVazio();
 
     QString m_pesquisar1;            // Pesquisar1's caption (Portuguese source text)
     QString m_campoOrdem;            // field of the last title click, empty: none
+    QString m_assunto;               // what the running Open searches
+    QString m_ultimaInstrucao;       // the statement the search text was typed for
+    QHash<QString, int> m_larguras;  // column widths of the last result with rows
+    QLabel* m_vazio = nullptr;
     Qt::SortOrder m_ordem = Qt::AscendingOrder;
 
     QVBoxLayout* m_corpo = nullptr;

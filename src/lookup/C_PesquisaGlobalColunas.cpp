@@ -69,6 +69,8 @@ TF_PesquisaGlobalColunas::TF_PesquisaGlobalColunas(const QString& name, const QS
 
 void TF_PesquisaGlobalColunas::retranslate_TF_PesquisaGlobalColunas()
 {
+    for (int i = 0; i < ComboBox1->count(); ++i)
+        ComboBox1->setItemText(i, quaro::lookup::TituloDaColuna(ComboBox1->itemData(i).toString()));
     RadioMaiuscula->setText(tr("&Maiúsculas"));
     RadioMinuscula->setText(tr("Mi&núsculas"));
     RadioIdentico->setText(tr("&Idêntico"));
@@ -100,18 +102,22 @@ QVariant TF_PesquisaGlobalColunas::abre(const QString& SQL, int ResultField, int
     } fecha{Query};
 
     Query->close();
+    esqueceTextoDeOutraPesquisa(SQL);
     m_instrucao = {};
     m_instrucao.interna = SQL;
     m_instrucao.fechamento = QStringLiteral(") pesquisa");   // PostgreSQL needs a name for the derived table
     if (!OrderField.trimmed().isEmpty()) m_instrucao.ordem = sql::Ordem{OrderField.trimmed()};
     Query->setSql(m_instrucao.linhas());
-    {
+    try {
         quaro::ui::WaitCursor espera;
         Query->open();
+    } catch (...) {
+        esqueceAssunto();
+        throw;
     }
     aplicaEstilo(Style, DefaultField, DefaultOperator);
 
-    if (quaro::lookup::runModal(*this) != QDialog::Accepted) return {};
+    if (executa() != QDialog::Accepted) return {};
     return valorAtual(ResultField);
 }
 
@@ -121,7 +127,8 @@ void TF_PesquisaGlobalColunas::aplicaEstilo(pgStyle Style, int DefaultField, int
         Panel1->show();
         Pesquisar1->setEnabled(true);
         ComboBox1->clear();
-        ComboBox1->addItems(Query->fieldNames());
+        // The user reads the column's title; the search uses its name.
+        for (const QString& nome : Query->fieldNames()) ComboBox1->addItem(quaro::lookup::TituloDaColuna(nome), nome);
         ComboBox1->setCurrentIndex(DefaultField - 1);
         ComboBox2->setCurrentIndex(DefaultOperator - 1);
     } else {
@@ -133,7 +140,7 @@ void TF_PesquisaGlobalColunas::aplicaEstilo(pgStyle Style, int DefaultField, int
 void TF_PesquisaGlobalColunas::pesquisa()
 {
     sql::Pesquisa p;
-    p.coluna = ComboBox1->currentText();
+    p.coluna = ComboBox1->currentData().toString();
     p.operador = ComboBox2->currentData().toString();   // the untranslated name
     p.valor = Word_Search->text();
     p.caixa = RadioMaiuscula->isChecked()   ? sql::Caixa::Maiusculas
@@ -156,7 +163,7 @@ void TF_PesquisaGlobalColunas::pesquisa()
                 } catch (const quaro::db::DatabaseError& e) {
                     quaro::ui::recusaErro(e.message());
                 }
-                if (valor.isNull()) quaro::ui::recusaErro(tr("Informe o valor a pesquisar em %1.").arg(p.coluna));
+                if (valor.isNull()) quaro::ui::recusaErro(tr("Informe o valor a pesquisar em %1.").arg(ComboBox1->currentText()));
                 p.valor = tipo == quaro::db::DataType::DateTime
                               ? valor.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                               : QString::number(valor.toDouble(), 'g', 15);

@@ -10,11 +10,13 @@
 #include "platform/ui/GroupedView.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Icones.h"
+#include "platform/ui/Progresso.h"
 #include "session/U_Rotinas_Sessao.h"
 
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QRegularExpressionValidator>
 #include <QScopeGuard>
 #include <QTimer>
@@ -92,6 +94,7 @@ TF_PesquisaMaterialFamiliaGrupo::TF_PesquisaMaterialFamiliaGrupo(QWidget* parent
     b_InverterSelecao = Tela->b_InverterSelecao;
     b_Expandir = Tela->b_Expandir;
     b_Retrair = Tela->b_Retrair;
+    lblMarcados = Tela->lblMarcados;
 
     Q_Material = new Query(this);
     Q_Material->setObjectName(QStringLiteral("Q_Material"));
@@ -146,7 +149,11 @@ TF_PesquisaMaterialFamiliaGrupo::TF_PesquisaMaterialFamiliaGrupo(QWidget* parent
             quaro::ui::avisa(tr("Este campo aceita somente um código numérico, de até 15 algarismos."));
         });
         // The list belongs to the codes it was searched with.
-        connect(e, &QLineEdit::textChanged, this, [this] { Q_Material->close(); });
+        connect(e, &QLineEdit::textChanged, this, [this] {
+            Q_Material->close();
+            m_marcados = 0;
+            mostraMarcados();
+        });
     }
 
     connectGuarded(B_OK, &QToolButton::clicked, this, [this](bool) { B_OKClick(); });
@@ -180,6 +187,16 @@ void TF_PesquisaMaterialFamiliaGrupo::retranslate_TF_PesquisaMaterialFamiliaGrup
         {QStringLiteral("NOME"), tr("Material"), true, quaro::ui::GroupedColumn::Kind::Text, 454, {}, {}},
     });
     if (Q_Material->active()) Q_Material->afterOpen(*Q_Material);
+    mostraMarcados();
+}
+
+void TF_PesquisaMaterialFamiliaGrupo::mostraMarcados()
+{
+    lblMarcados->setText(Q_Material->active()
+                             ? tr("Marcados: %1 de %2").arg(m_marcados).arg(Q_Material->fetchedCount())
+                             : QString());
+    // The bar makes room for the new text at once, not at the next layout pass.
+    if (QLayout* barra = lblMarcados->parentWidget()->layout()) barra->activate();
 }
 
 void TF_PesquisaMaterialFamiliaGrupo::changeEvent(QEvent* event)
@@ -295,11 +312,13 @@ void TF_PesquisaMaterialFamiliaGrupo::Edit1Exit()
 void TF_PesquisaMaterialFamiliaGrupo::SpeedButton2Click()
 {
     Edit2->setFocus(Qt::OtherFocusReason);
+    // The dialog upper-cases the typed text; names are stored in mixed case.
     F_PesquisaGlobal->Query->setSql({QStringLiteral("select Nome \"Descrição\", CODIGO_Familia \"Código\""),
                                      QStringLiteral("  FROM QUARO_MAT.Familia"),
-                                     QStringLiteral(" WHERE nome like :wordsearch ")});
+                                     QStringLiteral(" WHERE upper(nome) like upper(:wordsearch) ")});
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = true;
+    F_PesquisaGlobal->setAssunto(quaro::lookup::AssuntoDoControle(Edit2));
     const QVariant codigo = F_PesquisaGlobal->Open();
     if (codigo.isNull()) return;
     Edit2->setText(textoCodigo(codigo));
@@ -311,10 +330,11 @@ void TF_PesquisaMaterialFamiliaGrupo::SpeedButton3Click()
     Edit3->setFocus(Qt::OtherFocusReason);
     F_PesquisaGlobal->Query->setSql({QStringLiteral("select Nome \"Descrição\", CODIGO_grupo \"Código\""),
                                      QStringLiteral("  FROM QUARO_MAT.grupo"),
-                                     QStringLiteral(" WHERE nome like :wordsearch "),
+                                     QStringLiteral(" WHERE upper(nome) like upper(:wordsearch) "),
                                      QStringLiteral(" and codigo_familia = %1").arg(NumeroDoTexto(Edit2->text()))});
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = true;
+    F_PesquisaGlobal->setAssunto(quaro::lookup::AssuntoDoControle(Edit3));
     const QVariant codigo = F_PesquisaGlobal->Open();
     if (codigo.isNull()) return;
     Edit3->setText(textoCodigo(codigo));
@@ -330,6 +350,7 @@ void TF_PesquisaMaterialFamiliaGrupo::SpeedButton1Click()
         sql += QStringLiteral(" WHERE CODIGO_FAMILIA = %1").arg(familia);
         if (grupo != 0) sql += QStringLiteral(" AND CODIGO_GRUPO = %1").arg(grupo);
     }
+    F_PesquisaGlobal2->setAssunto(quaro::lookup::AssuntoDoControle(Edit1));
     const QVariant codigo = F_PesquisaGlobal2->Open(sql, 1, 2, 1, pgWordSearch);
     if (codigo.isNull()) return;
     Edit1->setText(textoCodigo(codigo));
@@ -349,6 +370,7 @@ void TF_PesquisaMaterialFamiliaGrupo::B_LocalizaClick()
         quaro::ui::WaitCursor espera;
         Q_Material->open();
     }
+    m_marcados = 0;
     if (Q_Material->recordCount() == 1) {
         Q_Material->first();
         Q_Material->edit();
@@ -356,6 +378,7 @@ void TF_PesquisaMaterialFamiliaGrupo::B_LocalizaClick()
         Q_Material->post();   // the tick's bookkeeping puts the code under key 1
     }
     grd_Materiais->expandAllGroups();
+    mostraMarcados();
 }
 
 void TF_PesquisaMaterialFamiliaGrupo::view_MateriaisSELECIONAPropertiesEditValueChanged()
@@ -367,13 +390,21 @@ void TF_PesquisaMaterialFamiliaGrupo::view_MateriaisSELECIONAPropertiesEditValue
     if (!numero) return;
     if (valor == 1) InsereClausulaIn(ChaveEscolha, codigo.toDouble());
     else ExcluiCodigoClausulaIn(codigo);
+    // A tick is posted only when it changes: the count follows it (after the choice took it).
+    m_marcados = qMax(0, m_marcados + (valor == 1 ? 1 : -1));
+    mostraMarcados();
 }
 
 void TF_PesquisaMaterialFamiliaGrupo::Marca(Marcacao marcacao)
 {
     ExcluiClausulaIn(ChaveEscolha);
-    if (!Q_Material->active()) return;
+    if (!Q_Material->active()) {
+        m_marcados = 0;
+        quaro::ui::recusaInforma(
+            tr("Nenhum material está listado. Use \"Localiza\" para listar os materiais antes de marcá-los ou desmarcá-los."));
+    }
     quaro::ui::WaitCursor espera;
+    quaro::ui::Progresso progresso(this, tr("Lendo os materiais..."));
     Q_Material->fetchAll();
     const int atual = Q_Material->recNo();
     QStringList marcados;
@@ -388,8 +419,11 @@ void TF_PesquisaMaterialFamiliaGrupo::Marca(Marcacao marcacao)
             grd_Materiais->setUpdatesEnabled(true);
             grd_Materiais->viewport()->update();
         });
+        progresso.etapa(marcacao == Marcacao::Nenhum ? tr("Desmarcando os materiais...") : tr("Marcando os materiais..."),
+                        Q_Material->fetchedCount());
         quaro::db::Field& seleciona = Q_Material->fieldByName(QStringLiteral("SELECIONA"));
         quaro::db::Field& codigo = Q_Material->fieldByName(QStringLiteral("CODIGO_MATERIAL"));
+        int feitos = 0;
         for (Q_Material->first(); !Q_Material->eof(); Q_Material->next()) {
             const bool marcado = seleciona.asInteger() == 1 && !seleciona.isNull();
             const bool novo = marcacao == Marcacao::Todos ? true : marcacao == Marcacao::Nenhum ? false : !marcado;
@@ -399,9 +433,14 @@ void TF_PesquisaMaterialFamiliaGrupo::Marca(Marcacao marcacao)
                 Q_Material->post();
             }
             if (novo) marcados << codigo.asString();
+            if (++feitos % 256 == 0) progresso.passo(feitos);
         }
     }
+    if (!marcados.isEmpty()) progresso.etapa(tr("Guardando a escolha..."));
+    m_marcados = 0;
     InsereCodigosClausulaIn(ChaveEscolha, marcados);
+    m_marcados = int(marcados.size());
+    mostraMarcados();
 }
 
 void TF_PesquisaMaterialFamiliaGrupo::b_SelecionarTodosClick() { Marca(Marcacao::Todos); }

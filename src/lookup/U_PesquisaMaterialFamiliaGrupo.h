@@ -3,7 +3,8 @@
 // group and material code, from a list grouped by family and group with a tick box per row.
 //
 // The choice is handed back through the session's IN-list work table, key 1: one row per ticked
-// material, its code in NUMERO. The caller shows the picker (ShowModal) and, on OK, reads key 1.
+// material, its code in NUMERO. The bottom bar counts the ticked rows; select all / clear all /
+// invert on no list say that a search comes first, and a long walk shows its progress. The caller shows the picker (ShowModal) and, on OK, reads key 1.
 // Key 1 is emptied on show and on every search, select all, clear all and invert; in between it
 // follows every single tick. The ticks themselves live only in Q_Material's cache, which is never
 // applied.
@@ -39,6 +40,10 @@ public:
     QLabel *Label11 = nullptr, *Label12 = nullptr, *Label15 = nullptr;
     QToolButton *b_SelecionarTodos = nullptr, *b_DesmarcarTodos = nullptr, *b_InverterSelecao = nullptr,
                 *b_Expandir = nullptr, *b_Retrair = nullptr;
+    QLabel* lblMarcados = nullptr;   // how many materials are ticked
+
+    // Materials ticked in the list now.
+    int Marcados() const { return m_marcados; }
     // Columns of grd_Materiais.
     enum Coluna { view_MateriaisSELECIONA, view_MateriaisCODIGO_MATERIAL, view_MateriaisNOME };
 
@@ -72,9 +77,11 @@ private:
     void Marca(Marcacao marcacao);
     void retranslate_TF_PesquisaMaterialFamiliaGrupo();
     void saidaDe(QLineEdit* edit);
+    void mostraMarcados();
 
     quaro::ui::PageBinder Ligacoes;
     bool m_emLote = false;   // inside Marca: single-tick bookkeeping is off
+    int m_marcados = 0;
     QPointer<QLineEdit> m_saindo;
 };
 

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTextDocument>
 #include <QToolButton>
@@ -29,6 +30,24 @@ namespace {
 constexpr int kLargura = 479, kAltura = 208;
 constexpr int kTextoX = 159, kTextoY = 71, kMargemDireita = 15, kRodape = 47;
 constexpr int kLarguraMaxima = 760;
+constexpr int kEntreBotoes = 8;
+
+// A NUL cannot travel to the server nor be shown: it becomes the symbol for it.
+QString semNulo(QString texto) { return texto.replace(QChar(0), QChar(0x2400)); }
+
+// libpq's severity prefix ("ERROR:  ", "FATAL:  "...), which is no word of the message.
+QString semPrefixo(QString texto)
+{
+    static const QRegularExpression prefixo(QStringLiteral("^\\s*(ERROR|FATAL|PANIC|WARNING|ERRO|ERREUR):\\s+"));
+    return texto.remove(prefixo);
+}
+
+// The module could not open its own session: the server was never reached.
+bool conexaoRecusada(const quaro::db::DatabaseError& e)
+{
+    return !e.connectionLost()
+           && (e.sqlState() == QLatin1String("08001") || e.sqlState() == QLatin1String("08004"));
+}
 } // namespace
 
 TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -71,6 +90,17 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
         "QToolButton:hover { background: #3a70a6; }"));
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
 
+    // The same as the memo's popup item, where a user sees it.
+    B_CopiaInformacoes = new QToolButton(this);
+    B_CopiaInformacoes->setObjectName(QStringLiteral("B_CopiaInformacoes"));
+    B_CopiaInformacoes->setFixedHeight(25);
+    B_CopiaInformacoes->setCursor(Qt::PointingHandCursor);
+    B_CopiaInformacoes->setStyleSheet(QStringLiteral(
+        "QToolButton { color: #2f5d8a; background: white; border: 1px solid #2f5d8a; border-radius: 3px;"
+        " padding: 0 8px; }"
+        "QToolButton:hover { background: #eef3f8; }"));
+    connect(B_CopiaInformacoes, &QToolButton::clicked, this, [this] { Copiarinformaestcnicas1Click(); });
+
     quaro::i18n::registerForm(this);
     retranslate_TF_Erro();
 }
@@ -81,7 +111,11 @@ void TF_Erro::retranslate_TF_Erro()
     SpeedButton1->setText(tr("&OK"));
     SpeedButton1->setFixedWidth(qMax(100, SpeedButton1->sizeHint().width() + 16));
     Copiarinformaestcnicas1->setText(tr("Copiar informações técnicas"));
+    B_CopiaInformacoes->setText(tr("&Copiar informações técnicas"));
+    B_CopiaInformacoes->setToolTip(tr("Copia a mensagem e o texto técnico do erro, para enviar ao suporte"));
+    B_CopiaInformacoes->setFixedWidth(B_CopiaInformacoes->sizeHint().width());
     Fechar1->setText(tr("Fechar"));
+    update();
 }
 
 void TF_Erro::changeEvent(QEvent* event)
@@ -95,9 +129,11 @@ void TF_Erro::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     const int larguraTexto = width() - kTextoX - kMargemDireita;
     Memo1->setGeometry(kTextoX, kTextoY, larguraTexto, height() - kTextoY - kRodape);
-    // OK centred under the message.
-    const int b = SpeedButton1->width();
-    SpeedButton1->move(kTextoX + (larguraTexto - b) / 2, height() - kRodape + 8);
+    // The copy button and OK side by side, centred under the message.
+    const int juntos = B_CopiaInformacoes->width() + kEntreBotoes + SpeedButton1->width();
+    const int x = kTextoX + qMax(0, (larguraTexto - juntos) / 2);
+    B_CopiaInformacoes->move(x, height() - kRodape + 8);
+    SpeedButton1->move(x + B_CopiaInformacoes->width() + kEntreBotoes, height() - kRodape + 8);
 }
 
 void TF_Erro::ajustaTamanho()
@@ -118,7 +154,9 @@ void TF_Erro::ajustaTamanho()
         // One line more: the text box lays plain text out a little taller than a rich document.
         return int(std::ceil(d.size().height())) + f + Memo1->fontMetrics().lineSpacing();
     };
-    int largura = kLargura;
+    // Never narrower than the two buttons side by side.
+    const int botoes = B_CopiaInformacoes->width() + kEntreBotoes + SpeedButton1->width();
+    int largura = qMax(kLargura, kTextoX + botoes + kMargemDireita);
     auto alturaDialogo = [&] { return alturaDoTexto(largura) + kTextoY + kRodape; };
     while (alturaDialogo() > alturaMaxima && largura < kLarguraMaxima) largura = qMin(kLarguraMaxima, largura + 80);
     resize(largura, qBound(kAltura, alturaDialogo(), alturaMaxima));
@@ -160,18 +198,41 @@ void TF_Erro::paintEvent(QPaintEvent*)
     p.setPen(QColor(0x5a, 0x3d, 0x00));
     p.drawText(icon.adjusted(0, 10, 0, -8), Qt::AlignCenter, QStringLiteral("!"));
 
+    // The heading says what happened, beside the icon, on two lines when it needs them.
     QFont title = font();
     title.setPixelSize(16);
     title.setBold(true);
     p.setFont(title);
     p.setPen(QColor(0x1c, 0x3a, 0x5a));
-    p.drawText(QRect(230, 24, 230, 30), Qt::AlignLeft | Qt::AlignVCenter, windowTitle());
+    p.drawText(QRect(230, 14, width() - 230 - kMargemDireita, kTextoY - 14), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+               titulo());
+}
+
+QString TF_Erro::titulo() const
+{
+    switch (m_ocorrido) {
+    case Ocorrido::ConexaoPerdida: return tr("Conexão perdida");
+    case Ocorrido::SemConexao: return tr("Sem conexão com o banco de dados");
+    case Ocorrido::Operacao: break;
+    }
+    return tr("Operação não concluída");
 }
 
 QString TF_Erro::textoTecnico(const std::exception& E)
 {
     if (auto* db = dynamic_cast<const quaro::db::DatabaseError*>(&E)) return db->fullText();
     return QString::fromUtf8(E.what());
+}
+
+QString TF_Erro::textoParaUsuario(const std::exception& E)
+{
+    auto* db = dynamic_cast<const quaro::db::DatabaseError*>(&E);
+    if (!db) return semPrefixo(QString::fromUtf8(E.what())).trimmed();
+    // The message keeps what follows a NUL in it (what() would end there).
+    QStringList linhas{semPrefixo(db->message()).trimmed()};
+    for (const QString& l : {db->detail(), db->hint()})
+        if (!l.trimmed().isEmpty()) linhas << l.trimmed();
+    return linhas.join(QLatin1Char('\n'));
 }
 
 void TF_Erro::Translate(QObject*, const std::exception& E)
@@ -185,25 +246,43 @@ void TF_Erro::Translate(QObject*, const std::exception& E)
     QString mensagem;
     const auto* erroBanco = dynamic_cast<const quaro::db::DatabaseError*>(&E);
     if (erroBanco && erroBanco->connectionLost()) {
+        m_ocorrido = Ocorrido::ConexaoPerdida;
         mensagem = conexaoPerdida();
+    } else if (erroBanco && conexaoRecusada(*erroBanco)) {
+        // No session to ask the server with.
+        m_ocorrido = Ocorrido::SemConexao;
+        mensagem = tr("Não foi possível conectar ao banco de dados. Verifique se o servidor está disponível e tente "
+                      "novamente.");
     } else {
-        try {
-            quaro::db::Query q;
-            q.setDatabaseName(QStringLiteral("Data_Base"));
-            q.setSql(QStringLiteral("select quaro.pkg_erro_mensagem_erro(:1) mensagem from dual"));
-            q.paramByName(QStringLiteral("1")).setAsString(T);
-            q.open();
-            mensagem = q.fieldByName(QStringLiteral("mensagem")).asString();
-        } catch (const std::exception& falha) {
-            // The server could not translate (connection lost, transaction aborted...): the user
-            // still reads the error that happened; why the translation failed goes to the technical text.
-            mensagem = QString::fromUtf8(E.what());
-            sMensagemTecnica = T + QStringLiteral("\r\n\r\n") + QString::fromUtf8(falha.what());
-        }
+        m_ocorrido = Ocorrido::Operacao;
+        mensagem = traduzNoServidor(T, E);
     }
-    Memo1->setPlainText(mensagem);
+    Memo1->setPlainText(semNulo(mensagem));
     ajustaTamanho();
+    update();
     exec();
+}
+
+// The server's text for the error; the error's own message when the server has none (it answers
+// the raw text unchanged) or cannot answer.
+QString TF_Erro::traduzNoServidor(const QString& texto, const std::exception& E)
+{
+    const QString enviado = semNulo(texto);
+    try {
+        quaro::db::Query q;
+        q.setDatabaseName(QStringLiteral("Data_Base"));
+        q.setSql(QStringLiteral("select quaro.pkg_erro_mensagem_erro(:1) mensagem from dual"));
+        q.paramByName(QStringLiteral("1")).setAsString(enviado);
+        q.open();
+        const QString resposta = q.fieldByName(QStringLiteral("mensagem")).asString();
+        if (resposta.trimmed().isEmpty() || resposta == enviado) return textoParaUsuario(E);
+        return semPrefixo(resposta).trimmed();
+    } catch (const std::exception& falha) {
+        // The server could not translate (connection lost, transaction aborted...): the user
+        // still reads the error that happened; why the translation failed goes to the technical text.
+        sMensagemTecnica = texto + QStringLiteral("\r\n\r\n") + QString::fromUtf8(falha.what());
+        return textoParaUsuario(E);
+    }
 }
 
 // The session is gone and, with it, whatever the interrupted operation had not committed. A
@@ -259,7 +338,7 @@ void TF_Erro::contabilizacaoOnline()
 QString TF_Erro::informacoesTecnicas() const
 {
     const QStringList linhas{QStringLiteral("****** Mensagem Exibida ******"), Memo1->toPlainText(), QString(),
-                             QStringLiteral("****** Mensagem Técnica ******"), sMensagemTecnica};
+                             QStringLiteral("****** Mensagem Técnica ******"), semNulo(sMensagemTecnica)};
     QString texto;
     for (const QString& l : linhas) texto += l + QStringLiteral("\r\n");
     return texto;

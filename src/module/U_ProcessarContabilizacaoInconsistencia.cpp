@@ -1,6 +1,8 @@
 #include "module/U_ProcessarContabilizacaoInconsistencia.h"
 
+#include "framework/U_Relatorio_Default.h"
 #include "platform/i18n/FormatSettings.h"
+#include "platform/report/Visualizacao.h"
 #include "session/U_Rotinas_Sessao.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Guard.h"
@@ -9,8 +11,6 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
@@ -145,6 +145,8 @@ quaro::report::ReportSpec TF_ProcessarContabilizacaoInconsistencia::Relatorio()
     }
     r.footerLeft = QStringLiteral("Quaro - Sistemas Corporativos - RB");
     r.emissao = quaro::i18n::formatDateTime(QDateTime::currentDateTime());
+    r.rotuloEmissao = tr("Emissão:") + QLatin1Char(' ');
+    r.rotuloPagina = tr("Pag.:") + QLatin1Char(' ');
     RelatorioBeforePrint(r);
     return r;
 }
@@ -152,10 +154,6 @@ quaro::report::ReportSpec TF_ProcessarContabilizacaoInconsistencia::Relatorio()
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
 {
     const quaro::report::Layout layout = quaro::report::layoutReport(Relatorio());
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(tr("Inconsistências Contábeis"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [&layout](QPrinter* p) { quaro::report::printReport(layout, *p); });
-    preview.exec();
+    const QString titulo = tr("Inconsistências Contábeis");
+    quaro::report::visualizaRelatorio(layout, titulo, {quaro::framework::AcaoSalvaPdf(layout, titulo)}, this);
 }

@@ -1,5 +1,6 @@
 #include "parameters/U_Parametros_Materiais.h"
 
+#include "framework/Legendas.h"
 #include "platform/i18n/LangDispatcher.h"
 #include "parameters/U_Parametros_Materiais_Detalhe.h"
 #include "parameters/U_Parametros_Materiais_Regras.h"
@@ -109,6 +110,13 @@ void TF_Parametros_Materiais::B_ExcluiClick()
     TF_EntryGrid2::B_ExcluiClick();
     Dados->VerificaExclusao(*Q_Parametros);
     m_detalhe->ExcluiRegistro(Q_Parametros);
+}
+
+QHash<QString, QString> TF_Parametros_Materiais::LegendasDosCampos() const
+{
+    QHash<QString, QString> legendas = quaro::framework::LegendasDosControles(m_detalhe, Q_Parametros);
+    legendas.insert(TF_EntryGrid2::LegendasDosCampos());
+    return legendas;
 }
 
 void TF_Parametros_Materiais::DBGrid1DblClick()

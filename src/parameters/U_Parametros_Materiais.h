@@ -32,6 +32,8 @@ public:
     void B_ExcluiClick() override;
     void B_PrintClick() override;
     void DBGrid1DblClick();
+    // The grid's titles and, for the other columns, the editor's captions.
+    QHash<QString, QString> LegendasDosCampos() const override;
 
     // Change history of the current company's record (U_Parametros_Materiais_Historico.cpp):
     // toolbar button, popup menu item, Ctrl+H.

@@ -16,13 +16,26 @@
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/i18n/LangDispatcher.h"
+#include "platform/ui/DBText.h"
 #include "platform/ui/DataSource.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "session/U_Rotinas_Sessao.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QCompleter>
 #include <QEvent>
 #include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QStringListModel>
+#include <QTimer>
+#include <QToolButton>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QTabBar>
@@ -99,7 +112,7 @@ void TF_Parametros_Materiais_Detalhe::CriaDatasets()
 {
     Q_Empresa = novaQuery(this, "Q_Empresa", {
         QStringLiteral("select /*PRG #4773*/ codigo_empresa, razao_social nome, "
-                       "'('||to_char(codigo_empresa,'09')||') '||razao_social razao_social "
+                       "'('||to_char(codigo_empresa,'FM09')||') '||razao_social razao_social "
                        "from quaro_fis.empresa where QUARO.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA)=1 "
                        "order by empresa.razao_social")});
     DS_Empresa = novaFonte(this, "DS_Empresa", Q_Empresa);
@@ -200,8 +213,9 @@ void TF_Parametros_Materiais_Detalhe::CriaPaginas()
     clientLayout()->addWidget(corpo, 1);
     PageControl1 = Corpo->PageControl1;
     DBLookupComboBox1 = Corpo->DBLookupComboBox1;
-    // Only the page captions are bold; the controls on the pages keep the normal font.
-    QFont negrito = PageControl1->tabBar()->font();
+    // Only the page captions are bold; the controls on the pages keep the normal font (the size
+    // follows the form's).
+    QFont negrito;
     negrito.setBold(true);
     PageControl1->tabBar()->setFont(negrito);
 
@@ -243,6 +257,158 @@ void TF_Parametros_Materiais_Detalhe::CriaPaginas()
     Compras->Label29->setCursor(Qt::PointingHandCursor);
     PreparaMateriaisLeituraCodBarras();
     PreparaMateriaisBRC();
+    PreparaNavegacao();
+}
+
+// --- finding a page and a setting ----------------------------------------------------------------
+
+namespace {
+QString semAtalho(QString t)
+{
+    t.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+    t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    t = t.simplified();
+    while (t.endsWith(QLatin1Char(':'))) t.chop(1);
+    return t.trimmed();
+}
+
+// The page controls between w and the form, outermost first, with the page that leads to w.
+QList<QPair<QTabWidget*, int>> caminhoDasPaginas(QWidget* w, QWidget* form)
+{
+    QList<QPair<QTabWidget*, int>> caminho;
+    for (QWidget* p = w; p && p != form; p = p->parentWidget()) {
+        QWidget* pilha = p->parentWidget();
+        if (!pilha || !pilha->parentWidget()) continue;
+        if (auto* abas = qobject_cast<QTabWidget*>(pilha->parentWidget()); abas && abas->indexOf(p) >= 0)
+            caminho.prepend({abas, abas->indexOf(p)});
+    }
+    return caminho;
+}
+} // namespace
+
+void TF_Parametros_Materiais_Detalhe::PreparaNavegacao()
+{
+    // Ten pages do not fit one row of tabs: every tab stays in view (PageControl1 shortens the long
+    // captions when it must, the whole caption in the tooltip), the corner button lists the pages,
+    // and the box above finds a setting by its caption.
+
+    btnPaginas = new QToolButton(PageControl1);
+    btnPaginas->setObjectName(QStringLiteral("btnPaginas"));
+    btnPaginas->setPopupMode(QToolButton::InstantPopup);
+    btnPaginas->setAutoRaise(true);
+    btnPaginas->setFocusPolicy(Qt::NoFocus);
+    btnPaginas->setMenu(new QMenu(btnPaginas));
+    PageControl1->setCornerWidget(btnPaginas, Qt::TopRightCorner);
+
+    edtLocalizaConfiguracao = new QLineEdit(Corpo->Panel1);
+    edtLocalizaConfiguracao->setObjectName(QStringLiteral("edtLocalizaConfiguracao"));
+    edtLocalizaConfiguracao->setClearButtonEnabled(true);
+    edtLocalizaConfiguracao->setMinimumWidth(220);
+    Corpo->Panel1->layout()->addWidget(edtLocalizaConfiguracao);
+    m_completaConfiguracao = new QCompleter(this);
+    m_completaConfiguracao->setCaseSensitivity(Qt::CaseInsensitive);
+    m_completaConfiguracao->setFilterMode(Qt::MatchContains);
+    m_completaConfiguracao->setCompletionMode(QCompleter::PopupCompletion);
+    m_completaConfiguracao->setMaxVisibleItems(12);
+    m_completaConfiguracao->setModel(new QStringListModel(m_completaConfiguracao));
+    edtLocalizaConfiguracao->setCompleter(m_completaConfiguracao);
+    quaro::ui::connectGuarded(m_completaConfiguracao, qOverload<const QString&>(&QCompleter::activated), this,
+                              [this](const QString& escolha) { LocalizaConfiguracao(escolha); });
+
+    // Inner pages take the height of what they show, not of their tallest sibling.
+    for (QTabWidget* abas : findChildren<QTabWidget*>())
+        if (abas != PageControl1)
+            connect(abas, &QTabWidget::currentChanged, this, [this] { AjustaAlturaDasPaginasInternas(); });
+    AtualizaNavegacao();
+}
+
+void TF_Parametros_Materiais_Detalhe::AtualizaNavegacao()
+{
+    btnPaginas->setText(tr("Páginas"));
+    btnPaginas->setToolTip(tr("Lista das páginas: escolha uma para mostrá-la"));
+    edtLocalizaConfiguracao->setPlaceholderText(tr("Localizar configuração..."));
+    edtLocalizaConfiguracao->setToolTip(tr("Digite parte do nome de uma configuração e escolha-a na lista para ir até ela"));
+    QMenu* menu = btnPaginas->menu();
+    menu->clear();
+    for (int i = 0; i < PageControl1->count(); ++i) {
+        PageControl1->setTabToolTip(i, PageControl1->tabText(i));
+        QAction* a = menu->addAction(PageControl1->tabText(i));
+        connect(a, &QAction::triggered, PageControl1, [this, i] { PageControl1->setCurrentIndex(i); });
+    }
+
+    // Every caption of every page, with the pages that lead to it.
+    m_configuracoes.clear();
+    const auto registra = [this](const QString& legenda, QWidget* alvo) {
+        const QString texto = semAtalho(legenda);
+        if (texto.size() < 2 || !alvo) return;
+        QStringList caminho;
+        for (const auto& [abas, i] : caminhoDasPaginas(alvo, this)) caminho << semAtalho(abas->tabText(i));
+        const QString entrada = caminho.isEmpty() ? texto : texto + QStringLiteral(" \u2014 ") + caminho.join(QStringLiteral(" \u203a "));
+        if (!m_configuracoes.contains(entrada)) m_configuracoes.insert(entrada, alvo);
+    };
+    for (int p = 0; p < PageControl1->count(); ++p) {
+        QWidget* pagina = PageControl1->widget(p);
+        for (QLabel* l : pagina->findChildren<QLabel*>())
+            if (!qobject_cast<quaro::ui::DBText*>(l)) registra(l->text(), l->buddy() ? l->buddy() : l);
+        for (QAbstractButton* b : pagina->findChildren<QAbstractButton*>())
+            if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) registra(b->text(), b);
+        for (QGroupBox* g : pagina->findChildren<QGroupBox*>()) registra(g->title(), g);
+        for (QTabWidget* abas : pagina->findChildren<QTabWidget*>())
+            for (int i = 0; i < abas->count(); ++i) registra(abas->tabText(i), abas->widget(i));
+    }
+    QStringList entradas = m_configuracoes.keys();
+    entradas.sort(Qt::CaseInsensitive);
+    static_cast<QStringListModel*>(m_completaConfiguracao->model())->setStringList(entradas);
+    AjustaAlturaDasPaginasInternas();
+}
+
+void TF_Parametros_Materiais_Detalhe::LocalizaConfiguracao(const QString& entrada)
+{
+    QWidget* alvo = m_configuracoes.value(entrada);
+    if (!alvo) return;
+    for (const auto& [abas, i] : caminhoDasPaginas(alvo, this)) abas->setCurrentIndex(i);
+    // A label leads to the control beside it; a group to its first control.
+    QWidget* foco = alvo;
+    if (auto* grupo = qobject_cast<QGroupBox*>(alvo)) {
+        for (QWidget* w : grupo->findChildren<QWidget*>())
+            if (w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(grupo)) { foco = w; break; }
+    }
+    if (auto* area = qobject_cast<QScrollArea*>(PageControl1->currentWidget())) area->ensureWidgetVisible(alvo);
+    // The list of the search box is a window of its own: when it closes, the editor becomes active
+    // again and gives the focus back to the box. The setting takes it then (or now, if the editor is
+    // active already).
+    m_focoDaBusca = foco;
+    m_completaConfiguracao->popup()->hide();
+    QTimer::singleShot(0, this, [this] { FocaConfiguracaoLocalizada(); });
+}
+
+void TF_Parametros_Materiais_Detalhe::FocaConfiguracaoLocalizada()
+{
+    // The box showed the chosen entry (the completer writes it after choosing): it is emptied.
+    edtLocalizaConfiguracao->clear();
+    QWidget* foco = m_focoDaBusca;
+    if (!foco || !isActiveWindow()) return;
+    m_focoDaBusca = nullptr;
+    if (foco->isVisible() && foco->isEnabled() && foco->focusPolicy() != Qt::NoFocus) foco->setFocus(Qt::ShortcutFocusReason);
+}
+
+void TF_Parametros_Materiais_Detalhe::AjustaAlturaDasPaginasInternas()
+{
+    // A page control asks for the room of its current page only: the pages not shown do not count
+    // in its least height, so a short page does not scroll for the height of its tallest sibling.
+    for (QTabWidget* abas : findChildren<QTabWidget*>()) {
+        if (abas == PageControl1) continue;
+        for (int i = 0; i < abas->count(); ++i) {
+            QWidget* pagina = abas->widget(i);
+            const QSizePolicy::Policy vertical = i == abas->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            if (pagina->sizePolicy().verticalPolicy() == vertical) continue;
+            QSizePolicy politica = pagina->sizePolicy();
+            politica.setVerticalPolicy(vertical);
+            pagina->setSizePolicy(politica);
+            pagina->updateGeometry();
+        }
+        abas->updateGeometry();
+    }
 }
 
 void TF_Parametros_Materiais_Detalhe::LigaControles()
@@ -257,10 +423,17 @@ void TF_Parametros_Materiais_Detalhe::LigaControles()
 void TF_Parametros_Materiais_Detalhe::retranslate_TF_Parametros_Materiais_Detalhe()
 {
     setWindowTitle(tr("Detalhes de Parâmetros do Módulo Suprimentos"));
+    // A job that does not exist yet says so, instead of leaving its captions without a value.
+    for (quaro::ui::DBText* id : {Requisicoes->txtIDJobReserva, Compras->DBText59}) id->setEmptyText(tr("Não agendado"));
+    for (quaro::ui::DBText* data : {Requisicoes->txtUltimaExecucaoJobReserva, Requisicoes->txtProximaExecucaoJobReserva,
+                                    Compras->DBText60, Compras->DBText61})
+        data->setEmptyText(QStringLiteral("\u2014"));
 }
 
 void TF_Parametros_Materiais_Detalhe::changeEvent(QEvent* event)
 {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_focoDaBusca)
+        QTimer::singleShot(0, this, [this] { FocaConfiguracaoLocalizada(); });
     if (event->type() == QEvent::LanguageChange && Corpo) {
         retranslate_TF_Parametros_Materiais_Detalhe();
         Geral->retranslateUi(TabSheet1);
@@ -280,6 +453,7 @@ void TF_Parametros_Materiais_Detalhe::changeEvent(QEvent* event)
             PageControl1->setTabText(i, area->widget()->windowTitle());
             quaro::ui::PageBinder::applyTexts(area->widget());
         }
+        AtualizaNavegacao();
     }
     TF_DetailGrid2::changeEvent(event);
 }
@@ -315,6 +489,7 @@ void TF_Parametros_Materiais_Detalhe::FormShow()
         Compras->PageControl2->setCurrentWidget(Compras->tsGeral);
         Compras->PageControl4->setCurrentWidget(Compras->TabSheet5);
     }
+    AjustaAlturaDasPaginasInternas();
 
     // 2. A new record chooses its company; an existing one keeps it.
     if (MainTable && MainTable->state() == Query::State::Insert) {
@@ -468,8 +643,46 @@ void TF_Parametros_Materiais_Detalhe::Grava()
 
 void TF_Parametros_Materiais_Detalhe::B_GravaClick()
 {
-    Grava();
+    GravaDoUsuario();
     close();
+}
+
+QStringList TF_Parametros_Materiais_Detalhe::CamposChave() const { return {QStringLiteral("ID_PARAMETRO_MATERIAIS")}; }
+
+// --- companion lists -----------------------------------------------------------------------------
+
+void TF_Parametros_Materiais_Detalhe::EscreveLista(Query& lista, const std::function<void()>& escreve,
+                                                    const std::function<void()>& rele)
+{
+    try {
+        escreve();
+    } catch (...) {
+        try {
+            rele();
+        } catch (const std::exception&) {
+            // The refusal is what the user is told; a list that cannot be read now shows nothing.
+            lista.close();
+        }
+        throw;
+    }
+}
+
+void TF_Parametros_Materiais_Detalhe::AplicaLista(Query& lista, const QString& chaves)
+{
+    EscreveLista(lista, [&lista] { lista.applyUpdates(); }, [&] { ReleLista(lista, chaves); });
+    lista.commitUpdates();
+}
+
+void TF_Parametros_Materiais_Detalhe::ReleLista(Query& lista, const QString& chaves)
+{
+    QVariantList valores;
+    const bool naLinha = lista.active() && !lista.isEmpty() && lista.recNo() >= 0;
+    if (naLinha)
+        for (const QString& c : chaves.split(QLatin1Char(';'))) valores << lista.fieldByName(c).value();
+    lista.cancelUpdates();
+    lista.close();
+    lista.open();
+    if (naLinha) lista.locate(chaves, valores);
 }
 
 // --- other handlers ------------------------------------------------------------------------------
@@ -503,7 +716,8 @@ void TF_Parametros_Materiais_Detalhe::sbPesquisaUserNameClick()
     F_PesquisaGlobal->Query->setSql({
         QStringLiteral("select /*PRG #4773*/ f.nome \"Nome\", f.codigo_funcionario \"Código\" "
                        "from quaro_rh.funcionario f, quaro_ven.v_entidade e where f.id_entidade = e.id_entidade "),
-        QStringLiteral("and f.nome like :wordsearch")});
+        // The dialog upper-cases the typed text; names are stored in mixed case.
+        QStringLiteral("and upper(f.nome) like upper(:wordsearch)")});
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = true;
     const QVariant codigo = F_PesquisaGlobal->Open();

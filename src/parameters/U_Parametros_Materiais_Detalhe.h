@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+class QCompleter;
+class QLineEdit;
 class QMenu;
 class QToolButton;
 class QTabWidget;
@@ -99,6 +101,14 @@ public:
     QWidget* Compra = nullptr;
     QWidget* tabDevolucao = nullptr;
     QWidget* TbS_DIFAL = nullptr;
+
+    // Finding a page and a setting: the list of pages beside the tabs and the search box that finds
+    // a setting by its caption (what the user chooses there is shown and focused).
+    QToolButton* btnPaginas = nullptr;
+    QLineEdit* edtLocalizaConfiguracao = nullptr;
+    void LocalizaConfiguracao(const QString& entrada);
+    // The entries of the search box ("caption — page › inner page").
+    QStringList ConfiguracoesLocalizaveis() const { return m_configuracoes.keys(); }
 
     // Which source and which list dataset each declared control names.
     quaro::ui::PageBinder Ligacoes;
@@ -204,6 +214,7 @@ public:
 protected:
     void FormShow() override;
     void B_GravaClick() override;
+    QStringList CamposChave() const override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -213,6 +224,13 @@ private:
     void LigaControles();
     void VerificaAutoTextoReprovada();
     void retranslate_TF_Parametros_Materiais_Detalhe();
+    void PreparaNavegacao();
+    void AtualizaNavegacao();
+    void AjustaAlturaDasPaginasInternas();
+    QCompleter* m_completaConfiguracao = nullptr;
+    QPointer<QWidget> m_focoDaBusca;   // the setting chosen in the search box, until it has the focus
+    void FocaConfiguracaoLocalizada();
+    QHash<QString, QPointer<QWidget>> m_configuracoes;
     void CriaFaixasNumericas();
     void CriaParticipantes();
     void CriaUsuarios();
@@ -224,6 +242,15 @@ private:
     void MostraEFoca(QWidget* w);
     // A pending change of the record is saved (then edited again) before a list attaches rows to it.
     void GravaRegistroAntesDaLista();
+    // A companion list writes each change at once. When the server refuses it, the change is undone
+    // in the dataset and the list read again (on the same row, by the key fields, when it is still
+    // there), and the error goes on: the list shows only what is stored, and the next change does
+    // not carry the refused one along.
+    void AplicaLista(quaro::db::Query& lista, const QString& chaves);
+    // Runs a list's write; when it fails, reads the list again (`rele`) before the error goes on.
+    static void EscreveLista(quaro::db::Query& lista, const std::function<void()>& escreve,
+                             const std::function<void()>& rele);
+    void ReleLista(quaro::db::Query& lista, const QString& chaves);
     bool m_gravandoConfiguracao = false;
     bool m_registroGravado = false;   // the record's save ran inside the configuration's transaction
     bool m_ligado = false;

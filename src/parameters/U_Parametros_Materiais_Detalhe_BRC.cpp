@@ -6,7 +6,6 @@
 #include "ui_U_Parametros_Materiais_Detalhe_NormativaBRC.h"
 
 #include "lookup/C_PesquisaGlobal5.h"
-#include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCheckBox.h"
 #include "platform/ui/DBGrid.h"
@@ -17,6 +16,8 @@
 #include "session/U_Rotinas_Sessao.h"
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -113,15 +114,25 @@ void TF_Parametros_Materiais_Detalhe::PreparaMateriaisBRC()
     grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade->setItemDelegate(new CelulaLinhaProduto(this, grade));
     const auto colunas = [this, grade] {
-        // Band and column caption on two lines: "Família" / "Código" ...
+        // Band and column caption on two lines: "Família" / "Código" ... A column is at least as
+        // wide as its caption, so a long band name is not cut at both ends.
+        const QFontMetrics medida = grade->horizontalHeader()->fontMetrics();
+        const auto largura = [&medida](const QString& banda, const QString& coluna, int minima) {
+            if (minima < 0) return minima;
+            const int margem = 2 * medida.horizontalAdvance(QLatin1Char('M'));
+            return qMax(minima, qMax(medida.horizontalAdvance(banda), medida.horizontalAdvance(coluna)) + margem);
+        };
         const auto titulo = [](const QString& banda, const QString& coluna) { return banda + QLatin1Char('\n') + coluna; };
+        const auto coluna = [&](const char* campo, const QString& banda, const QString& nome, int minima) {
+            return quaro::ui::DBGrid::Column{QString::fromLatin1(campo), titulo(banda, nome), largura(banda, nome, minima)};
+        };
         grade->setColumns({
-            {QStringLiteral("codigo_familia"), titulo(tr("Família"), tr("Código")), 60},
-            {QStringLiteral("descricao_familia"), titulo(tr("Família"), tr("Descrição")), 190},
-            {QStringLiteral("codigo_grupo"), titulo(tr("Grupo"), tr("Código")), 60},
-            {QStringLiteral("descricao_grupo"), titulo(tr("Grupo"), tr("Descrição")), 190},
-            {QStringLiteral("codigo_linha"), titulo(tr("Linha Produto"), tr("Código")), 80},
-            {QStringLiteral("descricao_linha"), titulo(tr("Linha Produto"), tr("Descrição")), -1},
+            coluna("codigo_familia", tr("Família"), tr("Código"), 60),
+            coluna("descricao_familia", tr("Família"), tr("Descrição"), 190),
+            coluna("codigo_grupo", tr("Grupo"), tr("Código"), 60),
+            coluna("descricao_grupo", tr("Grupo"), tr("Descrição"), 190),
+            coluna("codigo_linha", tr("Linha Produto"), tr("Código"), 80),
+            coluna("descricao_linha", tr("Linha Produto"), tr("Descrição"), -1),
         });
     };
     colunas();
@@ -152,11 +163,22 @@ void TF_Parametros_Materiais_Detalhe::grdMateriaisBRCCodigoLinhaPropertiesButton
 
 void TF_Parametros_Materiais_Detalhe::btnAlterarConfiguracoesClick()
 {
-    if (MainTable && (MainTable->state() == Query::State::Edit || MainTable->state() == Query::State::Insert)) {
-        Grava();
-        MainTable->edit();
+    // The record's pending changes are saved first, and the user is told so before it happens.
+    if (RegistroAlterado()) {
+        if (!quaro::ui::pergunta(tr("As alterações do registro serão gravadas antes de alterar as linhas de produto. "
+                                    "Deseja continuar?")))
+            return;
+        GravaRegistroAntesDaLista();
     }
+    if (!Q_MateriaisBRC->active() || Q_MateriaisBRC->isEmpty()) return;
     Q_MateriaisBRC->edit();
+    // Editing shows: the current group's line code opens for typing, its search button beside it.
+    quaro::ui::DBGrid* grade = NormativaBRC->cxGrid2;
+    MostraEFoca(grade);
+    const QModelIndex celula = grade->model()->index(Q_MateriaisBRC->recNo(),
+                                                     Q_MateriaisBRC->fieldByName(QStringLiteral("codigo_linha")).index());
+    grade->setCurrentIndex(celula);
+    grade->edit(celula);
 }
 
 void TF_Parametros_Materiais_Detalhe::Q_MateriaisBRCBeforePost(Query& DataSet)
@@ -186,29 +208,10 @@ void TF_Parametros_Materiais_Detalhe::Q_MateriaisBRCBeforePost(Query& DataSet)
 
 void TF_Parametros_Materiais_Detalhe::Q_MateriaisBRCAfterPost(Query& DataSet)
 {
+    AplicaLista(DataSet, QStringLiteral("CODIGO_FAMILIA;CODIGO_GRUPO"));
     const QVariant familia = DataSet.fieldByName(QStringLiteral("CODIGO_FAMILIA")).value();
     const QVariant grupo = DataSet.fieldByName(QStringLiteral("CODIGO_GRUPO")).value();
-    const auto releitura = [&] {
-        DataSet.close();
-        DataSet.open();
-        DataSet.locate(QStringLiteral("CODIGO_FAMILIA;CODIGO_GRUPO"), {familia, grupo});
-    };
-    try {
-        DataSet.applyUpdates();
-    } catch (...) {
-        // A change the server refused is undone and the list read again: the next change does not
-        // apply it again, and the grid shows the lines as they are stored.
-        DataSet.cancelUpdates();
-        // A lost session cannot read: the rows stay as they were read.
-        if (!DataSet.connection()->sessionLost()) {
-            try {
-                releitura();
-            } catch (...) {
-                // The refusal is what the user is told; a list that cannot be read shows nothing.
-            }
-        }
-        throw;
-    }
-    DataSet.commitUpdates();
-    releitura();
+    DataSet.close();
+    DataSet.open();
+    DataSet.locate(QStringLiteral("CODIGO_FAMILIA;CODIGO_GRUPO"), {familia, grupo});
 }

@@ -6,11 +6,11 @@
 #include "ui_U_Parametros_Materiais_Detalhe_Requisicoes.h"
 
 #include "lookup/U_PesquisaMaterialFamiliaGrupo.h"
-#include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GroupedView.h"
+#include "platform/ui/Progresso.h"
 #include "platform/ui/Guard.h"
 
 #include <QCoreApplication>
@@ -129,9 +129,11 @@ void TF_Parametros_Materiais_Detalhe::btnIncluiMaterialLeituraCodBarrasObrigator
     }
     const auto expande = qScopeGuard([this] { ExpandeMateriaisLeituraCodBarras(); });
     bool aceito = false;
+    int escolhidos = 0;
     {
         const std::unique_ptr<TF_PesquisaMaterialFamiliaGrupo> pesquisa = std::make_unique<TF_PesquisaMaterialFamiliaGrupo>(this);
         aceito = pesquisa->ShowModal() == QDialog::Accepted;
+        escolhidos = pesquisa->Marcados();
     }
     if (!aceito) return;
     // Re-read also when the insert fails, so the list shows what is stored. A new record's list
@@ -143,6 +145,9 @@ void TF_Parametros_Materiais_Detalhe::btnIncluiMaterialLeituraCodBarrasObrigator
         Q_MaterialSaidaCodBarras->open();
     };
     quaro::ui::WaitCursor espera;
+    // A large choice takes a while: the user sees what is going on.
+    quaro::ui::Progresso progresso(this, tr("Incluindo os materiais escolhidos..."));
+    if (escolhidos >= 1000) progresso.mostra();
     try {
         InsereMateriaisEscolhidos(empresa);
     } catch (...) {
@@ -175,39 +180,19 @@ void TF_Parametros_Materiais_Detalhe::btnExcluiMaterialLeituraCodBarrasObrigator
 {
     if (!Q_MaterialSaidaCodBarras->active() || Q_MaterialSaidaCodBarras->isEmpty()) return;
     if (!quaro::ui::pergunta(tr("Deseja excluir o registro?"))) return;
+    const auto expande = qScopeGuard([this] { ExpandeMateriaisLeituraCodBarras(); });
     Q_MaterialSaidaCodBarras->deleteRecord();
-    ExpandeMateriaisLeituraCodBarras();
 }
 
-namespace {
-
-// Written and committed at once: the list is not part of the record's pending change. A change the
-// server refuses is undone and the list read again (another session may have changed it), so it is
-// never applied again with the next change and the grid shows only what is stored.
-void aplicaOuDesfaz(Query& DataSet)
+// Written and committed at once: the list is not part of the record's pending change.
+void TF_Parametros_Materiais_Detalhe::Q_MaterialSaidaCodBarrasAfterPost(Query& DataSet)
 {
-    try {
-        DataSet.applyUpdates();
-    } catch (...) {
-        const QVariant id = DataSet.fieldByName(QStringLiteral("ID_MATERIAL_SAIDA_CODBARRAS")).value();
-        DataSet.cancelUpdates();
-        // A lost session cannot read: the rows stay as they were read.
-        if (!DataSet.connection()->sessionLost()) {
-            try {
-                DataSet.close();
-                DataSet.open();
-                DataSet.locate(QStringLiteral("ID_MATERIAL_SAIDA_CODBARRAS"), {id});
-            } catch (...) {
-                // The refusal is what the user is told; a list that cannot be read shows nothing.
-            }
-        }
-        throw;
-    }
-    DataSet.commitUpdates();
+    auto expande = qScopeGuard([this] { ExpandeMateriaisLeituraCodBarras(); });
+    AplicaLista(DataSet, QStringLiteral("ID_MATERIAL_SAIDA_CODBARRAS"));
+    expande.dismiss();   // a written row changes no group
 }
 
-} // namespace
-
-void TF_Parametros_Materiais_Detalhe::Q_MaterialSaidaCodBarrasAfterPost(Query& DataSet) { aplicaOuDesfaz(DataSet); }
-
-void TF_Parametros_Materiais_Detalhe::Q_MaterialSaidaCodBarrasAfterDelete(Query& DataSet) { aplicaOuDesfaz(DataSet); }
+void TF_Parametros_Materiais_Detalhe::Q_MaterialSaidaCodBarrasAfterDelete(Query& DataSet)
+{
+    AplicaLista(DataSet, QStringLiteral("ID_MATERIAL_SAIDA_CODBARRAS"));
+}

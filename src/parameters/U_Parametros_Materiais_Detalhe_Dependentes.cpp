@@ -178,14 +178,18 @@ void TF_Parametros_Materiais_Detalhe::LigaRegras()
             for (const char* col : colunas) q->fieldByName(QString::fromLatin1(col)).clear();
         }};
     t["chbUnicaSolicitacao"] = {Guarda::Nenhuma, marcado(c->chbUnicaSolicitacao), {habilita(c->rdgUnicaSolicitacao)}, {}, {}};
-    // A "rejected" notification needs its auto text only while it is on; off empties the code,
-    // which goes with the row's next post.
-    const auto reprovada = [](QCheckBox* caixa, QLineEdit* edit, QWidget* botao, QLabel* texto) {
+    // A "rejected" notification needs its auto text only while it is on. Switching it off empties
+    // the code and its description; a row merely shown (at an opening, another row loaded) keeps
+    // what is stored, whichever opening of the editor it is.
+    const auto reprovada = [this](quaro::ui::DBCheckBox* caixa, quaro::ui::DBEdit* edit, QWidget* botao,
+                                  quaro::ui::DBText* texto) {
         return Regra{Guarda::Nenhuma, marcado(caixa), {habilita(edit), habilita(botao), habilita(texto)}, {},
-                     [edit, texto](bool on, bool limpa) {
-                         if (on || !limpa) return;
-                         edit->setText(QString());
-                         texto->setText(QString());
+                     [this, caixa, edit, texto](bool on, bool limpa) {
+                         if (on || !limpa || !DS_Parametros || !DS_Parametros->editing()) return;
+                         const quaro::db::Field* chave = caixa->field();
+                         if (!chave || !chave->modified()) return;
+                         for (DataAwareControl* c : {static_cast<DataAwareControl*>(edit), static_cast<DataAwareControl*>(texto)})
+                             if (quaro::db::Field* f = c->field(); f && !f->isNull()) f->clear();
                      }};
     };
     t["cxSCompraReprovada"] = reprovada(c->cxSCompraReprovada, c->edtSCompraR, c->btnSCompraR, c->txtSCompraR);
@@ -197,6 +201,13 @@ void TF_Parametros_Materiais_Detalhe::LigaRegras()
     t["DBCheckBoxnotfc"] = {Guarda::Exibindo, marcado(c->DBCheckBoxnotfc), {},
                             {{"DESC_ULTIMA_EXEC", nulo}, {"DESC_PROXIMA_EXEC", nulo}, {"HR_EXECUCAO_PRAZO_ENTREGA", nulo}},
                             {}};
+    // What the delivery notice needs is usable only while the notice is on (the clearing above is
+    // the user's switch only; the states follow every row shown).
+    t["DBCheckBoxnotfc.estado"] = {Guarda::Nenhuma, marcado(c->DBCheckBoxnotfc),
+                                   {habilita(c->DBEditautoenviarnot, clWindow, clMenu), habilita(c->SpeedButtonautotextoenvnot),
+                                    habilita(c->DBTextenvinotif), habilita(c->DBEditntfc, clWindow, clMenu),
+                                    habilita(c->edtHoraPrazo, clWindow, clMenu)},
+                                   {}, {}};
     {
         Regra web{Guarda::Nenhuma, marcado(c->chbUtilizaProcessoWEB),
                   conteudoDoGrupo(c->gbUtilizaProcessoWEB, c->chbUtilizaProcessoWEB), {}, {}};
@@ -209,7 +220,8 @@ void TF_Parametros_Materiais_Detalhe::LigaRegras()
     }
     t["dbcMonitorarProcessoCompra"] = {
         Guarda::Nenhuma, marcado(c->dbcMonitorarProcessoCompra),
-        {habilita(c->DBEAutoTextoMonitorar), habilita(c->dbeQtdHrSolicitaUrgente), habilita(c->dbeQtdHrSolicitaNormal),
+        {habilita(c->DBEAutoTextoMonitorar), habilita(c->btnAutoTextoMonitorar), habilita(c->DBTAutoTextoMonitorar),
+         habilita(c->dbeQtdHrSolicitaUrgente), habilita(c->dbeQtdHrSolicitaNormal),
          habilita(c->dbeQtdHrProcessoCompra), habilita(c->dbeQtdHrRequisicaoMaterial),
          habilita(c->dbcReenviarMonitorarProcessoCompra), habilita(c->dbeMonitorarEmailDest),
          habilita(c->dbeMonitorarEmailDestCC)},
@@ -304,6 +316,7 @@ void TF_Parametros_Materiais_Detalhe::LigaRegras()
     cxSCompraReprovadaClick();
     cxOrdemCompraRClick();
     chbUtilizaNotifyFollowUPClick();
+    AplicaRegra(QStringLiteral("DBCheckBoxnotfc.estado"));
     chbUtilizaProcessoWEBClick();
     dbcMonitorarProcessoCompraClick();
     rdgPercentualClick();
@@ -397,7 +410,11 @@ void TF_Parametros_Materiais_Detalhe::chbUnicaSolicitacaoClick() { AplicaRegra(Q
 void TF_Parametros_Materiais_Detalhe::cxSCompraReprovadaClick() { AplicaRegra(QStringLiteral("cxSCompraReprovada")); }
 void TF_Parametros_Materiais_Detalhe::cxOrdemCompraRClick() { AplicaRegra(QStringLiteral("cxOrdemCompraR")); }
 void TF_Parametros_Materiais_Detalhe::chbUtilizaNotifyFollowUPClick() { AplicaRegra(QStringLiteral("chbUtilizaNotifyFollowUP")); }
-void TF_Parametros_Materiais_Detalhe::DBCheckBoxnotfcClick() { AplicaRegra(QStringLiteral("DBCheckBoxnotfc")); }
+void TF_Parametros_Materiais_Detalhe::DBCheckBoxnotfcClick()
+{
+    AplicaRegra(QStringLiteral("DBCheckBoxnotfc.estado"));
+    AplicaRegra(QStringLiteral("DBCheckBoxnotfc"));
+}
 void TF_Parametros_Materiais_Detalhe::chbUtilizaProcessoWEBClick() { AplicaRegra(QStringLiteral("chbUtilizaProcessoWEB")); }
 void TF_Parametros_Materiais_Detalhe::dbcMonitorarProcessoCompraClick() { AplicaRegra(QStringLiteral("dbcMonitorarProcessoCompra")); }
 
@@ -420,24 +437,13 @@ void TF_Parametros_Materiais_Detalhe::HabilitaTituloPagarDifal(bool on)
     AplicaRegra(QStringLiteral("Ckb_GerarTituloPagarDifal"), on, false);
 }
 
-// The four groups of the financial-return options. A failure while switching a group is of no
-// consequence to the user's choice, so it is not reported.
-void TF_Parametros_Materiais_Detalhe::HabilitaTipoBaixa(bool on)
-{
-    try { AplicaRegra(QStringLiteral("HabilitaTipoBaixa"), on); } catch (...) {}
-}
-void TF_Parametros_Materiais_Detalhe::HabilitaTituloReceber(bool on)
-{
-    try { AplicaRegra(QStringLiteral("HabilitaTituloReceber"), on); } catch (...) {}
-}
-void TF_Parametros_Materiais_Detalhe::HabilitaAdiantamento(bool on)
-{
-    try { AplicaRegra(QStringLiteral("HabilitaAdiantamento"), on); } catch (...) {}
-}
-void TF_Parametros_Materiais_Detalhe::HabilitaOcorrencia(bool on)
-{
-    try { AplicaRegra(QStringLiteral("HabilitaOcorrencia"), on); } catch (...) {}
-}
+// The four groups of the financial-return options only enable and recolour their controls: they
+// write nothing and read nothing, so nothing in them can fail but a fault of the program, which
+// must not be hidden.
+void TF_Parametros_Materiais_Detalhe::HabilitaTipoBaixa(bool on) { AplicaRegra(QStringLiteral("HabilitaTipoBaixa"), on); }
+void TF_Parametros_Materiais_Detalhe::HabilitaTituloReceber(bool on) { AplicaRegra(QStringLiteral("HabilitaTituloReceber"), on); }
+void TF_Parametros_Materiais_Detalhe::HabilitaAdiantamento(bool on) { AplicaRegra(QStringLiteral("HabilitaAdiantamento"), on); }
+void TF_Parametros_Materiais_Detalhe::HabilitaOcorrencia(bool on) { AplicaRegra(QStringLiteral("HabilitaOcorrencia"), on); }
 
 // --- financial-return options --------------------------------------------------------------------
 
@@ -591,7 +597,7 @@ void TF_Parametros_Materiais_Detalhe::edtHoraPrazoExit()
     static const QRegularExpression hhmm(QStringLiteral("^\\s*(\\d{1,2}):(\\d{1,2})\\s*$"));
     const QRegularExpressionMatch m = hhmm.match(Compras->edtHoraPrazo->text());
     if (!m.hasMatch() || !QTime(m.captured(1).toInt(), m.captured(2).toInt()).isValid()) {
-        quaro::ui::informa(tr("não é uma hora válida!"));
+        quaro::ui::erro(tr("não é uma hora válida!"));   // the kind of every other refused value
         quaro::ui::Abort();
     }
 }
@@ -602,11 +608,9 @@ void TF_Parametros_Materiais_Detalhe::edtHoraExecucaoJobReservaExit()
     if (!DS_Parametros || !DS_Parametros->editing()) return;
     quaro::db::Field& hora = DS_Parametros->dataSet()->fieldByName(QStringLiteral("HR_EXECUCAO_RESERVA"));
     // Only a time of day is a time for the job ("25:61" would run at 02:01 the next day).
-    static const QRegularExpression hhmm(QStringLiteral("^\\s*(\\d{1,2}):(\\d{1,2})\\s*$"));
-    const QRegularExpressionMatch m = hhmm.match(Requisicoes->edtHoraExecucaoJobReserva->text());
-    if (!Requisicoes->edtHoraExecucaoJobReserva->isEmptyTime()
-        && (!m.hasMatch() || !QTime(m.captured(1).toInt(), m.captured(2).toInt()).isValid())) {
-        quaro::ui::informa(tr("não é uma hora válida!"));
+    const QString digitada = Requisicoes->edtHoraExecucaoJobReserva->timeText();
+    if (!digitada.isEmpty() && !QTime::fromString(digitada, QStringLiteral("HH:mm")).isValid()) {
+        quaro::ui::erro(tr("não é uma hora válida!"));   // the kind of every other refused value
         quaro::ui::Abort();
     }
     try {
@@ -614,7 +618,8 @@ void TF_Parametros_Materiais_Detalhe::edtHoraExecucaoJobReservaExit()
             if (!hora.isNull()) hora.clear();
             return;
         }
-        const double fracao = HoraParaFracaoDia(Requisicoes->edtHoraExecucaoJobReserva->displayText());
+        // Half a time was refused by the edit before this runs: what is here is a whole "HH:MM".
+        const double fracao = HoraParaFracaoDia(Requisicoes->edtHoraExecucaoJobReserva->timeText());
         if (hora.isNull() || hora.asFloat() != fracao) hora.setAsFloat(fracao);
     } catch (...) {
         hora.clear();

@@ -27,6 +27,7 @@ using quaro::db::Query;
 namespace {
 
 const QString kFormatoValor = QStringLiteral("#,###,###,##0.00");
+const QString kChaveParticipante = QStringLiteral("ID_PARAMETRO_MATERIAIS;ID_PARAM_COTACAO_PARTICIPANTE");
 
 struct Limite {
     const char* campo;
@@ -263,14 +264,7 @@ void TF_Parametros_Materiais_Detalhe::Q_ParticipantesBeforePost(Query& DataSet)
 
 void TF_Parametros_Materiais_Detalhe::Q_ParticipantesAfterPost(Query& DataSet)
 {
-    try {
-        DataSet.applyUpdates();
-    } catch (...) {
-        // The row the server refused stays typed in the grid, to be corrected or discarded.
-        try { DataSet.edit(); } catch (...) {}
-        throw;
-    }
-    DataSet.commitUpdates();
+    AplicaLista(DataSet, kChaveParticipante);
 }
 
 void TF_Parametros_Materiais_Detalhe::btnExcluirClick()
@@ -283,13 +277,7 @@ void TF_Parametros_Materiais_Detalhe::btnExcluirClick()
         if (!grade->hasFocus() || Q_Participantes->isEmpty()) return;
         if (!quaro::ui::pergunta(tr("Deseja excluir registro?"))) return;
         Q_Participantes->deleteRecord();
-        try {
-            Q_Participantes->applyUpdates();
-        } catch (...) {
-            Q_Participantes->cancelUpdates();   // the row the server kept comes back
-            throw;
-        }
-        Q_Participantes->commitUpdates();
+        AplicaLista(*Q_Participantes, kChaveParticipante);
     }
     Q_Participantes->close();
     Q_Participantes->open();

@@ -6,7 +6,6 @@
 #include "ui_U_Parametros_Materiais_Detalhe_Compras.h"
 
 #include "lookup/C_PesquisaGlobal.h"
-#include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DataSource.h"
@@ -29,25 +28,6 @@ void releLista(Query* q, const QVariant& empresa)
     p.setValue(empresa);
     p.setDataType(DataType::Float);
     q->open();
-}
-
-// Runs the add or the removal and reads the list again, also when the server refused it (another
-// session may have changed the list): the grid shows what is stored.
-void executaERele(Query& instrucao, Query* lista, const QVariant& empresa)
-{
-    try {
-        instrucao.execSQL();
-    } catch (...) {
-        if (!lista->connection()->sessionLost()) {
-            try {
-                releLista(lista, empresa);
-            } catch (...) {
-                // The refusal is what the user is told; a list that cannot be read shows nothing.
-            }
-        }
-        throw;
-    }
-    releLista(lista, empresa);
 }
 
 } // namespace
@@ -120,7 +100,7 @@ void TF_Parametros_Materiais_Detalhe::DBCheckBox6Click()
 void TF_Parametros_Materiais_Detalhe::GravaRegistroAntesDaLista()
 {
     if (!MainTable || (MainTable->state() != Query::State::Edit && MainTable->state() != Query::State::Insert)) return;
-    Grava();    // a refusal ends the caller's action here
+    GravaDoUsuario();    // a refusal ends the caller's action here
     Altera();
 }
 
@@ -133,7 +113,8 @@ void TF_Parametros_Materiais_Detalhe::b_adiciona_usuarioClick()
     // The database users holding the suite's role, read from the server's catalog, less the ones
     // the company already lists. Role names are lower case: the search text is compared upper case.
     F_PesquisaGlobal->Query->setSql({
-        QStringLiteral("SELECT /*PRG #4773*/ u.name \"Usuário\", u.user_id \"Código\" "),
+        // Logins are told apart by their names: the role's internal number means nothing to a user.
+        QStringLiteral("SELECT /*PRG #4773*/ u.name \"Usuário\" "),
         QStringLiteral("   FROM quaro.usuarios_quaro u "),
         QStringLiteral("  WHERE u.name NOT IN ( SELECT usuario FROM quaro_mat.parametro_materiais_usuario_cp "),
         QStringLiteral("                         WHERE codigo_empresa = :codigo_empresa ) "),
@@ -155,7 +136,9 @@ void TF_Parametros_Materiais_Detalhe::b_adiciona_usuarioClick()
     insere.paramByName(QStringLiteral("USUARIO")).setAsString(usuario.toString());
     insere.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
     insere.paramByName(QStringLiteral("CODIGO_EMPRESA")).setDataType(DataType::Float);
-    executaERele(insere, Q_Compras_Usuarios, empresa);
+    // Read again also when the write is refused (another user may have changed the list meanwhile).
+    EscreveLista(*Q_Compras_Usuarios, [&insere] { insere.execSQL(); }, [this, &empresa] { releLista(Q_Compras_Usuarios, empresa); });
+    releLista(Q_Compras_Usuarios, empresa);
 }
 
 void TF_Parametros_Materiais_Detalhe::b_exclui_usuarioClick()
@@ -170,5 +153,7 @@ void TF_Parametros_Materiais_Detalhe::b_exclui_usuarioClick()
                    QStringLiteral(" WHERE ID_PARAMETRO_MATERIAIS_USUARIO = :ID_PARAMETRO_MATERIAIS_USUARIO")});
     exclui.paramByName(QStringLiteral("ID_PARAMETRO_MATERIAIS_USUARIO")).setValue(id);
     exclui.paramByName(QStringLiteral("ID_PARAMETRO_MATERIAIS_USUARIO")).setDataType(DataType::Float);
-    executaERele(exclui, Q_Compras_Usuarios, MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    const QVariant empresa = MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value();
+    EscreveLista(*Q_Compras_Usuarios, [&exclui] { exclui.execSQL(); }, [this, &empresa] { releLista(Q_Compras_Usuarios, empresa); });
+    releLista(Q_Compras_Usuarios, empresa);
 }

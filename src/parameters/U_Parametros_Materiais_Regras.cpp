@@ -117,7 +117,7 @@ Recusa recusaDifal(const QString& texto, const char* controle)
 // Captions of the DIFAL check boxes as the editor shows them now.
 QString legendaGerarTituloDifal(const Contexto& c)
 {
-    return c.textoControle("Ckb_GerarTituloPagarDifal", QCoreApplication::translate("RegrasGravacaoParametros", "Gerar Titulo a Pagar para o Diferencial de Alíquota"));
+    return c.textoControle("Ckb_GerarTituloPagarDifal", QCoreApplication::translate("RegrasGravacaoParametros", "Gerar Título a Pagar para o Diferencial de Alíquota"));
 }
 
 QString legendaVencimentoProximoMes(const Contexto& c)

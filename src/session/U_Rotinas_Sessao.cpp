@@ -19,6 +19,15 @@ std::unique_ptr<Query> novaQuery(const QStringList& sql)
     return q;
 }
 
+// SQLSTATEs of a name that leads to no sequence: no such relation or schema, not a name at all,
+// or a relation of another kind.
+bool semSequencia(const QString& estado)
+{
+    static const QStringList estados{QStringLiteral("42P01"), QStringLiteral("3F000"), QStringLiteral("42602"),
+                                     QStringLiteral("42704"), QStringLiteral("42809"), QStringLiteral("22023")};
+    return estados.contains(estado);
+}
+
 // The text form of a value (what a bound text parameter carries).
 QString textoDe(const QVariant& v)
 {
@@ -85,7 +94,14 @@ double GetProximoSequencial(const QString& sequence)
         Q->paramByName(QStringLiteral("sequencia")).setAsString(N);
         Q->open();
         return Q->fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
-    } catch (...) {
+    } catch (const quaro::db::DatabaseError& e) {
+        // A missing right is said as such (the server's text stays in the details); a connection
+        // that failed goes on as it is. Anything that leaves no sequence by that name is "missing".
+        if (e.sqlState() == QLatin1String("42501"))
+            throw quaro::db::DatabaseError(
+                QCoreApplication::translate("U_Rotinas_Sessao", "Sem permissão para usar a sequência %1.").arg(N),
+                e.message(), e.hint(), e.sqlState());
+        if (e.connectionLost() || !semSequencia(e.sqlState())) throw;
         throw std::runtime_error(
             QCoreApplication::translate("U_Rotinas_Sessao", "Sequence %1 não existe!").arg(N).toStdString());
     }

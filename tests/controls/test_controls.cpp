@@ -16,6 +16,7 @@
 #include "platform/ui/DataSource.h"
 #include "platform/ui/GroupedView.h"
 #include "platform/ui/Guard.h"
+#include "platform/i18n/LangDispatcher.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -25,6 +26,7 @@
 #include <QVBoxLayout>
 #include <QClipboard>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 using namespace quaro;
@@ -410,22 +412,37 @@ private slots:
         QCOMPARE(fx.f("CODIGO").asString(), QString("B"));
     }
 
+    // The "HH:MM" mask: an empty time reads "__:__"; half a time is refused with a message and the
+    // focus stays for the user to finish it; a whole time is written as "HH:MM".
     void timeEditMask()
     {
         test::ScopedDialogs dlg;
         Fixture fx;
         auto* t = fx.add(new DBTimeEdit(&fx.window), "HORA");
         fx.show();
-        QCOMPARE(t->inputMask(), QString("09:99"));   // blanks are spaces
+        QCOMPARE(t->inputMask(), QString("09:99;_"));
         fx.q->next();   // NULL time: empty mask
         QVERIFY(t->isEmptyTime());
+        QCOMPARE(t->displayText(), QString("__:__"));
         t->setFocus();
         QTest::keyClick(t, Qt::Key_Home);
         QTest::keyClicks(t, "ab7");   // letters are not taken, and the user is told once
         QCOMPARE(dlg->texts(), QStringList{"Este campo aceita uma hora na forma hh:mm, somente com algarismos."});
+        dlg->asked.clear();
         fx.other->setFocus();
-        QCOMPARE(t->displayText(), QString("7 :  "));
-        QCOMPARE(fx.f("HORA").asString(), QString("7:"));
+        QCOMPARE(t->displayText(), QString("7_:__"));
+        QCOMPARE(dlg->texts(), QStringList{"'7:' não é uma hora válida!"});
+        QCOMPARE(dlg->asked[0].msgKind, ui::MsgKind::Error);
+        QVERIFY(fx.f("HORA").isNull());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t));
+        QTest::keyClick(t, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(t, Qt::Key_Delete);
+        QTest::keyClick(t, Qt::Key_Home);
+        QTest::keyClicks(t, "0830");
+        fx.other->setFocus();
+        QTRY_VERIFY(!t->hasFocus());
+        QCOMPARE(fx.f("HORA").asString(), QString("08:30"));
+        QCOMPARE(dlg->asked.size(), 1);
         // Clearing the mask stores the bare colon, which the checks on save recognise as empty.
         t->setFocus();
         QTest::keyClick(t, Qt::Key_A, Qt::ControlModifier);
@@ -439,6 +456,74 @@ private slots:
         fx.other->setFocus();
         QVERIFY(fx.f("HORA").isNull());
         QCOMPARE(DBTimeEdit::fractionToText(25 / 24.0 + 99 / 1440.0), QString("26:39"));
+        QCOMPARE(dlg->asked.size(), 1);
+    }
+
+    // A value a user cannot type right is told in the user's language.
+    void mensagensDeValorInvalidoTraduzidas_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("hora");
+        QTest::addColumn<QString>("inteiro");
+        QTest::addColumn<QString>("dataCampo");
+        QTest::newRow("português") << 1 << "'abc' não é um número válido" << "'31/02/2024' não é uma data válida!"
+                                   << "'08:' não é uma hora válida!" << "'abc' não é um número inteiro válido"
+                                   << "'31/02/2024' não é uma data válida";
+        QTest::newRow("español") << 2 << "'abc' no es un número válido" << "¡'31/02/2024' no es una fecha válida!"
+                                 << "¡'08:' no es una hora válida!" << "'abc' no es un número entero válido"
+                                 << "'31/02/2024' no es una fecha válida";
+        QTest::newRow("English") << 3 << "'abc' is not a valid number" << "'31/02/2024' is not a valid date!"
+                                 << "'08:' is not a valid time!" << "'abc' is not a valid whole number"
+                                 << "'31/02/2024' is not a valid date";
+    }
+    void mensagensDeValorInvalidoTraduzidas()
+    {
+        QFETCH(int, idioma);
+        QFETCH(QString, numero);
+        QFETCH(QString, data);
+        QFETCH(QString, hora);
+        QFETCH(QString, inteiro);
+        QFETCH(QString, dataCampo);
+        quaro::i18n::LangDispatcher idiomas;
+        quaro::i18n::LangDispatcher::setMain(&idiomas);
+        struct Restaura { ~Restaura() { quaro::i18n::LangDispatcher::setMain(nullptr); } } restaura;
+        idiomas.setActiveLanguage(idioma);
+        test::ScopedDialogs dlg;
+        Fixture fx;
+        auto* n = fx.add(new DBNumEdit(&fx.window), "TAMANHO");
+        auto* d = fx.add(new DBDateEdit(&fx.window), "DATA");
+        auto* h = fx.add(new DBTimeEdit(&fx.window), "HORA");
+        n->setDecimals(2);
+        fx.show();
+        const auto digita = [&](QLineEdit* e, const QString& texto) {
+            e->setFocus();
+            QTRY_VERIFY(e->hasFocus());
+            e->selectAll();
+            QTest::keyClick(e, Qt::Key_Delete);
+            QTest::keyClick(e, Qt::Key_Home);
+            QTest::keyClicks(e, texto);
+            fx.other->setFocus();
+            // Refused: the focus comes back for a correction; the user gives up (Esc-like).
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(e));
+            DataAwareControl::of(e)->reset();
+        };
+        n->setValidator(nullptr);   // what a paste past the digit filter would leave
+        digita(n, QStringLiteral("abc"));
+        digita(d, QStringLiteral("31022024"));
+        digita(h, QStringLiteral("08"));
+        QCOMPARE(dlg->texts(), (QStringList{numero, data, hora}));
+        // The same texts when a typed value reaches a field by another way than an edit (a grid cell).
+        fx.q->edit();
+        const auto erroDe = [](const std::function<void()>& f) {
+            try { f(); } catch (const db::DatabaseError& e) { return e.message(); }
+            return QString();
+        };
+        QCOMPARE(erroDe([&] { fx.f("TAMANHO").setAsString(QStringLiteral("abc")); }), numero);
+        QCOMPARE(erroDe([&] { fx.f("DIAS").setAsString(QStringLiteral("abc")); }), inteiro);
+        QCOMPARE(erroDe([&] { fx.f("DATA").setAsString(QStringLiteral("31/02/2024")); }), dataCampo);
+        fx.q->cancel();
     }
 
     void invalidDateIsRefusedAndKeepsTheFocus()

@@ -720,6 +720,111 @@ private slots:
         QCOMPARE(PQtransactionStatus(c->handle()), PQTRANS_IDLE);
     }
 
+    // A read-only dataset (a filter's statement): a routine that writes, called from it, fails
+    // instead of writing - idle, inside the module's transaction and inside the host's - also when
+    // the statement tries to turn the read-only mode off; the transaction around it stays usable
+    // and may write afterwards, and an ordinary dataset reads (nextval included) right after it.
+    void readOnlyDatasetNeverWrites_data()
+    {
+        QTest::addColumn<QString>("onde");
+        QTest::newRow("idle") << "idle";
+        QTest::newRow("module's transaction") << "own";
+        QTest::newRow("host's transaction") << "host";
+    }
+    void readOnlyDatasetNeverWrites()
+    {
+        QFETCH(QString, onde);
+        FreshDb db;
+        auto h = db.connect();
+        auto other = db.connect();
+        exec(other.get(), "create table marca (n int); create sequence sq;"
+                          "create function grava(int) returns int language plpgsql as "
+                          "$$ begin insert into marca values ($1); return $1; end $$");
+        std::unique_ptr<Connection> proprio;
+        Connection adotado;
+        Connection* c = nullptr;
+        if (onde == QLatin1String("host")) {
+            exec(h.get(), "begin");
+            adotado.attach(h.get());
+            c = &adotado;
+        } else {
+            proprio = openOn(db);
+            c = proprio.get();
+            if (onde == QLatin1String("own")) c->startTransaction();
+        }
+        const auto recusa = [&](const QString& instrucao, bool aoAbrir) {
+            Query ro;
+            ro.setConnection(c);
+            ro.setReadOnlyStatement(true);
+            ro.setSql(instrucao);
+            try {
+                aoAbrir ? ro.open() : ro.execSQL();
+                QFAIL(qPrintable(QStringLiteral("not refused: ") + instrucao));
+            } catch (const DatabaseError& e) {
+                QVERIFY2(e.sqlState().startsWith(QLatin1String("25")), qPrintable(e.fullText()));
+            }
+        };
+        recusa(QStringLiteral("select g, grava(g) from generate_series(1, 3) g"), true);
+        recusa(QStringLiteral("select grava(4) for update"), true);   // not a cursor: read at once
+        recusa(QStringLiteral("insert into marca values (5)"), false);
+        recusa(QStringLiteral("select set_config('transaction_read_only', 'off', true), grava(6)"), true);
+        // What reads is read; the transaction around goes on and writes.
+        Query ro;
+        ro.setConnection(c);
+        ro.setReadOnlyStatement(true);
+        ro.setSql(QStringLiteral("select g from generate_series(1, 3) g"));
+        ro.open();
+        QCOMPARE(ro.recordCount(), 3);
+        Query w;
+        w.setConnection(c);
+        w.setSql(QStringLiteral("insert into marca values (9)"));
+        w.execSQL();
+        Query seq;
+        seq.setConnection(c);
+        seq.setSql(QStringLiteral("select nextval('sq')"));
+        seq.open();
+        QCOMPARE(seq.fields(0).asInteger(), qint64(1));
+        if (onde == QLatin1String("own")) c->commit();
+        if (onde == QLatin1String("host")) {
+            QCOMPARE(PQtransactionStatus(h.get()), PQTRANS_INTRANS);
+            exec(h.get(), "commit");
+        }
+        QCOMPARE(scalar(other.get(), "select coalesce(string_agg(n::text, ','), '') from marca").toString(), QStringLiteral("9"));
+    }
+
+    // A read-only dataset and an ordinary one read lazily in turns: each needs a read transaction
+    // of its own kind, so the other's ends and its cursor is declared again past the rows read;
+    // both read every row, in order. Inside a transaction the read-only one reads all at once.
+    void readOnlyAndOrdinaryDatasetsReadInTurns()
+    {
+        FreshDb db;
+        auto c = openOn(db);
+        Query ro, rw;
+        for (Query* q : {&ro, &rw}) {
+            q->setConnection(c.get());
+            q->setSql(QStringLiteral("select g from generate_series(1, 3000) g order by g"));
+        }
+        ro.setReadOnlyStatement(true);
+        ro.open();
+        rw.open();
+        for (int i = 0; i < 3; ++i) {
+            ro.fetchMore();
+            rw.fetchMore();
+        }
+        ro.last();
+        rw.last();
+        for (Query* q : {&ro, &rw}) {
+            QCOMPARE(q->recordCount(), 3000);
+            for (int r = 0; r < 3000; r += 499) QCOMPARE(q->valueAt(r, 0).toLongLong(), qint64(r + 1));
+        }
+        ro.close();
+        c->startTransaction();
+        ro.open();
+        QVERIFY(ro.allFetched());
+        QCOMPARE(ro.fetchedCount(), 3000);
+        c->commit();
+    }
+
     // A form's opening reads its small lists in one read transaction: no COMMIT per list, one at
     // the end of the series; a list with rows still on the server keeps its cursor past the end.
     void readBatchSharesOneReadTransaction()

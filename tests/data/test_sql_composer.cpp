@@ -297,11 +297,14 @@ private slots:
         QTest::addColumn<QString>("resultado");
         QTest::addColumn<QString>("teste");
         const QString b = QStringLiteral("SELECT * FROM ( select a from t\n) X");
+        const QString o = QStringLiteral("\n/* Clausula ORDER BY */ order by CODIGO,\"NOME\" desc");
         QTest::newRow("nothing") << "" << "" << "" << b << b + " where 1 = 0";
-        QTest::newRow("criterion and extra") << "A" << "B" << "" << b + " where (A) AND (B)" << b + " where (A) AND (B) and 1 = 0";
-        QTest::newRow("extra only, ordering") << " " << "B" << "CODIGO,\"NOME\" desc"
-                                              << b + " where (B)/* Clausula ORDER BY */ order by CODIGO,\"NOME\" desc"
-                                              << b + " where (B) and 1 = 0/* Clausula ORDER BY */ order by CODIGO,\"NOME\" desc";
+        QTest::newRow("criterion only") << "A" << "" << "" << b + "\n where (\nA\n)" << b + "\n where (\nA\n)\n and 1 = 0";
+        QTest::newRow("extra condition under the criterion")
+            << "A" << "B" << "" << "SELECT * FROM ( " + b + "\n where (\nB\n)\n) X\n where (\nA\n)"
+            << "SELECT * FROM ( " + b + "\n where (\nB\n)\n) X\n where (\nA\n)\n and 1 = 0";
+        QTest::newRow("extra only, ordering") << " " << "B" << "CODIGO,\"NOME\" desc" << b + "\n where (\nB\n)" + o
+                                              << b + "\n where (\nB\n)\n and 1 = 0" + o;
     }
     void filterStatements()
     {
@@ -311,17 +314,92 @@ private slots:
         QFETCH(QString, resultado);
         QFETCH(QString, teste);
         const QString base = QStringLiteral("select a from t\n");
-        const QString w = sql::condicaoFiltro(criterio, extra);
-        QCOMPARE(sql::instrucaoFiltro(base, w, ordenacao), resultado);
-        QCOMPARE(sql::instrucaoFiltro(base, w, ordenacao, true), teste);
+        QCOMPARE(sql::instrucaoFiltro(base, criterio, extra, ordenacao), resultado);
+        QCOMPARE(sql::instrucaoFiltro(base, criterio, extra, ordenacao, true), teste);
     }
 
-    void filterStatementCommentNeverSwallowsTheOrdering()
+    // What the criterion scanner takes for a comment, a separator, a parenthesis or an open
+    // quote, and what it reads as part of a literal or a quoted name, as the server does.
+    void criterionFaults_data()
     {
-        // The condition's last line ends in a comment: the marker goes on the next line.
-        const QString r = sql::instrucaoFiltro(QStringLiteral("select a from t\n"), QStringLiteral("(a = 1\n-- one)"),
-                                               QStringLiteral("a"));
-        QVERIFY2(r.endsWith(QStringLiteral("-- one)\n/* Clausula ORDER BY */ order by a")), qPrintable(r));
+        QTest::addColumn<QString>("criterio");
+        QTest::addColumn<int>("falha");
+        QTest::addColumn<int>("posicao");
+        using F = sql::FalhaCriterio;
+        QTest::newRow("plain") << "a = 1 and (b > 2 or c < 3)" << int(F::Nenhuma) << -1;
+        QTest::newRow("closing the composition, then a comment") << "1=1) --" << int(F::ParentesesFechados) << 3;
+        QTest::newRow("closing and opening again") << "1=1) OR (1=1" << int(F::ParentesesFechados) << 3;
+        QTest::newRow("line comment") << "a = 1 -- rest" << int(F::Comentario) << 6;
+        QTest::newRow("line comment without blanks") << "a = 1--1" << int(F::Comentario) << 5;
+        QTest::newRow("block comment") << "a = 1 /* x */" << int(F::Comentario) << 6;
+        QTest::newRow("separator") << "a = 1; delete from t" << int(F::Separador) << 5;
+        QTest::newRow("left open") << "(a = 1" << int(F::ParentesesAbertos) << 0;
+        QTest::newRow("open quote") << "nome = 'sem fim" << int(F::AspasAbertas) << 7;
+        QTest::newRow("open dollar quote") << "nome = $$sem fim" << int(F::AspasAbertas) << 7;
+        QTest::newRow("open quoted name") << "\"nome = 1" << int(F::AspasAbertas) << 0;
+        QTest::newRow("everything inside a literal") << "nome = 'a) -- ; /*'" << int(F::Nenhuma) << -1;
+        QTest::newRow("doubled quote in a literal") << "nome = 'D''Ávila (x'" << int(F::Nenhuma) << -1;
+        QTest::newRow("quoted name with a parenthesis") << "\"a)b\" = 1" << int(F::Nenhuma) << -1;
+        QTest::newRow("escape string with an escaped quote") << "nome = E'\\' ) --'" << int(F::Nenhuma) << -1;
+        QTest::newRow("backslash in a standard string ends there") << "nome = '\\' ) or (true --'"
+                                                                   << int(F::ParentesesFechados) << 11;
+        QTest::newRow("dollar quotes") << "nome = $x$ ) -- $x$ and $$;$$ = ';'" << int(F::Nenhuma) << -1;
+        QTest::newRow("dollar inside a name, parameter") << "a$b = $1" << int(F::Nenhuma) << -1;
+        QTest::newRow("minus minus apart") << "a = 1 - -1" << int(F::Nenhuma) << -1;
+    }
+    void criterionFaults()
+    {
+        QFETCH(QString, criterio);
+        QFETCH(int, falha);
+        QFETCH(int, posicao);
+        const sql::AnaliseCriterio a = sql::analisaCriterio(criterio);
+        QCOMPARE(int(a.falha), falha);
+        QCOMPARE(a.posicao, posicao);
+        // The composition refuses what the scanner refuses, in the test run and the final text.
+        for (const bool teste : {false, true}) {
+            if (a.ok()) {
+                QVERIFY(sql::instrucaoFiltro(QStringLiteral("select 1 a\n"), criterio, QStringLiteral("a = 1"), {}, teste)
+                            .contains(criterio));
+                continue;
+            }
+            try {
+                sql::instrucaoFiltro(QStringLiteral("select 1 a\n"), criterio, QStringLiteral("a = 1"), {}, teste);
+                QFAIL("composed a refused criterion");
+            } catch (const DatabaseError& e) {
+                QCOMPARE(e.sqlState(), QStringLiteral("42601"));
+                QVERIFY2(e.message().contains(a.descricao()), qPrintable(e.message()));
+            }
+        }
+    }
+
+    // On the server: whatever a criterion that the composition takes says, the rows read keep the
+    // extra condition (n < 4), in the final statement and in the test run (which reads nothing).
+    void extraConditionHoldsWhateverTheCriterion_data()
+    {
+        QTest::addColumn<QString>("criterio");
+        QTest::newRow("always true") << "true";
+        QTest::newRow("or true") << "n > 100 or 1 = 1";
+        QTest::newRow("its own sub-select") << "n in (select g from generate_series(1, 10) g)";
+        QTest::newRow("a scalar sub-select of a union") << "(select true union select true limit 1)";
+        QTest::newRow("parentheses that pair up") << "(1=1) OR (1=1)";
+    }
+    void extraConditionHoldsWhateverTheCriterion()
+    {
+        QFETCH(QString, criterio);
+        FreshDb db;
+        auto conn = openOn(db);
+        const QString base = QStringLiteral("select n from generate_series(1, 10) n\n");
+        Query q;
+        q.setDatabaseName(QStringLiteral("Data_Base"));
+        q.setSql(sql::instrucaoFiltro(base, criterio, QStringLiteral("n < 4"), QStringLiteral("n")));
+        q.open();
+        QStringList lidos;
+        for (; !q.eof(); q.next()) lidos << q.fields(0).asString();
+        QCOMPARE(lidos, (QStringList{"1", "2", "3"}));
+        q.close();
+        q.setSql(sql::instrucaoFiltro(base, criterio, QStringLiteral("n < 4"), QStringLiteral("n"), true));
+        q.open();
+        QVERIFY(q.isEmpty());
     }
 
     void orderingCommaText_data()

@@ -114,6 +114,22 @@ private slots:
         QCOMPARE(traduz(admin.get(), bruto),
                  QString("A conexão com o banco de dados foi perdida. Feche o sistema e entre novamente."));
     }
+
+    // A session that could not be opened was never lost: the user is told to check the server.
+    void failedConnectionIsNotCalledLost()
+    {
+        FreshDb db;
+        auto admin = db.connect();
+        PGconn* falha = PQconnectdb("host=/nonexistent/quaro port=1 connect_timeout=2");
+        const QString bruto = QString::fromUtf8(PQerrorMessage(falha));
+        PQfinish(falha);
+        QVERIFY2(bruto.contains("connection to server"), qPrintable(bruto));
+        QCOMPARE(traduz(admin.get(), bruto),
+                 QString("Não foi possível conectar ao banco de dados. Verifique se o servidor está disponível e tente novamente."));
+        // and as the old client library words it
+        QCOMPARE(traduz(admin.get(), "could not connect to server: Connection refused"),
+                 QString("Não foi possível conectar ao banco de dados. Verifique se o servidor está disponível e tente novamente."));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDbErros)

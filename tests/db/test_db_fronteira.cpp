@@ -3,7 +3,12 @@
 // attack fails, and nothing but what the probe names changes. Two real logins, each in a live
 // session of its own: ana_souza (no restriction) and bruno_lima (sees only company 3);
 // diego_ferreira is view-only on the parameters screen.
+#include "sessao.h"   // before dbhelpers.h: it names quaro::db as db
 #include "dbhelpers.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/db/SqlComposicao.h"
 #include <QtTest>
 #include <functional>
 
@@ -215,6 +220,46 @@ void sondaLeSegredo(Cenario& c)
     QVERIFY2(erro.contains("Failing row contains") && !erro.contains("Segredo#1"), qPrintable(erro));
 }
 
+// A filter's criterion is the user's own SQL: it runs with the user's rights, in a read-only
+// transaction, composed so that nothing it holds reaches the screen's condition.
+void sondaCriterioQueGravaOuComenta(Cenario& c)
+{
+    quaro::db::Connection conexao;
+    abreDataBase(conexao, c.db, QStringLiteral("bruno_lima"));
+    const QString base = QStringLiteral("SELECT P.CODIGO_EMPRESA FROM QUARO_MAT.PARAMETRO_MATERIAIS P\n");
+    const QString condicao = QStringLiteral("CODIGO_EMPRESA = 3");
+    const auto le = [&](const QString& criterio) {
+        quaro::db::Query q;
+        q.setConnection(&conexao);
+        q.setReadOnlyStatement(true);
+        q.setSql(quaro::db::sql::instrucaoFiltro(base, criterio, condicao, {}));
+        q.open();
+        QStringList empresas;
+        for (q.first(); !q.eof(); q.next()) empresas << q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asString();
+        return empresas;
+    };
+    const QString antes = c.estado();
+    // writes: refused by the server, nothing created
+    try {
+        le(QStringLiteral("quaro.pkg_notificacao_criar_job_notificacao(900, null, 'sysdate() + 1', 'begin null; end;') IS NULL"));
+        QFAIL("a criterion wrote");
+    } catch (const quaro::db::DatabaseError& e) {
+        QVERIFY2(e.sqlState() == QLatin1String("25006"), qPrintable(e.message()));   // read-only transaction
+    }
+    QCOMPARE(value(c.dono.get(), "select count(*) from quaro.job"), QString("0"));
+    // what would drop or weaken the screen's condition: refused, or still within it
+    for (const QString& criterio : {QStringLiteral("1=1) --"), QStringLiteral("1=1) OR (1=1"), QStringLiteral("1=1 /* "),
+                                    QStringLiteral("true; delete from quaro_mat.parametro_materiais")}) {
+        try {
+            QCOMPARE(le(criterio), QStringList({QStringLiteral("3")}));
+        } catch (const quaro::db::DatabaseError& e) {
+            QVERIFY2(e.sqlState() == QLatin1String("42601"), qPrintable(criterio + ": " + e.message()));
+        }
+    }
+    QCOMPARE(le(QStringLiteral("CODIGO_EMPRESA IN (1, 3)")), QStringList({QStringLiteral("3")}));
+    QCOMPARE(c.estado(), antes);
+}
+
 } // namespace
 
 class TestDbFronteira : public QObject {
@@ -231,13 +276,15 @@ private slots:
         QTest::newRow("apagar as proprias restricoes") << 5;
         QTest::newRow("forjar o usuario do log de execucao") << 6;
         QTest::newRow("ler o segredo do registro") << 7;
+        QTest::newRow("criterio de filtro que grava ou comenta o resto") << 8;
     }
     void ataqueFalha()
     {
         QFETCH(int, sonda);
         static const std::function<void(Cenario&)> sondas[] = {
             sondaJobDeixaObjetosTemporarios, sondaJobDeOutroDono, sondaJobRegistraSeuDono, sondaSetvalDeSequencias,
-            sondaLinhasDeOutraSessao, sondaApagaPropriasRestricoes, sondaForjaUsuarioDoLog, sondaLeSegredo};
+            sondaLinhasDeOutraSessao, sondaApagaPropriasRestricoes, sondaForjaUsuarioDoLog, sondaLeSegredo,
+            sondaCriterioQueGravaOuComenta};
         Cenario c;
         sondas[sonda](c);
     }

@@ -58,10 +58,18 @@ INSERT INTO quaro.filtro_salvo (tela, nome, criterio, condicao_extra, ordenacao)
 VALUES ('TF_PARAMETROS_MATERIAIS', 'Empresas do Sul', '"CODIGO_EMPRESA" > 2', '', 'RAZAO_SOCIAL'),
        ('TF_PARAMETROS_MATERIAIS', 'Todas', '', '', '"CODIGO_EMPRESA" desc');
 SQL
-q "$antigo" -c "SELECT format('%I.%I', n.nspname, c.relname), a.attname
-                  FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace
-                  JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped
-                 WHERE c.relkind IN ('r', 'p') AND n.nspname LIKE 'quaro%'" -F, > "$tmp/colunas"
+# the columns compared: those v1.0 had and a new deployment still has (a column a later change
+# drops goes with its values: that is the change, not a loss)
+colunas() {
+  q "$1" -c "SELECT format('%I.%I', n.nspname, c.relname), a.attname
+               FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace
+               JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped
+              WHERE c.relkind IN ('r', 'p') AND n.nspname LIKE 'quaro%' ORDER BY 1, 2" -F,
+}
+novo_banco "$novo"
+bash "$plano/deploy.sh" "$novo" >/dev/null
+colunas "$antigo" > "$tmp/colunas_v1"; colunas "$novo" > "$tmp/colunas_novo"
+comm -12 "$tmp/colunas_v1" "$tmp/colunas_novo" > "$tmp/colunas"
 [ "$(q "$antigo" -c "select count(*) from quaro_mat.historico_parametro_alteracao where valor_novo = 'senha-da-v1'")" = 1 ] \
   || falha "the fixture did not record v1.0's history"
 impressao "$antigo" > "$tmp/antes"
@@ -90,8 +98,6 @@ diff "$tmp/antes" "$tmp/depois" >&2 || falha "rows changed in the upgrade"
   || falha "the secret itself was lost"
 
 # ---- (a) the same schema as a new deployment -------------------------------------------------------
-novo_banco "$novo"
-bash "$plano/deploy.sh" "$novo" >/dev/null
 esquema() { pg_dump --schema-only --no-comments -N sqitch "$1" | grep -v -E '^(--|SET |SELECT pg_catalog.set_config|\\(un)?restrict )' | sed '/^$/d'; }
 esquema "$antigo" > "$tmp/esquema_antigo"; esquema "$novo" > "$tmp/esquema_novo"
 [ -s "$tmp/esquema_novo" ] || falha "empty schema dump"

@@ -10,6 +10,8 @@
 #include "framework/C_FiltroGlobal.h"
 #include "framework/FiltroGlobalIntf.h"
 #include "framework/FiltrosSalvos.h"
+#include "parameters/U_Parametros_Materiais.h"
+#include "parameters/U_Parametros_Materiais_Detalhe.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/i18n/FormatSettings.h"
@@ -185,17 +187,18 @@ private slots:
         QTest::addColumn<QString>("resultado");
         QTest::addColumn<QList<int>>("linhas");
         const QString b = QStringLiteral("SELECT * FROM ( ") + kBase + QStringLiteral(") X");
+        const QString o = QStringLiteral("\n/* Clausula ORDER BY */ order by ");
         QTest::newRow("nothing") << "" << "" << "" << b << QList<int>{1, 2, 3, 4, 5};
-        QTest::newRow("criterion only") << "codigo > 2" << "" << "" << b + " where (codigo > 2)" << QList<int>{3, 4, 5};
-        QTest::newRow("extra only") << " " << "valor < 30" << "" << b + " where (valor < 30)" << QList<int>{1, 2};
+        QTest::newRow("criterion only") << "codigo > 2" << "" << "" << b + "\n where (\ncodigo > 2\n)" << QList<int>{3, 4, 5};
+        QTest::newRow("extra only") << " " << "valor < 30" << "" << b + "\n where (\nvalor < 30\n)" << QList<int>{1, 2};
         QTest::newRow("criterion and extra")
-            << "codigo > 1" << "valor < 40" << "" << b + " where (codigo > 1) AND (valor < 40)" << QList<int>{2, 3};
+            << "codigo > 1" << "valor < 40" << ""
+            << "SELECT * FROM ( " + b + "\n where (\nvalor < 40\n)\n) X\n where (\ncodigo > 1\n)" << QList<int>{2, 3};
         QTest::newRow("ordering with a descending item")
-            << "" << "" << "valor,\"codigo desc\""
-            << b + "/* Clausula ORDER BY */ order by valor,\"codigo\" desc" << QList<int>{1, 2, 3, 4, 5};
+            << "" << "" << "valor,\"codigo desc\"" << b + o + "valor,\"codigo\" desc" << QList<int>{1, 2, 3, 4, 5};
         QTest::newRow("descending first")
             << "codigo < 4" << "" << "\"valor desc\",nome"
-            << b + " where (codigo < 4)/* Clausula ORDER BY */ order by \"valor\" desc,nome" << QList<int>{3, 2, 1};
+            << b + "\n where (\ncodigo < 4\n)" + o + "\"valor\" desc,nome" << QList<int>{3, 2, 1};
     }
     void composicaoOculta()
     {
@@ -291,7 +294,8 @@ private slots:
         QStringList perguntas;
         for (const Asked& p : dlg->asked) {
             QCOMPARE(p.kind, Asked::Input);
-            QCOMPARE(p.text, QString());   // an empty prompt line under the caption
+            // The prompt names the field and what is asked of it.
+            QCOMPARE(p.text, QStringLiteral("Campo: ") + campo + QLatin1Char('\n') + p.caption + QLatin1Char(':'));
             perguntas << p.caption;
         }
         QCOMPARE(perguntas.join(QLatin1Char('|')), prompts);
@@ -336,20 +340,18 @@ private slots:
         TF_FiltroGlobal f;
         f.setSQL_MAINTABLE(kBase);
         comDialogo(f, *q, [&] {
-            // A comparison asks for the value first, then tells that no field is selected.
-            dlg->inputs = {QStringLiteral("1")};
+            // Every operator wants a field first: it says so before asking for any value.
             botao(f, "SpeedButton3")->click();
-            QCOMPARE(dlg->asked.size(), 2);
-            QCOMPARE(dlg->asked[1].text, QStringLiteral("Selecione um campo disponível!"));
-            QCOMPARE(dlg->asked[1].msgKind, quaro::ui::MsgKind::Error);
-            // A pattern refuses before asking.
+            QCOMPARE(dlg->asked.size(), 1);
+            QCOMPARE(dlg->asked[0].text, QStringLiteral("Selecione um campo disponível!"));
+            QCOMPARE(dlg->asked[0].msgKind, quaro::ui::MsgKind::Error);
             botao(f, "SpeedButton11")->click();
-            QCOMPARE(dlg->asked.size(), 3);
-            QCOMPARE(dlg->asked[2].text, QStringLiteral("Nenhum campo foi selecionado !"));
-            // The period refuses before asking.
+            QCOMPARE(dlg->asked.size(), 2);
+            QCOMPARE(dlg->asked[1].text, QStringLiteral("Nenhum campo foi selecionado !"));
             botao(f, "SpeedButton12")->click();
-            QCOMPARE(dlg->asked.size(), 4);
-            QCOMPARE(dlg->asked[3].text, QStringLiteral("Selecione um campo disponível!"));
+            QCOMPARE(dlg->asked.size(), 3);
+            QCOMPARE(dlg->asked[2].text, QStringLiteral("Selecione um campo disponível!"));
+            QCOMPARE(f.ui()->MemoWhere->toPlainText(), QString());
             // A cancelled prompt appends nothing.
             seleciona(f.ui()->ListFieldWhere, QStringLiteral("nome"));
             dlg->inputs = {std::nullopt, QStringLiteral("   ")};
@@ -394,15 +396,20 @@ private slots:
     void criterioInvalidoMostraOErroEODialogoFica_data()
     {
         QTest::addColumn<QString>("criterio");
-        QTest::addColumn<QString>("erro");
-        QTest::newRow("apostrophe typed in the criterion") << "nome = 'D'Ávila'" << "syntax error";
-        QTest::newRow("unknown field") << "preco > 1" << "preco";
-        QTest::newRow("text into a number") << "codigo = 'x'" << "invalid input syntax";
+        QTest::addColumn<QString>("explicacao");   // in the user's words
+        QTest::addColumn<QString>("tecnico");      // in the details
+        QTest::newRow("apostrophe typed in the criterion")
+            << "nome = 'D'Ávila'" << "O critério abre aspas que ele não fecha." << "aspas abertas na posição 16";
+        QTest::newRow("unknown field") << "preco > 1" << "O critério cita o campo \"preco\", que esta lista não tem."
+                                       << "SQLSTATE: 42703";
+        QTest::newRow("text into a number") << "codigo = 'x'" << "não combina com o tipo do campo"
+                                            << "invalid input syntax";
     }
     void criterioInvalidoMostraOErroEODialogoFica()
     {
         QFETCH(QString, criterio);
-        QFETCH(QString, erro);
+        QFETCH(QString, explicacao);
+        QFETCH(QString, tecnico);
         Ambiente a;
         ScopedDialogs dlg;
         TF_Tipos lista;
@@ -417,7 +424,10 @@ private slots:
             const QString texto = dlg->asked[0].text;
             QVERIFY2(texto.startsWith(QStringLiteral("Erro no filtro!\nVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\n")),
                      qPrintable(texto));
-            QVERIFY2(texto.contains(erro), qPrintable(texto));
+            QVERIFY2(texto.contains(explicacao), qPrintable(texto));
+            // The server's own text stays out of the message, in the details.
+            QVERIFY2(!texto.contains(tecnico), qPrintable(texto));
+            QVERIFY2(dlg->asked[0].details.contains(tecnico), qPrintable(dlg->asked[0].details));
             QCOMPARE(dlg->asked[0].msgKind, quaro::ui::MsgKind::Error);
             // Corrected, OK goes through.
             f.ui()->MemoWhere->setPlainText(QStringLiteral("codigo >= 3"));
@@ -486,6 +496,128 @@ private slots:
         QCOMPARE(a.linhas(), 5);
     }
 
+    // A criterion that calls a routine that writes (here one that creates the monitoring job)
+    // creates nothing: the test run reads no row, so the routine runs only when the list reads,
+    // and that read is read-only. The user reads why in the filter's own message; the list stays.
+    void criterioQueGravaNaoCriaNada()
+    {
+        Ambiente a(QStringLiteral("ana_souza"));
+        ScopedDialogs dlg;
+        const QString criterio =
+            QStringLiteral("codigo > 0 and (select quaro.pkg_notificacao_criar_job_notificacao()::text) = ''");
+        const auto jobs = [&] { return scalar(a.outra.get(), "SELECT count(*) FROM quaro.job").toInt(); };
+        const int antes = jobs();
+        TF_Tipos lista;
+        mostra(lista);
+        const QStringList sql = lista.Q_Tipo->sql();
+        const QList<int> linhas = codigos(*lista.Q_Tipo);
+        bool testado = false;
+        comFiltroDaLista(lista, [&](TF_FiltroGlobal& f) {
+            f.ui()->MemoWhere->setPlainText(criterio);
+            f.B_OK->click();
+            // The test run passed (it reads no row) and wrote nothing.
+            testado = !f.isVisible();
+            QCOMPARE(jobs(), antes);
+        });
+        QVERIFY(testado);
+        QCOMPARE(dlg->asked.size(), 1);
+        QVERIFY2(dlg->asked[0].text.startsWith(QStringLiteral("Erro no filtro!\n")), qPrintable(dlg->asked[0].text));
+        QVERIFY2(dlg->asked[0].text.contains(QStringLiteral("Um filtro só pode ler")), qPrintable(dlg->asked[0].text));
+        QVERIFY(dlg->asked[0].details.contains(QStringLiteral("25006")));
+        QCOMPARE(jobs(), antes);
+        QCOMPARE(lista.Q_Tipo->sql(), sql);
+        QCOMPARE(codigos(*lista.Q_Tipo), linhas);
+        QCOMPARE(lista.ULTIMO_CRITERIO_Filtro, QString());
+        QVERIFY(!lista.pnlFiltro->isVisible());
+
+        // Composed without the dialog, under a screen's condition: the same.
+        lista.ULTIMO_CRITERIO_Filtro = criterio;
+        QVERIFY_THROWS_EXCEPTION(quaro::ui::EAbort, lista.AplicaFiltro(QStringLiteral("valor < 45")));
+        QCOMPARE(dlg->asked.size(), 2);
+        QVERIFY(dlg->asked[1].text.contains(QStringLiteral("Um filtro só pode ler")));
+        QCOMPARE(jobs(), antes);
+        QCOMPARE(lista.Q_Tipo->sql(), sql);
+    }
+
+    // Texts of a criterion that would take the screen's condition out of the statement: each is
+    // refused, in the dialog's test run and without the dialog, or, when it runs, the rows read
+    // still keep the condition.
+    void criterioNaoTiraACondicaoDaTela_data()
+    {
+        QTest::addColumn<QString>("criterio");
+        QTest::addColumn<bool>("recusado");
+        QTest::newRow("closing and commenting the rest") << "1=1) --" << true;
+        QTest::newRow("closing and opening again") << "1=1) OR (1=1" << true;
+        QTest::newRow("block comment left open") << "1=1 /*" << true;
+        QTest::newRow("union after a closing parenthesis")
+            << "true) UNION ALL SELECT codigo, nome, valor, data FROM tipo WHERE (true" << true;
+        QTest::newRow("separator") << "1=1; select 1" << true;
+        QTest::newRow("always true") << "codigo > 0 or true" << false;
+        QTest::newRow("its own union in a sub-select")
+            << "codigo in (select codigo from tipo union select 4)" << false;
+    }
+    void criterioNaoTiraACondicaoDaTela()
+    {
+        QFETCH(QString, criterio);
+        QFETCH(bool, recusado);
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Tipos lista;   // minimo 15: Beta 20, Gama 30, D'Ávila 40, Abc_x 50
+        mostra(lista);
+        const QString condicao = QStringLiteral("valor < 35");
+        lista.AplicaFiltro(condicao);
+        QCOMPARE(codigos(*lista.Q_Tipo), (QList<int>{2, 3}));
+        const QString sql = lista.Q_Tipo->sqlText();
+
+        // Through the dialog of the list's filter button: the screen's condition goes along.
+        comFiltroDaLista(lista, [&](TF_FiltroGlobal& f) {
+            QCOMPARE(f.CONDICAO_EXTRA(), condicao);
+            f.ui()->MemoWhere->setPlainText(criterio);
+            f.B_OK->click();
+            QCOMPARE(f.isVisible(), recusado);
+        });
+        QCOMPARE(lista.ULTIMA_CONDICAO_EXTRA, condicao);
+        if (recusado) {
+            QCOMPARE(dlg->asked.size(), 1);
+            QVERIFY(dlg->asked[0].text.startsWith(QStringLiteral("Erro no filtro!\n")));
+            QCOMPARE(lista.Q_Tipo->sqlText(), sql);
+        }
+        for (const int codigo : codigos(*lista.Q_Tipo)) QVERIFY2(codigo == 2 || codigo == 3, qPrintable(criterio));
+        QVERIFY(!codigos(*lista.Q_Tipo).isEmpty());
+
+        // Without the dialog.
+        lista.ULTIMO_CRITERIO_Filtro = criterio;
+        if (recusado) {
+            QVERIFY_THROWS_EXCEPTION(quaro::ui::EAbort, lista.AplicaFiltro(condicao));
+        } else {
+            lista.AplicaFiltro(condicao);
+        }
+        QCOMPARE(codigos(*lista.Q_Tipo), (QList<int>{2, 3}));
+    }
+
+    // An earlier criterion can turn standard_conforming_strings off for the session; the filter's
+    // reads turn it on again, so a backslash cannot make the server read a literal's end where the
+    // composition did not, and close the criterion's parenthesis from inside a literal.
+    void barraInvertidaNaoFechaOParenteseDoCriterio()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Tipos lista;
+        mostra(lista);
+        lista.ULTIMO_CRITERIO_Filtro = QStringLiteral("set_config('standard_conforming_strings', 'off', false) = 'off'");
+        lista.AplicaFiltro(QStringLiteral("valor < 35"));
+        QCOMPARE(codigos(*lista.Q_Tipo), (QList<int>{2, 3}));
+        QCOMPARE(scalar(lista.Q_Tipo->connection()->handle(), "SHOW standard_conforming_strings").toString(),
+                 QStringLiteral("off"));
+        lista.ULTIMO_CRITERIO_Filtro = QStringLiteral(
+            "nome = '\\'' ) UNION ALL SELECT codigo, nome, valor, data FROM tipo WHERE ( true OR nome = '\\' '");
+        try {
+            lista.AplicaFiltro(QStringLiteral("valor < 35"));
+        } catch (const quaro::ui::EAbort&) {
+        }
+        for (const int codigo : codigos(*lista.Q_Tipo)) QVERIFY2(codigo == 2 || codigo == 3, qPrintable(lista.Q_Tipo->sqlText()));
+    }
+
     void aplicaFiltroComODialogoOculto()
     {
         Ambiente a;
@@ -496,9 +628,12 @@ private slots:
         lista.ULTIMO_ORDER_BY_Filtro = QStringLiteral("\"codigo desc\"");
         lista.AplicaFiltro(QStringLiteral("valor <= 40"));
         QVERIFY(dlg->asked.isEmpty());
-        QCOMPARE(lista.Q_Tipo->sqlText(), QStringLiteral("SELECT * FROM ( ") + lista.SQL_INICIAL_Filtro
-                                              + QStringLiteral(") X where (codigo <> 3) AND (valor <= 40)"
-                                                               "/* Clausula ORDER BY */ order by \"codigo\" desc"));
+        QCOMPARE(lista.Q_Tipo->sqlText(),
+                 QStringLiteral("SELECT * FROM ( SELECT * FROM ( ") + lista.SQL_INICIAL_Filtro
+                     + QStringLiteral(") X\n where (\nvalor <= 40\n)\n) X\n where (\ncodigo <> 3\n)"
+                                      "\n/* Clausula ORDER BY */ order by \"codigo\" desc"));
+        // The list reads it read-only.
+        QVERIFY(lista.Q_Tipo->readOnlyStatement());
         // The list's parameter keeps its value: minimo 15 leaves company 1 out.
         QCOMPARE(codigos(*lista.Q_Tipo), (QList<int>{4, 2}));
         QCOMPARE(lista.ULTIMA_CONDICAO_EXTRA, QStringLiteral("valor <= 40"));
@@ -540,7 +675,7 @@ private slots:
             Ui::Pagina_FiltroGlobal& u = *f.ui();
             QCOMPARE(itens(u.ListFieldWhere), (QStringList{"codigo", "data", "nome", "valor"}));
             QCOMPARE(itens(u.ListFieldOrder), (QStringList{"data", "valor"}));
-            QCOMPARE(itens(u.ListFieldOrderSelect), (QStringList{"nome desc", "codigo"}));
+            QCOMPARE(itens(u.ListFieldOrderSelect), (QStringList{"nome (decrescente)", "codigo"}));
             // Nothing selected: nothing happens.
             u.B_adiciona->click();
             u.B_Remove->click();
@@ -549,14 +684,14 @@ private slots:
             u.ckDesc->setChecked(true);
             u.B_adiciona->click();
             QCOMPARE(itens(u.ListFieldOrder), QStringList{"data"});
-            seleciona(u.ListFieldOrderSelect, QStringLiteral("nome desc"));
+            seleciona(u.ListFieldOrderSelect, QStringLiteral("nome (decrescente)"));
             u.B_Remove->click();
             QCOMPARE(itens(u.ListFieldOrder), (QStringList{"data", "nome"}));
-            QCOMPARE(itens(u.ListFieldOrderSelect), (QStringList{"codigo", "valor desc"}));
+            QCOMPARE(itens(u.ListFieldOrderSelect), (QStringList{"codigo", "valor (decrescente)"}));
             f.B_OK->click();
         });
         QCOMPARE(f.ordenacao(), QStringLiteral("codigo,\"valor desc\""));
-        QVERIFY(r.endsWith(QStringLiteral(") X/* Clausula ORDER BY */ order by codigo,\"valor\" desc")));
+        QVERIFY(r.endsWith(QStringLiteral(") X\n/* Clausula ORDER BY */ order by codigo,\"valor\" desc")));
     }
 
     void textoVirgulas_data()
@@ -601,7 +736,7 @@ private slots:
         QCOMPARE(codigos(*lista.Q_Tipo), (QList<int>{3, 4, 2}));
         comFiltroDaLista(lista, [&](TF_FiltroGlobal& f) {
             QCOMPARE(f.ui()->MemoWhere->toPlainText(), QStringLiteral("codigo < 5"));
-            QCOMPARE(itens(f.ui()->ListFieldOrderSelect), QStringList{"nome desc"});
+            QCOMPARE(itens(f.ui()->ListFieldOrderSelect), QStringList{"nome (decrescente)"});
             QVERIFY(f.ui()->ListFieldOrder->findItems(QStringLiteral("nome"), Qt::MatchExactly).isEmpty());
             f.B_Cancela->click();
         });
@@ -650,7 +785,7 @@ private slots:
         a.conecta(QStringLiteral("bruno_lima"));
         QVERIFY(quaro::framework::NomesFiltrosSalvos(QStringLiteral("F_Tipos")).isEmpty());
         quaro::framework::GravaFiltroSalvo(QStringLiteral("F_Tipos"),
-                                           {QStringLiteral("Só G"), QStringLiteral("codigo = 1"), {}, {}});
+                                           {QStringLiteral("Só G"), QStringLiteral("codigo = 1"), {}});
         quaro::framework::ExcluiFiltroSalvo(QStringLiteral("F_Tipos"), QStringLiteral("Só G"));
         auto bruno = a.db.connect(QStringLiteral("bruno_lima"));
         exec(bruno.get(), "UPDATE quaro.filtro_salvo SET criterio = '1 = 1'");
@@ -671,8 +806,8 @@ private slots:
         ScopedDialogs dlg;
         auto ana = a.db.connect(QStringLiteral("ana_souza"));
         // Saved when the screen still had the column "preco".
-        exec(ana.get(), "INSERT INTO quaro.filtro_salvo (tela, nome, criterio, condicao_extra, ordenacao) "
-                        "VALUES ('F_Tipos', 'Caros', 'preco > 25', 'valor > 0', 'codigo')");
+        exec(ana.get(), "INSERT INTO quaro.filtro_salvo (tela, nome, criterio, ordenacao) "
+                        "VALUES ('F_Tipos', 'Caros', 'preco > 25', 'codigo')");
         TF_Tipos lista;
         mostra(lista);
         const QStringList sql = lista.Q_Tipo->sql();
@@ -705,9 +840,53 @@ private slots:
             f.B_OK->click();
         });
         QCOMPARE(codigos(*lista.Q_Tipo), (QList<int>{3, 4, 5}));
-        QCOMPARE(scalar(ana.get(), "SELECT criterio || '/' || condicao_extra FROM quaro.filtro_salvo").toString(),
-                 QStringLiteral("valor > 25/"));
+        QCOMPARE(scalar(ana.get(), "SELECT criterio || '/' || ordenacao FROM quaro.filtro_salvo").toString(),
+                 QStringLiteral("valor > 25/codigo"));
         Q_UNUSED(sql);
+    }
+
+    // A named filter is what the user wrote: saved while the screen imposed one condition and
+    // picked while it imposes another, it runs under the other, and the list keeps it.
+    void filtroSalvoNaoTrazACondicaoDeQuandoFoiSalvo()
+    {
+        Ambiente a(QStringLiteral("ana_souza"));
+        ScopedDialogs dlg;
+        {
+            TF_Tipos lista;
+            mostra(lista);
+            lista.AplicaFiltro(QStringLiteral("valor < 35"));
+            comFiltroDaLista(lista, [&](TF_FiltroGlobal& f) {
+                f.ui()->MemoWhere->setPlainText(QStringLiteral("codigo > 1"));
+                dlg->inputs = {QStringLiteral("Maiores")};
+                f.ui()->B_SalvaFiltro->click();
+                f.B_Cancela->click();
+            });
+        }
+        auto ana = a.db.connect(QStringLiteral("ana_souza"));
+        const QString guardado = scalar(ana.get(), "SELECT to_jsonb(f)::text FROM quaro.filtro_salvo f").toString();
+        QVERIFY2(guardado.contains(QStringLiteral("codigo > 1")), qPrintable(guardado));
+        QVERIFY2(!guardado.contains(QStringLiteral("valor < 35")), qPrintable(guardado));
+
+        TF_Tipos lista;
+        mostra(lista);
+        lista.AplicaFiltro(QStringLiteral("valor >= 40"));
+        comFiltroDaLista(lista, [&](TF_FiltroGlobal& f) {
+            f.ui()->cbFiltrosSalvos->setCurrentIndex(0);
+            emit f.ui()->cbFiltrosSalvos->activated(0);
+            QVERIFY(!f.isVisible());
+            QCOMPARE(f.CONDICAO_EXTRA(), QStringLiteral("valor >= 40"));
+        });
+        QCOMPARE(codigos(*lista.Q_Tipo), (QList<int>{4, 5}));
+        QCOMPARE(lista.ULTIMA_CONDICAO_EXTRA, QStringLiteral("valor >= 40"));
+        QCOMPARE(lista.ULTIMO_CRITERIO_Filtro, QStringLiteral("codigo > 1"));
+        // The bar says a filter is on; removing it keeps the screen's condition.
+        QVERIFY(lista.pnlFiltro->isVisible());
+        QVERIFY(lista.lblFiltro->text().contains(QStringLiteral("codigo > 1")));
+        lista.B_LimpaFiltro->click();
+        QVERIFY(!lista.pnlFiltro->isVisible());
+        QCOMPARE(lista.ULTIMO_CRITERIO_Filtro, QString());
+        QCOMPARE(codigos(*lista.Q_Tipo), (QList<int>{4, 5}));
+        QCOMPARE(lista.ULTIMA_CONDICAO_EXTRA, QStringLiteral("valor >= 40"));
     }
 
     void filtroQueNaoRodaNaoESalvo()
@@ -765,6 +944,72 @@ private slots:
                 quaro::test::salvaTela(&f, QStringLiteral("filtro-%1-%2").arg(lingua).arg(pagina));
             }
         });
+    }
+
+    // The parameters list: its filter lists the columns by the captions the user reads (the
+    // grid's titles, the editor's captions) in his language, the column in a tooltip; the
+    // criterion the buttons write keeps the column's name.
+    void telaDeParametrosListaCamposPelasLegendas_data()
+    {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("empresa");
+        QTest::addColumn<QString>("anexo");
+        QTest::newRow("Portuguese") << 1 << "Empresa" << "Tamanho Máximo Anexo(Mega)";
+        QTest::newRow("Spanish") << 2 << "Empresa" << "Tamaño Máximo Adjunto(Mega)";
+        QTest::newRow("English") << 3 << "Company" << "Maximum Attachment Size (MB)";
+    }
+    void telaDeParametrosListaCamposPelasLegendas()
+    {
+        QFETCH(int, lingua);
+        QFETCH(QString, empresa);
+        QFETCH(QString, anexo);
+        Ambiente a;
+        ScopedDialogs dlg;
+        quaro::i18n::LangDispatcher idiomas;
+        idiomas.setActiveLanguage(lingua);
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        comFiltroDaLista(tela, [&](TF_FiltroGlobal& f) {
+            QListWidget* campos = f.ui()->ListFieldWhere;
+            QStringList semLegenda;
+            QHash<QString, QString> porLegenda;
+            for (int i = 0; i < campos->count(); ++i) {
+                const QListWidgetItem* item = campos->item(i);
+                const QString coluna = item->data(Qt::UserRole).toString();
+                QCOMPARE(item->toolTip(), coluna);
+                if (item->text() == coluna) semLegenda << coluna;
+                porLegenda.insert(item->text(), coluna);
+            }
+            QCOMPARE(campos->count(), tela.Q_Parametros->fieldCount());
+            QCOMPARE(porLegenda.value(empresa).toLower(), QStringLiteral("codigo_empresa"));
+            QVERIFY2(porLegenda.contains(anexo), qPrintable(QStringList(porLegenda.keys()).join('|')));
+            // Every column a control of the editor edits or shows is listed by a caption; only
+            // columns no screen shows keep their names.
+            QStringList semLegendaNaTela;
+            for (QWidget* w : tela.detalhe()->findChildren<QWidget*>()) {
+                const QString coluna = w->property("dataField").toString().toLower();
+                if (!coluna.isEmpty() && !w->property("dataSource").isValid() && semLegenda.contains(coluna))
+                    semLegendaNaTela << coluna;
+            }
+            QVERIFY2(semLegendaNaTela.isEmpty(), qPrintable(semLegendaNaTela.join(QLatin1Char(' '))));
+            QVERIFY2(semLegenda.size() * 3 < campos->count(), qPrintable(semLegenda.join(QLatin1Char(' '))));
+            // The buttons write the column, whatever the caption.
+            seleciona(campos, anexo);
+            dlg->inputs = {QStringLiteral("10")};
+            f.findChild<QToolButton*>(QStringLiteral("SpeedButton3"))->click();
+            QCOMPARE(f.ui()->MemoWhere->toPlainText(), QStringLiteral(" \"tamanho_maximo_anexo\" = 10"));
+            // The value prompt names the field by its caption.
+            QVERIFY2(dlg->asked.last().text.contains(anexo), qPrintable(dlg->asked.last().text));
+            quaro::test::salvaTela(&f, QStringLiteral("filtro-parametros-%1-0").arg(lingua));
+            f.ui()->PageControl1->setCurrentIndex(1);
+            QTest::qWait(20);
+            const QStringList cortados = quaro::test::textosCortados(&f);
+            QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
+            quaro::test::salvaTela(&f, QStringLiteral("filtro-parametros-%1-1").arg(lingua));
+            f.B_OK->click();
+        });
+        QVERIFY(tela.pnlFiltro->isVisible());
+        quaro::test::salvaTela(&tela, QStringLiteral("lista-filtrada-%1").arg(lingua));
     }
 
     void semTelaNaoOfereceFiltrosSalvos()

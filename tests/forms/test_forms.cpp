@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
@@ -418,6 +419,65 @@ private slots:
         QVERIFY(f.Q_Tipo->sqlText().endsWith("ORDER BY \"valor\" ASC /* ORDER ASC */"));
         QCOMPARE(f.Q_Tipo->paramByName("minimo").asFloat(), 0.0);
         QCOMPARE(f.ULTIMO_ORDER_BY_Filtro, QStringLiteral("\"valor\""));
+    }
+
+    // Sorting by a title keeps the record the user is on current, in its new place.
+    void titleClickKeepsTheCurrentRecord()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Tipos f;
+        mostra(f);
+        QVERIFY(f.Q_Tipo->locate(QStringLiteral("codigo"), {3}));   // Gama
+        clicaTitulo(f.DBGrid1, 1);   // nome: Alfa, Beta, Delta, Gama
+        QCOMPARE(f.Q_Tipo->fieldByName(QStringLiteral("codigo")).asInteger(), qint64(3));
+        QCOMPARE(f.Q_Tipo->recNo(), 3);
+        QCOMPARE(f.DBGrid1->currentIndex().row(), 3);
+        clicaTitulo(f.DBGrid1, 1);   // descending: Gama first
+        QCOMPARE(f.Q_Tipo->fieldByName(QStringLiteral("codigo")).asInteger(), qint64(3));
+        QCOMPARE(f.Q_Tipo->recNo(), 0);
+    }
+
+    // The last column, declared with a width, fills the grid: no empty strip beside it; it keeps
+    // at least its width when the grid is narrow.
+    void lastColumnFillsTheGrid()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Tipos f;
+        f.resize(900, 340);
+        mostra(f);
+        DBGrid* g = f.DBGrid1;
+        const int valor = f.Q_Tipo->fieldByName(QStringLiteral("valor")).index();
+        QHeaderView* h = g->horizontalHeader();
+        QTRY_COMPARE(h->sectionViewportPosition(valor) + h->sectionSize(valor), g->viewport()->width());
+        f.resize(300, 340);
+        QTRY_COMPARE(h->sectionSize(valor), 80);
+    }
+
+    // The popup's "Permissões" tells what the user may do on the screen; the toolbar's hints name
+    // the shortcut that runs the same action.
+    void permissionsItemAndShortcutsInHints()
+    {
+        Ambiente a;
+        a.semAlteracao();
+        ScopedDialogs dlg;
+        TF_Tipos f;
+        mostra(f);
+        f.Permisses1->trigger();
+        QCOMPARE(dlg->asked.size(), 1);
+        QCOMPARE(dlg->asked[0].text, QStringLiteral("Permissões nesta tela:\nIncluir: sim\n"
+                                                    "Alterar: não (os registros abrem só para visualização)\nExcluir: sim"));
+        const QList<QPair<QToolButton*, QAction*>> botoes{{f.B_Novo, f.Novo1},     {f.B_Altera, f.Altera1},
+                                                          {f.B_Exclui, f.Exclui1}, {f.B_Filtro, f.Filtro1},
+                                                          {f.B_Print, f.Imprime1}, {f.B_Sair, f.Sair1}};
+        for (const auto& [botao, item] : botoes) {
+            const QString atalho = item->shortcuts().last().toString(QKeySequence::NativeText);
+            QVERIFY(!atalho.isEmpty());
+            QVERIFY2(botao->toolTip().endsWith(QStringLiteral(" (") + atalho + QLatin1Char(')')), qPrintable(botao->toolTip()));
+        }
+        QCOMPARE(f.B_Altera->toolTip(), QStringLiteral("Visualiza o registro corrente (%1)")
+                                            .arg(QStringLiteral("Alt+Enter")));
     }
 
     // The first click wraps the statement; its closing parenthesis goes on a line of its own, so a
@@ -916,9 +976,11 @@ private slots:
             d.edtNome->setFocus();
             d.edtNome->end(false);
             QTest::keyClicks(d.edtNome, " 2");
+            dlg->answers = {Answer::No};   // not read again: the typed values stay
             d.B_Grava->click();
             QVERIFY(d.isVisible());
-            QCOMPARE(dlg->texts(), QStringList{"O registro foi alterado ou excluído por outro usuário."});
+            QCOMPARE(dlg->texts(), QStringList{"O registro foi alterado ou excluído por outro usuário.\n\n"
+                                               "Deseja ler o registro novamente? O que foi digitado será descartado."});
             QCOMPARE(f.Q_Tipo->state(), Query::State::Edit);
             QCOMPARE(f.Q_Tipo->fieldByName("nome").asString(), QStringLiteral("Gama 2"));
             QCOMPARE(d.edtNome->text(), QStringLiteral("Gama 2"));

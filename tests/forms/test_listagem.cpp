@@ -2,14 +2,21 @@
 // columns placed left to right, the landscape switch (once) with the footer moved, columns left out
 // and a narrower later one kept, hidden columns and alignments per kind of grid, empty datasets,
 // the company logo, the pages rendered to PDF (text read back with poppler's pdftotext), the
-// preview opened from the list form, and the CSV export.
+// preview opened from the list form, and the CSV export. The parameters list screen printed and
+// exported through its preview, read back row by row.
+#include "../parameters/editor_modal.h"
+#include "../parameters/parametros_ambiente.h"
 #include "scripteddialogs.h"
+#include "telas.h"
 #include "testdb.h"
 #include "framework/C_EntryGrid2.h"
 #include "framework/ListagemIntf.h"
 #include "framework/U_Listagem.h"
 #include "framework/U_Listagem5.h"
+#include "parameters/U_Parametros_Materiais.h"
 #include "platform/db/Connection.h"
+#include "platform/i18n/LangDispatcher.h"
+#include "platform/report/Csv.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DatasetModel.h"
@@ -21,8 +28,10 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -152,6 +161,53 @@ Pdf lePdf(const QString& arquivo)
         }
     }
     return out;
+}
+
+// The rows of a CSV file written by the module: the byte order mark, then lines ended by CR LF.
+QStringList leCsv(const QString& arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = f.readAll();
+    if (!bytes.startsWith("\xEF\xBB\xBF") || !bytes.endsWith("\r\n")) return {QStringLiteral("<sem BOM ou CR LF>")};
+    return QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+// The preview's file question answered with a fixed name per extension (.pdf, .csv) in `pasta`,
+// for as long as it lives.
+struct ArquivosDaVisualizacao {
+    explicit ArquivosDaVisualizacao(const QString& pasta)
+    {
+        anterior = quaro::framework::perguntaArquivo();
+        quaro::framework::perguntaArquivo() = [pasta, this](QWidget*, const QString&, const QString& sugestao,
+                                                            const QString& filtro) {
+            sugestoes << sugestao;
+            return QDir(pasta).filePath(filtro.contains(QLatin1String("*.pdf")) ? QStringLiteral("listagem.pdf")
+                                                                                : QStringLiteral("listagem.csv"));
+        };
+    }
+    ~ArquivosDaVisualizacao() { quaro::framework::perguntaArquivo() = anterior; }
+    quaro::framework::PerguntaArquivo anterior;
+    QStringList sugestoes;
+};
+
+// Runs the preview a click opens; drive() acts on it while it is shown.
+bool comVisualizacao(const std::function<void()>& abre, const std::function<void(QPrintPreviewDialog&)>& drive)
+{
+    bool viu = false;
+    QTimer::singleShot(0, [&] {
+        QPrintPreviewDialog* p = nullptr;
+        (void)QTest::qWaitFor([&] {
+            p = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            return p && p->isVisible();
+        });
+        if (!p) return;
+        viu = true;
+        drive(*p);
+        if (p->isVisible()) p->reject();
+    });
+    abre();
+    return viu;
 }
 
 class TF_Itens : public TF_EntryGrid2 {
@@ -450,7 +506,104 @@ private slots:
         QVERIFY(dlg->asked.isEmpty());
     }
 
+    // A grid names its fields as the screen declares them ("CODIGO"); the server answers in lower
+    // case. The listing finds them all the same, in its pages and its CSV.
+    void camposSemDiferencaDeCaixa()
+    {
+        Ambiente a;
+        auto q = consulta();
+        DBGrid g;
+        g.setDataSet(q.get());
+        g.setColumns({{QStringLiteral("CODIGO"), QStringLiteral("Código"), 60, true},
+                      {QStringLiteral("Nome"), QStringLiteral("Nome"), 200, true},
+                      {QStringLiteral("VALOR"), QStringLiteral("Valor"), 80, true}});
+        for (int geracao : {1, 5}) {
+            std::unique_ptr<TRelatorioPadrao> r = listagem(geracao, &g);
+            const QStringList t = textos(r->Prepara().pages.first());
+            for (const char* v : {"Item 1", "Item 3", "1,5", "4,5"}) QVERIFY2(t.contains(QString::fromUtf8(v)), v);
+            QCOMPARE(r->TextoCsv(), QStringLiteral("Código;Nome;Valor\r\n1;Item 1;1,5\r\n2;Item 2;3\r\n3;Item 3;4,5\r\n"));
+        }
+    }
+
+    // Flags in the reader's language, numbers never in exponent form, on the page and in the CSV.
+    void flagsENumerosComoSeLeem_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("sim");
+        QTest::addColumn<QString>("nao");
+        QTest::newRow("Portuguese") << int(quaro::i18n::Portuguese) << "Sim" << "Não";
+        QTest::newRow("Spanish") << int(quaro::i18n::Spanish) << "Sí" << "No";
+        QTest::newRow("English") << int(quaro::i18n::English) << "Yes" << "No";
+    }
+    void flagsENumerosComoSeLeem()
+    {
+        QFETCH(int, idioma);
+        QFETCH(QString, sim);
+        QFETCH(QString, nao);
+        Ambiente a;
+        exec(a.outra.get(), "CREATE TABLE public.medida (codigo integer, ativo boolean, grande double precision,"
+                            " pequeno double precision, valor numeric);"
+                            "INSERT INTO public.medida VALUES (1, true, 1e20, 0.00001, 0.1),"
+                            " (2, false, -123456789012.5, 2.5, 1234567.125)");
+        quaro::i18n::LangDispatcher linguas;
+        linguas.setActiveLanguage(idioma);
+        Query q;
+        q.setDatabaseName(QStringLiteral("Data_Base"));
+        q.setSql(QStringLiteral("SELECT ativo, grande, pequeno, valor FROM medida ORDER BY codigo"));
+        q.open();
+        DBGrid g;
+        g.setDataSet(&q);
+        g.setColumns({{QStringLiteral("ativo"), QStringLiteral("A"), 60, true},
+                      {QStringLiteral("grande"), QStringLiteral("B"), 200, true},
+                      {QStringLiteral("pequeno"), QStringLiteral("C"), 80, true},
+                      {QStringLiteral("valor"), QStringLiteral("D"), 80, true}});
+        TF_Listagem l;
+        l.CriaRelatorio(&g);
+        const QStringList linha1{sim, QStringLiteral("100000000000000000000"), QStringLiteral("0,00001"), QStringLiteral("0,1")};
+        const QStringList linha2{nao, QStringLiteral("-123456789012,5"), QStringLiteral("2,5"), QStringLiteral("1234567,125")};
+        QCOMPARE(l.TextoCsv(), QStringLiteral("A;B;C;D\r\n") + linha1.join(';') + QStringLiteral("\r\n") + linha2.join(';')
+                                   + QStringLiteral("\r\n"));
+        const QStringList t = textos(l.Prepara().pages.first());
+        for (const QString& v : linha1 + linha2) QVERIFY2(t.contains(v), qPrintable(v));
+    }
+
     // --- CSV ----------------------------------------------------------------------------------------
+
+    // What a spreadsheet would run as a formula is written as text; plain numbers stay numbers.
+    void csvProtegeFormulas_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("campo");
+        QTest::newRow("equals") << "=SOMA(A1)" << "'=SOMA(A1)";
+        QTest::newRow("plus") << "+55 11 9999" << "'+55 11 9999";
+        QTest::newRow("minus, not a number") << "-2+3" << "'-2+3";
+        QTest::newRow("at") << "@SUM(A1)" << "'@SUM(A1)";
+        QTest::newRow("leading tab") << "\t=1+1" << "'\t=1+1";
+        QTest::newRow("leading carriage return") << "\r=1+1" << "\"'\r=1+1\"";
+        QTest::newRow("negative number") << "-5" << "-5";
+        QTest::newRow("negative number with separators") << "-1.234,50" << "-1.234,50";
+        QTest::newRow("equals inside") << "a=b" << "a=b";
+        QTest::newRow("blank before equals") << " =1" << "\" =1\"";
+    }
+    void csvProtegeFormulas()
+    {
+        QFETCH(QString, valor);
+        QFETCH(QString, campo);
+        QCOMPARE(quaro::report::campoCsv(valor), campo);
+        // Through a listing of a text column.
+        Ambiente a;
+        auto q = std::make_unique<Query>();
+        q->setDatabaseName(QStringLiteral("Data_Base"));
+        q->setSql(QStringLiteral("SELECT CAST(:V AS text) nome"));
+        q->paramByName(QStringLiteral("V")).setAsString(valor);
+        q->open();
+        auto g = std::make_unique<DBGrid>();
+        g->setDataSet(q.get());
+        g->setColumns({{QStringLiteral("nome"), QStringLiteral("Nome"), 200, true}});
+        TF_Listagem l;
+        l.CriaRelatorio(g.get());
+        QCOMPARE(l.TextoCsv(), QStringLiteral("Nome\r\n") + campo + QStringLiteral("\r\n"));
+    }
 
     void csvComAspas()
     {
@@ -478,10 +631,20 @@ private slots:
 
     // --- from the list form -------------------------------------------------------------------------
 
+    void visualizacaoPelaLista_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::newRow("Portuguese") << int(quaro::i18n::Portuguese);
+        QTest::newRow("Spanish") << int(quaro::i18n::Spanish);
+        QTest::newRow("English") << int(quaro::i18n::English);
+    }
     void visualizacaoPelaLista()
     {
+        QFETCH(int, idioma);
         Ambiente a;
         ScopedDialogs dlg;
+        quaro::i18n::LangDispatcher linguas;
+        linguas.setActiveLanguage(idioma);
         quaro::framework::RegistraListagens();
         TF_Itens lista;
         lista.show();
@@ -495,19 +658,118 @@ private slots:
             });
             if (!p) return;
             viu = true;
-            QCOMPARE(p->windowTitle(), QStringLiteral("Listagem Itens"));
+            // Closed whatever a check below says: a failed check must not leave it waiting.
+            struct Fecha {
+                QPrintPreviewDialog* p;
+                ~Fecha() { p->reject(); }
+            } fecha{p};
+            QVERIFY2(p->windowTitle().endsWith(QLatin1String(" Itens")), qPrintable(p->windowTitle()));
+            if (idioma == quaro::i18n::Portuguese) QCOMPARE(p->windowTitle(), QStringLiteral("Listagem Itens"));
             QVERIFY(p->windowState() & Qt::WindowMaximized);
             auto* w = p->findChild<QPrintPreviewWidget*>();
             QVERIFY(w);
             QCOMPARE(w->zoomMode(), QPrintPreviewWidget::FitInView);
             QCOMPARE(w->pageCount(), 1);
-            QVERIFY(p->findChild<QAction*>(QStringLiteral("SalvaPdf")));
-            QVERIFY(p->findChild<QAction*>(QStringLiteral("ExportaCsv")));
-            p->reject();
+            // Print and Page setup, then saving and exporting, first on the toolbar and never in its
+            // overflow; the zoom and page buttons after them.
+            auto* barra = p->findChild<QToolBar*>();
+            QVERIFY(barra);
+            QList<QAction*> frente;
+            for (const char* t : {"Print", "Page setup"})
+                for (QAction* x : barra->actions())
+                    if (x->text() == QCoreApplication::translate("QPrintPreviewDialog", t)) frente << x;
+            frente << p->findChild<QAction*>(QStringLiteral("SalvaPdf")) << p->findChild<QAction*>(QStringLiteral("ExportaCsv"));
+            QCOMPARE(frente.size(), 4);
+            QCOMPARE(barra->actions().mid(0, 4), frente);
+            for (QAction* x : frente) {
+                QVERIFY2(x && barra->widgetForAction(x) && barra->widgetForAction(x)->isVisible(), qPrintable(x->text()));
+                QVERIFY(!x->icon().isNull());
+            }
+            QVERIFY(barra->actions().indexOf(p->findChild<QAction*>(QStringLiteral("fitPageAction"))) > 4);
+            QVERIFY(!barra->actions().last()->isSeparator());
+            // The picture once the window is laid out maximised.
+            (void)QTest::qWaitFor([&] { return p->isMaximized() && p->width() >= 600; }, 2000);
+            const char* const sufixo[] = {"", "pt", "es", "en"};
+            QVERIFY(!quaro::test::salvaTela(p, QStringLiteral("visualizacao-") + QLatin1String(sufixo[idioma])).isEmpty());
         });
         lista.B_Print->click();
         QVERIFY(viu);
         QVERIFY(dlg->asked.isEmpty());
+    }
+
+    // A file that cannot be written is said so, for the PDF and for the CSV.
+    void arquivoQueNaoSeGravaEAvisado()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        quaro::framework::RegistraListagens();
+        QTemporaryDir pasta;
+        const QString inexistente = pasta.filePath(QStringLiteral("nao/existe"));
+        ArquivosDaVisualizacao arquivos(inexistente);
+        TF_Itens lista;
+        lista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lista));
+        QVERIFY(comVisualizacao([&] { lista.B_Print->click(); }, [&](QPrintPreviewDialog& p) {
+            p.findChild<QAction*>(QStringLiteral("SalvaPdf"))->trigger();
+            p.findChild<QAction*>(QStringLiteral("ExportaCsv"))->trigger();
+        }));
+        QCOMPARE(dlg->texts(),
+                 (QStringList{QStringLiteral("Não foi possível gravar o arquivo %1.").arg(QDir(inexistente).filePath("listagem.pdf")),
+                              QStringLiteral("Não foi possível gravar o arquivo %1.").arg(QDir(inexistente).filePath("listagem.csv"))}));
+        for (const auto& p : dlg->asked) QCOMPARE(p.msgKind, quaro::ui::MsgKind::Error);
+        // The names offered: the listing's title.
+        QCOMPARE(QFileInfo(arquivos.sugestoes.value(0)).fileName(), QStringLiteral("Listagem Itens.pdf"));
+        QCOMPARE(QFileInfo(arquivos.sugestoes.value(1)).fileName(), QStringLiteral("Listagem Itens.csv"));
+        // A folder where the file should be is no file either, though it has a size.
+        auto q = consulta();
+        auto g = grade(q.get(), {60});
+        TF_Listagem l;
+        l.CriaRelatorio(g.get());
+        QVERIFY(!l.SalvaPdf(pasta.path()));
+        QVERIFY(!l.ExportaCsv(pasta.path()));
+    }
+
+    // The real parameters list screen, printed to PDF and exported to CSV from its preview: every
+    // company's code and name on its row.
+    void listaDeParametrosImpressaEExportada()
+    {
+        quaro::test::parametros::Ambiente a;
+        ScopedDialogs dlg;
+        quaro::framework::RegistraListagens();
+        QTemporaryDir pasta;
+        ArquivosDaVisualizacao arquivos(pasta.path());
+        TF_Parametros_Materiais tela;
+        quaro::test::parametros::mostra(tela);
+        QList<QPair<QString, QString>> esperadas;
+        for (const QString& l : a.valor(QStringLiteral(
+                                     "select string_agg(p.codigo_empresa || '|' || e.razao_social, chr(10) order by p.codigo_empresa)"
+                                     " from quaro_mat.parametro_materiais p join quaro_fis.empresa e using (codigo_empresa)"))
+                                    .toString()
+                                    .split(QLatin1Char('\n')))
+            esperadas << qMakePair(l.section(QLatin1Char('|'), 0, 0), l.section(QLatin1Char('|'), 1));
+        QVERIFY(esperadas.size() >= 2);
+        QVERIFY(comVisualizacao([&] { tela.B_Print->click(); }, [&](QPrintPreviewDialog& p) {
+            p.findChild<QAction*>(QStringLiteral("SalvaPdf"))->trigger();
+            p.findChild<QAction*>(QStringLiteral("ExportaCsv"))->trigger();
+        }));
+        QVERIFY2(dlg->asked.isEmpty(), qPrintable(dlg->texts().join('\n')));
+
+        const Pdf pdf = lePdf(pasta.filePath(QStringLiteral("listagem.pdf")));
+        QCOMPARE(pdf.paginas, 1);
+        QVERIFY(pdf.texto.contains(QStringLiteral("Listagem Parâmetros do Módulo Suprimentos")));
+        const QStringList linhasPdf = pdf.texto.split(QLatin1Char('\n'));
+        for (const auto& [codigo, nome] : esperadas) {
+            const QRegularExpression linha(QStringLiteral("^\\s*%1\\s+%2\\s*$").arg(codigo, QRegularExpression::escape(nome)));
+            QVERIFY2(!linhasPdf.filter(linha).isEmpty(), qPrintable(codigo + QLatin1Char(' ') + nome + QLatin1Char('\n') + pdf.texto));
+        }
+
+        QStringList csvEsperado;
+        QStringList titulos;
+        for (const quaro::framework::ColunaGrade& c : quaro::framework::LeGrade(tela.DBGrid1).colunas) titulos << c.titulo;
+        QCOMPARE(titulos.size(), 2);
+        csvEsperado << quaro::report::linhaCsv(titulos);
+        for (const auto& [codigo, nome] : esperadas) csvEsperado << quaro::report::linhaCsv({codigo, nome});
+        QCOMPARE(leCsv(pasta.filePath(QStringLiteral("listagem.csv"))), csvEsperado);
     }
 };
 

@@ -12,11 +12,13 @@
 #include "platform/db/Query.h"
 #include "platform/ui/GroupedView.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Progresso.h"
 #include "session/U_Rotinas_Sessao.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
@@ -24,6 +26,8 @@
 
 using namespace quaro;
 using namespace quaro::test;
+using quaro::ui::GroupedView;
+using quaro::ui::GroupingModel;
 
 namespace {
 
@@ -247,9 +251,11 @@ private slots:
             t.B_Localiza->click();
             QVERIFY(p.Q_Material->isEmpty());
             QVERIFY(chave1().isEmpty());
-            // Only digits are taken.
+            // Only digits are taken, and the user is told why the rest was not, once.
+            ScopedDialogs dlg;
             digita(t.Edit1, QStringLiteral("1x0'1"));
             QCOMPARE(t.Edit1->text(), QStringLiteral("101"));
+            QCOMPARE(dlg->texts(), QStringList{QStringLiteral("Este campo aceita somente um código numérico, de até 15 algarismos.")});
         });
     }
 
@@ -288,6 +294,154 @@ private slots:
         QCOMPARE(pesquisas, 2);
         QCOMPARE(grupos, (QStringList{QStringLiteral("Leite e Derivados"), QStringLiteral("Carnes e Embutidos"),
                                       QStringLiteral("Temperos e Condimentos")}));
+    }
+
+    // The family and group searches find names stored in mixed case from text typed in any case:
+    // the dialog upper-cases the typed text, and the statement compares it with the name
+    // upper-cased. The dialogs are titled after what they search.
+    void pesquisaDigitadaDeFamiliaEGrupo_data()
+    {
+        QTest::addColumn<QString>("familia");
+        QTest::addColumn<QString>("grupo");
+        QTest::newRow("lower case") << "manuten" << "polias";
+        QTest::newRow("as stored") << "Materiais de Manutenção" << "Correias";
+        QTest::newRow("upper case, accented") << "MANUTENÇÃO" << "CORREIAS E POLIAS";
+    }
+    void pesquisaDigitadaDeFamiliaEGrupo()
+    {
+        QFETCH(QString, familia);
+        QFETCH(QString, grupo);
+        Ambiente a;
+        TF_PesquisaMaterialFamiliaGrupo p;
+        QStringList titulos;
+        QList<QStringList> achados;
+        int pesquisas = 0;
+        mostra(p, [&] {
+            p.Edit2->setFocus();
+            QTest::keyClick(p.Edit2, Qt::Key_F3);
+            QCOMPARE(p.Edit2->text(), QStringLiteral("1"));
+            QCOMPARE(p.Label11->text(), QStringLiteral("Materiais de Manutenção"));
+            p.Edit3->setFocus();
+            QTest::keyClick(p.Edit3, Qt::Key_F3);
+            QCOMPARE(p.Edit3->text(), QStringLiteral("2"));
+            QCOMPARE(p.Label12->text(), QStringLiteral("Correias e Polias"));
+        }, [&](QDialog& d) {
+            auto* g = qobject_cast<TF_PesquisaGlobal*>(&d);
+            QVERIFY(g);
+            titulos << g->windowTitle();
+            g->Word_Search->setText(++pesquisas == 1 ? familia : grupo);
+            g->B_Pesquisa->click();
+            QStringList nomes;
+            for (int r = 0; r < g->Query->fetchedCount(); ++r) nomes << g->Query->valueAt(r, 0).toString();
+            achados << nomes;
+            QCOMPARE(g->Query->fetchedCount(), 1);
+            g->DBGrid1->setCurrentIndex(g->DataSource1->index(0, 0));
+            g->B_OK->click();
+        });
+        QCOMPARE(pesquisas, 2);
+        QCOMPARE(achados, (QList<QStringList>{{QStringLiteral("Materiais de Manutenção")}, {QStringLiteral("Correias e Polias")}}));
+        QCOMPARE(titulos, (QStringList{QStringLiteral("Pesquisa de Família"), QStringLiteral("Pesquisa de Grupo")}));
+    }
+
+    // Enter and Tab move through the grid's cells in reading order (a group row is one cell),
+    // Shift+Tab back; Tab on the last cell leaves the grid. The focus stays in the grid.
+    void enterETabAndamPelasCelulas()
+    {
+        Ambiente a;
+        TF_PesquisaMaterialFamiliaGrupo p;
+        mostra(p, [&] {
+            digita(p.Edit2, QStringLiteral("1"));
+            p.B_Localiza->click();
+            GroupedView* g = p.grd_Materiais;
+            GroupingModel* m = g->groupingModel();
+            g->setFocus();
+            QTRY_VERIFY(g->hasFocus());
+            const QModelIndex primeira = m->indexOfRow(0);
+            g->setCurrentIndex(primeira);
+            const auto celula = [&] { return qMakePair(g->currentDatasetRow(), g->currentIndex().column()); };
+            QTest::keyClick(g, Qt::Key_Return);
+            QCOMPARE(celula(), qMakePair(0, 1));
+            QTest::keyClick(g, Qt::Key_Tab);
+            QCOMPARE(celula(), qMakePair(0, 2));
+            QTest::keyClick(g, Qt::Key_Enter);   // the keypad's
+            QCOMPARE(celula(), qMakePair(1, 0));
+            QTest::keyClick(g, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(celula(), qMakePair(0, 2));
+            QVERIFY(g->hasFocus());
+            // From the last row of a group, the next group's row, then its first row.
+            const int ultimaDoGrupo = m->datasetRow(m->index(m->rowCount(primeira.parent()) - 1, 0, primeira.parent()));
+            g->setCurrentIndex(m->indexOfRow(ultimaDoGrupo).siblingAtColumn(2));
+            QTest::keyClick(g, Qt::Key_Tab);
+            QVERIFY(m->isGroup(g->currentIndex()));
+            QTest::keyClick(g, Qt::Key_Return);
+            QCOMPARE(celula(), qMakePair(ultimaDoGrupo + 1, 0));
+            QVERIFY(p.isVisible());   // Enter did not confirm the picker
+            // The last cell: Tab goes on to the next control, Enter stays.
+            const int ultima = p.Q_Material->recordCount() - 1;
+            g->setCurrentIndex(m->indexOfRow(ultima).siblingAtColumn(2));
+            QTest::keyClick(g, Qt::Key_Return);
+            QCOMPARE(celula(), qMakePair(ultima, 2));
+            QTest::keyClick(g, Qt::Key_Tab);
+            QTRY_VERIFY(!g->hasFocus());
+        });
+    }
+
+    // Select all, clear all and invert before any search say why nothing happens; the bar counts
+    // the ticked materials; "Itens" is spelled right.
+    void marcacaoSemListaEContagem()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_PesquisaMaterialFamiliaGrupo p;
+        mostra(p, [&] {
+            for (QToolButton* b : {p.b_SelecionarTodos, p.b_DesmarcarTodos, p.b_InverterSelecao}) {
+                const int antes = int(dlg->asked.size());
+                b->click();
+                QCOMPARE(int(dlg->asked.size()), antes + 1);
+                QVERIFY2(dlg->asked.last().text.contains(QStringLiteral("Localiza")), qPrintable(dlg->asked.last().text));
+            }
+            QCOMPARE(p.b_Expandir->text(), QStringLiteral("Expandir Itens"));
+            QCOMPARE(p.b_Retrair->toolTip(), QStringLiteral("Retrair Itens"));
+            QCOMPARE(p.lblMarcados->text(), QString());
+            digita(p.Edit2, QStringLiteral("1"));
+            p.B_Localiza->click();
+            const int total = p.Q_Material->recordCount();
+            QCOMPARE(p.lblMarcados->text(), QStringLiteral("Marcados: 0 de %1").arg(total));
+            p.b_SelecionarTodos->click();
+            QCOMPARE(p.Marcados(), total);
+            marca(p, 1011, false);
+            QCOMPARE(p.lblMarcados->text(), QStringLiteral("Marcados: %1 de %2").arg(total - 1).arg(total));
+            p.b_InverterSelecao->click();
+            QCOMPARE(p.lblMarcados->text(), QStringLiteral("Marcados: 1 de %1").arg(total));
+            QCOMPARE(chave1(), QList<qint64>{1011});
+            // A changed code closes the list: nothing is counted.
+            digita(p.Edit1, QStringLiteral("9"));
+            QCOMPARE(p.lblMarcados->text(), QString());
+        });
+    }
+
+    // The progress of a long select all or include: a short job never shows it; one that takes
+    // a moment shows what it is doing and how far it got; it goes with the work.
+    void progressoSoDeTrabalhoDemorado()
+    {
+        QWidget janela;
+        janela.show();
+        QPointer<QProgressDialog> dialogo;
+        {
+            ui::Progresso p(&janela, QStringLiteral("Lendo os materiais..."), 100);
+            dialogo = janela.findChild<QProgressDialog*>();
+            QVERIFY(dialogo);
+            p.passo(10);
+            QVERIFY(!p.visivel());
+            QTest::qWait(ui::Progresso::EsperaMs + 50);
+            p.etapa(QStringLiteral("Marcando os materiais..."), 200);
+            p.passo(150);
+            QVERIFY(p.visivel());
+            QCOMPARE(dialogo->labelText(), QStringLiteral("Marcando os materiais..."));
+            QCOMPARE(dialogo->value(), 150);
+            QCOMPARE(dialogo->maximum(), 200);
+        }
+        QVERIFY(!dialogo);
     }
 
     // The material search lists the codes of the family and group typed; cancelling it keeps the edit.

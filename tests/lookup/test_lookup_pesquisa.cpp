@@ -4,17 +4,23 @@
 #include "scripteddialogs.h"
 #include "testdb.h"
 #include "sessao.h"
+#include "telas.h"
 #include "lookup/C_PesquisaGlobal.h"
 #include "lookup/C_PesquisaGlobal2.h"
 #include "lookup/C_PesquisaGlobal5.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlComposicao.h"
+#include "platform/i18n/LangDispatcher.h"
+#include "platform/ui/DBEdit.h"
 #include "platform/ui/Guard.h"
+#include "lookup/C_CampoCodificado.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
@@ -453,6 +459,110 @@ private slots:
         d.Open(kSelect, 1, 2, 3, pgWordSearch, QString());
         d.Open(kSelect, 1, 2, 3, pgWordSearch, QString());
         QCOMPARE(chamada, 2);
+    }
+
+    // A search typed for one statement is not carried into a search of another.
+    void searchTextOfAnotherSearchIsNotCarried()
+    {
+        Ambiente amb;
+        TF_PesquisaGlobal5 d;
+        int chamada = 0;
+        Roteiro roteiro([&](QDialog&) {
+            if (++chamada == 1) {
+                QTest::keyClicks(d.Word_Search, "chave");
+                return;
+            }
+            QCOMPARE(d.Word_Search->text(), QString());
+        });
+        d.Open(kSelect, 1, 2, 3, pgWordSearch, QString());
+        d.Open(QStringLiteral(R"(select codigo "Código", nome "Nome" from t_item)"), 1, 2, 3, pgWordSearch, QString());
+        QCOMPARE(chamada, 2);
+    }
+
+    // The columns' titles and the column list read in the user's language; the search still
+    // goes by the column's name. The title says what is searched: the caption of the code edit
+    // the search was opened from.
+    void titlesInTheUsersLanguage_data()
+    {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("descricao");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("Portuguese") << 1 << "Código" << "Descrição" << "Pesquisa de Fornecedor";
+        QTest::newRow("Spanish") << 2 << "Código" << "Descripción" << "Búsqueda de Fornecedor";
+        QTest::newRow("English") << 3 << "Code" << "Description" << "Search for Fornecedor";
+    }
+    void titlesInTheUsersLanguage()
+    {
+        QFETCH(int, lingua);
+        QFETCH(QString, codigo);
+        QFETCH(QString, descricao);
+        QFETCH(QString, titulo);
+        Ambiente amb;
+        i18n::LangDispatcher idiomas;
+        idiomas.setActiveLanguage(lingua);
+        QWidget janela;
+        auto* rotulo = new QLabel(QStringLiteral("&Fornecedor:"), &janela);
+        auto* edit = new QLineEdit(&janela);
+        rotulo->setBuddy(edit);
+        auto* linha = new QHBoxLayout(&janela);
+        linha->addWidget(rotulo);
+        linha->addWidget(edit);
+        janela.show();
+        QApplication::setActiveWindow(&janela);
+        edit->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+        TF_PesquisaGlobal5 d;
+        Roteiro roteiro([&](QDialog&) {
+            QCOMPARE(d.windowTitle(), titulo);
+            QAbstractItemModel* m = d.DBGrid1->model();
+            QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), codigo);
+            QCOMPARE(m->headerData(1, Qt::Horizontal).toString(), descricao);
+            QCOMPARE(d.ComboBox1->itemText(1), descricao);
+            QCOMPARE(d.ComboBox1->currentIndex(), 1);
+            d.ComboBox2->setCurrentIndex(2);   // Contendo
+            d.Word_Search->setText(QStringLiteral("fenda"));
+            d.B_Localiza->click();
+        });
+        QCOMPARE(d.Open(kSelect, 1, 2, 3, pgWordSearch, QString()).toInt(), 2);
+        // The subject lasts one opening.
+        QCOMPARE(d.windowTitle(), QCoreApplication::translate("TF_PesquisaGlobalBase", "Pesquisa "));
+    }
+
+    // A search that finds nothing says so over the grid, and the columns keep their widths.
+    void emptyResultSaysSoAndKeepsTheColumns()
+    {
+        Ambiente amb;
+        TF_PesquisaGlobal2 d;
+        Roteiro roteiro([&](QDialog&) {
+            auto* vazio = d.DBGrid1->viewport()->findChild<QLabel*>(QStringLiteral("lblNenhumRegistro"));
+            QVERIFY(vazio && !vazio->isVisible());
+            const int largura = d.DBGrid1->columnWidth(1);
+            busca(d, QStringLiteral("Descrição"), QStringLiteral("Contendo"), QStringLiteral("nada disso"));
+            QVERIFY(d.Query->isEmpty());
+            QVERIFY(vazio->isVisible());
+            QCOMPARE(vazio->text(), QStringLiteral("Nenhum registro encontrado."));
+            QCOMPARE(d.DBGrid1->columnWidth(1), largura);
+            salvaTela(&d, QStringLiteral("pesquisa-sem-linhas"));
+            busca(d, QStringLiteral("Descrição"), QStringLiteral("Contendo"), QStringLiteral("luva"));
+            QVERIFY(!vazio->isVisible());
+        }, QSize(705, 440));
+        d.Open(kSelect, 1, 2, 1, pgWordSearch);
+    }
+
+    // The "..." button of a coded field names the key that does the same (F3), in the user's language.
+    void codedFieldButtonHintNamesF3()
+    {
+        Ambiente amb;
+        i18n::LangDispatcher idiomas;
+        QWidget janela;
+        auto* edit = new ui::DBEdit(&janela);
+        auto* botao = new QToolButton(&janela);
+        lookup::TCampoCodificado campo(edit, botao, lookup::TPesquisaCampo{[] { return kSelect; }}, {}, &janela);
+        QCOMPARE(botao->toolTip(), QStringLiteral("Pesquisar (F3)"));
+        idiomas.setActiveLanguage(3);
+        QTRY_COMPARE(botao->toolTip(), QStringLiteral("Search (F3)"));
+        idiomas.setActiveLanguage(1);
     }
 
     // ---- pgSingle ----------------------------------------------------------------------------

@@ -3,8 +3,11 @@
 #include "module/ModuleFrame.h"
 #include "module/U_Erro.h"
 #include "module/U_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
+#include "platform/i18n/LangDispatcher.h"
 #include "scripteddialogs.h"
 #include "testdb.h"
 #include "platform/ui/Guard.h"
@@ -19,6 +22,36 @@
 
 using namespace quaro::test;
 namespace mod = quaro::module;
+
+namespace {
+// What the error dialog showed for the error `acao` raises inside a guarded action.
+struct Mostrado {
+    QString mensagem, titulo, tecnico;
+    int vezes = 0;
+};
+Mostrado mostra(const std::function<void()>& acao)
+{
+    Mostrado m;
+    ModalWatcher watcher([&](QWidget* w) {
+        if (auto* e = qobject_cast<TF_Erro*>(w)) {
+            m.mensagem = e->Memo1->toPlainText();
+            m.titulo = e->titulo();
+            ++m.vezes;
+        }
+    });
+    quaro::ui::guard(nullptr, acao);
+    m.tecnico = F_Erro->sMensagemTecnica;
+    return m;
+}
+
+void executa(const QString& sql)
+{
+    quaro::db::Query q;
+    q.setDatabaseName("Data_Base");
+    q.setSql(sql);
+    q.execSQL();
+}
+} // namespace
 
 class TestErro : public QObject {
     Q_OBJECT
@@ -101,6 +134,142 @@ private slots:
         F_Erro->Translate(nullptr, std::runtime_error("qualquer erro"));
         QVERIFY(closed);
         QCOMPARE(F_Erro->Memo1->toPlainText(), QStringLiteral("qualquer erro"));
+    }
+
+    // A record another user changed, as the data layer reports it: a sentence in the user's
+    // language under a heading that says what happened; the technical text keeps everything.
+    void lostUpdateIsASentenceInTheUsersLanguage_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("Portuguese") << int(quaro::i18n::Portuguese)
+                                    << "O registro foi alterado ou excluído por outro usuário." << "Operação não concluída";
+        QTest::newRow("Spanish") << int(quaro::i18n::Spanish) << "El registro fue modificado o borrado por otro usuario."
+                                 << "Operación no concluida";
+        QTest::newRow("English") << int(quaro::i18n::English) << "The record was changed or deleted by another user."
+                                 << "Operation not completed";
+    }
+    void lostUpdateIsASentenceInTheUsersLanguage()
+    {
+        QFETCH(int, idioma);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, titulo);
+        exec(m_db->connect().get(), "create table public.nota (id integer primary key, texto text);"
+                                    "insert into public.nota values (1, 'a'); grant all on public.nota to public");
+        quaro::i18n::LangDispatcher::main()->setActiveLanguage(idioma);
+        quaro::db::Query q;
+        q.setDatabaseName("Data_Base");
+        q.setSql("select id, texto from public.nota");
+        quaro::db::UpdateSQL upd;
+        upd.setModifySQL({"update public.nota set texto = :texto where id = :old_id"});
+        q.setCachedUpdates(true);
+        q.setUpdateObject(&upd);
+        q.open();
+        PgConnPtr outro = m_db->connect();
+        exec(outro.get(), "delete from public.nota");
+        const Mostrado m = mostra([&] {
+            q.edit();
+            q.fieldByName("texto").setValue("b");
+            q.post();
+            q.applyUpdates();
+        });
+        quaro::i18n::LangDispatcher::main()->setActiveLanguage(quaro::i18n::Portuguese);
+        QCOMPARE(m.vezes, 1);
+        QCOMPARE(m.mensagem, mensagem);
+        QCOMPARE(m.titulo, titulo);
+        QCOMPARE(m.tecnico, "ERROR:  " + mensagem);
+    }
+
+    // What reaches the user: no "ERROR:" prefix, no SQLSTATE line, the detail and hint a routine
+    // gives on lines of their own, the whole of a message holding a NUL; the technical text keeps
+    // it all.
+    void shownWithoutTheServersPrefix_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QStringList>("tecnico");
+        QTest::newRow("server error") << 0 << "division by zero"
+                                      << QStringList{"ERROR:  division by zero", "SQLSTATE: 22012"};
+        QTest::newRow("routine with detail and hint")
+            << 1 << "Saldo insuficiente\nAlmoxarifado 2 tem 3 unidades\nFaça uma entrada antes"
+            << QStringList{"ERROR:  Saldo insuficiente", "DETAIL:  Almoxarifado 2 tem 3 unidades",
+                           "HINT:  Faça uma entrada antes", "SQLSTATE: P0001"};
+        QTest::newRow("a text with the prefix") << 2 << "Tabela bloqueada." << QStringList{"ERROR:  Tabela bloqueada."};
+        QTest::newRow("a message holding a NUL")
+            << 3 << QStringLiteral("'Zq") + QChar(0x2400) + QStringLiteral("x' não é um número válido")
+            << QStringList{QStringLiteral("'Zq") + QChar(0) + QStringLiteral("x' não é um número válido")};
+    }
+    void shownWithoutTheServersPrefix()
+    {
+        QFETCH(int, caso);
+        QFETCH(QString, mensagem);
+        QFETCH(QStringList, tecnico);
+        const Mostrado m = mostra([caso] {
+            switch (caso) {
+            case 0: executa("select 1 / 0"); break;
+            case 1:
+                executa("do $$ begin raise exception 'Saldo insuficiente' using detail = 'Almoxarifado 2 tem 3 unidades',"
+                        " hint = 'Faça uma entrada antes'; end $$");
+                break;
+            case 2: throw std::runtime_error("ERROR:  Tabela bloqueada.");
+            case 3:
+                throw quaro::db::DatabaseError(QStringLiteral("'Zq") + QChar(0) + QStringLiteral("x' não é um número válido"));
+            }
+        });
+        QCOMPARE(m.vezes, 1);
+        QCOMPARE(m.mensagem, mensagem);
+        QCOMPARE(m.titulo, QStringLiteral("Operação não concluída"));
+        for (const QString& t : tecnico) QVERIFY2(m.tecnico.contains(t), qPrintable(m.tecnico));
+        // What is copied shows the NUL as its symbol: the text after it is not lost.
+        QVERIFY(!F_Erro->informacoesTecnicas().contains(QChar(0)));
+        QVERIFY(F_Erro->informacoesTecnicas().contains(mensagem));
+    }
+
+    // A connection that could not be opened is said so, not "lost".
+    void failedConnectionHasItsOwnText()
+    {
+        quaro::db::Connection outra;
+        outra.setDatabaseName("Outra");
+        outra.setParams({"SERVER NAME=/nonexistent/quaro", "PORT=1"});
+        const Mostrado m = mostra([&] { outra.open(); });
+        QCOMPARE(m.vezes, 1);
+        QCOMPARE(m.titulo, QStringLiteral("Sem conexão com o banco de dados"));
+        QCOMPARE(m.mensagem, QStringLiteral("Não foi possível conectar ao banco de dados. Verifique se o servidor está "
+                                            "disponível e tente novamente."));
+        QVERIFY2(m.tecnico.contains("08001") && m.tecnico.contains("/nonexistent/quaro"), qPrintable(m.tecnico));
+        // A session that ended is told apart.
+        const Mostrado perdida = mostra([&] {
+            exec(m_host.get(), "select 1");
+            PQclear(PQexec(m_host.get(), "select pg_terminate_backend(pg_backend_pid())"));
+            executa("select 1");
+        });
+        QCOMPARE(perdida.titulo, QStringLiteral("Conexão perdida"));
+        QVERIFY2(perdida.mensagem.startsWith("A conexão com o banco de dados foi perdida"), qPrintable(perdida.mensagem));
+    }
+
+    // "Copiar informações técnicas" is a button beside OK, whole, where a user sees it.
+    void copyButtonBesideOk()
+    {
+        QRect copia, ok;
+        bool visivel = false;
+        ModalWatcher watcher([&](QWidget* w) {
+            auto* e = qobject_cast<TF_Erro*>(w);
+            if (!e) return;
+            visivel = e->B_CopiaInformacoes->isVisible();
+            copia = e->B_CopiaInformacoes->geometry();
+            ok = e->SpeedButton1->geometry();
+            QVERIFY(e->rect().contains(copia) && e->rect().contains(ok));
+            QVERIFY(e->B_CopiaInformacoes->width() >= e->B_CopiaInformacoes->sizeHint().width());
+            e->B_CopiaInformacoes->click();
+        });
+        quaro::ui::guard(nullptr, [] { throw std::runtime_error("Falha ao gravar o parâmetro."); });
+        QVERIFY(visivel);
+        QCOMPARE(copia.top(), ok.top());
+        QVERIFY(copia.right() < ok.left());
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("****** Mensagem Exibida ******\r\nFalha ao gravar o parâmetro.\r\n\r\n"
+                                "****** Mensagem Técnica ******\r\nFalha ao gravar o parâmetro.\r\n"));
     }
 
     // The server cannot translate: the dialog still shows the error that happened, and the

@@ -1,7 +1,9 @@
 // Banded report layout (no printer needed) and its PDF output.
 #include "platform/i18n/FormatSettings.h"
 #include "platform/report/BandedReport.h"
+#include "platform/report/Visualizacao.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -68,12 +70,23 @@ private slots:
         printer.setOutputFileName(dir.filePath("r.pdf"));
         const Layout layout = layoutReport(relatorio(120, "texto"));
         QVERIFY(layout.pages.size() >= 2);
-        printReport(layout, printer);
+        QVERIFY(printReport(layout, printer));
         QFile f(dir.filePath("r.pdf"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray pdf = f.readAll();
         QVERIFY(pdf.startsWith("%PDF"));
         QVERIFY(pdf.contains("/Count " + QByteArray::number(layout.pages.size())));
+    }
+
+    // A PDF that cannot be written is reported, also where an older file or a folder already is.
+    void unwritablePdfIsReported()
+    {
+        QTemporaryDir dir;
+        const Layout layout = layoutReport(relatorio(3, "texto"));
+        QVERIFY(!salvaPdf(layout, dir.filePath("nao/existe/r.pdf")));
+        QVERIFY(!salvaPdf(layout, dir.path()));
+        QVERIFY(salvaPdf(layout, dir.filePath("r.pdf")));
+        QVERIFY(QFileInfo(dir.filePath("r.pdf")).size() > 0);
     }
 
     void thousandSeparators_data()

@@ -113,6 +113,9 @@ struct Operacao {
     std::function<void(Cenario&)> prepara = [](Cenario&) {};
     // One attempt: the click that writes.
     std::function<void(Cenario&)> tenta;
+    // Before an attempt that follows a failed one: what the user does again first (a row the
+    // list dropped with the refusal typed again).
+    std::function<void(Cenario&)> retoma = [](Cenario&) {};
     // The screen after an attempt that failed; empty when right. `gravado`: the database holds
     // what the action writes (its statements up to the commit ran).
     std::function<QString(Cenario&, bool gravado)> tela;
@@ -181,14 +184,14 @@ inline void falhaEmCadaInstrucao(const Operacao& op, TipoFalha tipo)
         op.confere(c);
     }
 
-    int k = qEnvironmentVariableIntValue("QUARO_FALHAS_DE") > 0 ? qEnvironmentVariableIntValue("QUARO_FALHAS_DE") : 1; // DEBUG
-    placar.tentadas = k - 1; // DEBUG
+    int k = 1;
     while (k <= placar.total && !QTest::currentTestFailed()) {
         Cenario c(op.preparo);
         QCOMPARE(c.estado(), antes);
         op.abre(c, [&] {
             op.prepara(c);
-            for (; k <= placar.total; ++k) {
+            for (bool primeira = true; k <= placar.total; ++k, primeira = false) {
+                if (!primeira) op.retoma(c);
                 const qsizetype mensagens = c.erro.mostradas.size();
                 c.falhas.arma(k, tipo);
                 op.tenta(c);

@@ -186,15 +186,26 @@ private slots:
         qInfo("concurrent saves: %d (%d sessions x %d rounds)", gravacoes, kSessoes, kRodadas);
     }
 
-    // Two users on company 1: the other one saves while this one is typing. This save is refused
-    // with the record-changed message, the editor stays open with everything typed, and nothing
-    // of it reached the database: the other user's values and jobs stand, no job is left over.
+    // Two users on company 1: the other one saves while this one is typing. This save is refused:
+    // nothing of it reached the database (the other user's values and jobs stand, no job is left
+    // over), and the user is told so and asked whether to read the record again. No: the editor
+    // stays open with everything typed. Yes: it shows what the other user stored, still open for
+    // editing, and closing it then asks nothing.
+    void segundaSessaoSabeQueORegistroMudou_data()
+    {
+        QTest::addColumn<bool>("rele");
+        QTest::newRow("mantém o digitado") << false;
+        QTest::newRow("lê o registro de novo") << true;
+    }
     void segundaSessaoSabeQueORegistroMudou()
     {
+        QFETCH(bool, rele);
         Ambiente a;
         ScopedDialogs dlg;
         TF_Parametros_Materiais tela;
         mostra(tela);
+        const QString pergunta = QStringLiteral("O registro foi alterado ou excluído por outro usuário.\n\n"
+                                                "Deseja ler o registro novamente? O que foi digitado será descartado.");
         altera(tela, 1, [&](TF_Parametros_Materiais_Detalhe& editor) {
             auto* complemento = controle<quaro::ui::DBEdit>(editor, "DBEdit1");
             mostraPagina(complemento);
@@ -210,21 +221,37 @@ private slots:
                 a.valor("select row_to_json(p)::text from quaro_mat.parametro_materiais p where codigo_empresa = 1").toString();
             const QString jobsDaOutra = a.valor("select string_agg(job || what, ',' order by job) from quaro.job").toString();
 
-            dlg->answers.assign(2, quaro::ui::Answer::Yes);
+            // The only question of the refused save is the offer.
+            dlg->answers = {rele ? quaro::ui::Answer::Yes : quaro::ui::Answer::No};
             editor.B_Grava->click();
             QVERIFY(editor.isVisible());
-            QVERIFY(dlg->texts().contains(QStringLiteral("O registro foi alterado ou excluído por outro usuário.")));
+            QCOMPARE(dlg->texts(), QStringList{pergunta});
+            QCOMPARE(dlg->asked.last().kind, Asked::Confirm);
+            QVERIFY(dlg->answers.empty());
             QCOMPARE(tela.Q_Parametros->state(), Query::State::Edit);
-            QCOMPARE(complemento->text(), digitado);
-            QCOMPARE(tela.Q_Parametros->fieldByName("COMPLEMENTO_TITULO").asString(), digitado);
-            QCOMPARE(tela.Q_Parametros->fieldByName("HR_EXECUCAO_PRAZO_ENTREGA").asString(),
-                     concorrencia::digitado(1, 2).horaPrazo);
             QCOMPARE(a.valor("select row_to_json(p)::text from quaro_mat.parametro_materiais p where codigo_empresa = 1")
                          .toString(),
                      gravadoPelaOutra);
             QCOMPARE(a.valor("select string_agg(job || what, ',' order by job) from quaro.job").toString(), jobsDaOutra);
             QVERIFY(!a.conexao->inTransaction());
-            dlg->answers = {quaro::ui::Answer::No};
+            const QString armazenado = registro(a, 1, "complemento_titulo");
+            if (rele) {
+                QCOMPARE(tela.Q_Parametros->fieldByName("COMPLEMENTO_TITULO").asString(), armazenado);
+                QCOMPARE(complemento->text(), armazenado);
+                QCOMPARE(tela.Q_Parametros->fieldByName("CODIGO_EMPRESA").asInteger(), 1);
+                QVERIFY(!tela.Q_Parametros->updatesPending());
+                // What is shown now is what is stored: closing asks nothing.
+                dlg->asked.clear();
+                editor.B_Sair->click();
+                QVERIFY(!editor.isVisible());
+                QVERIFY2(dlg->asked.isEmpty(), qPrintable(dlg->texts().join(" | ")));
+            } else {
+                QCOMPARE(complemento->text(), digitado);
+                QCOMPARE(tela.Q_Parametros->fieldByName("COMPLEMENTO_TITULO").asString(), digitado);
+                QCOMPARE(tela.Q_Parametros->fieldByName("HR_EXECUCAO_PRAZO_ENTREGA").asString(),
+                         concorrencia::digitado(1, 2).horaPrazo);
+                dlg->answers = {quaro::ui::Answer::No};
+            }
         });
     }
 

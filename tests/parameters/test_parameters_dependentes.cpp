@@ -195,17 +195,21 @@ private slots:
             << QStringList{"FORMA_GERA_SOLICITACAO_COMPRA=O"};
         QTest::newRow("solicitação reprovada")
             << "notif_solicitacao_reprovada = 1, id_auto_texto_sol_reprovada = 1"
-            << "cxSCompraReprovada" << QStringList{"edtSCompraR:h", "btnSCompraR:h", "txtSCompraR:h"} << QStringList{};
+            << "cxSCompraReprovada" << QStringList{"edtSCompraR:h", "btnSCompraR:h", "txtSCompraR:h"}
+            << QStringList{"ID_AUTO_TEXTO_SOL_REPROVADA=", "DESC_AUTO_TEXTO_REPR="};
         QTest::newRow("ordem de compra reprovada")
             << "notif_compra_reprovada = 1, id_autotexto_comprareprovada = 1"
-            << "cxOrdemCompraR" << QStringList{"edtOCompraR:h", "btnOCompraR:h", "txtOCompraR:h"} << QStringList{};
+            << "cxOrdemCompraR" << QStringList{"edtOCompraR:h", "btnOCompraR:h", "txtOCompraR:h"}
+            << QStringList{"ID_AUTOTEXTO_COMPRAREPROVADA=", "DESC_AUTO_TEXTO_COMPRE="};
         QTest::newRow("notify do follow-up")
             << "utiliza_notify_follow_up = 1" << "chbUtilizaNotifyFollowUP"
             << QStringList{"edtAutoTextoFollowUP:h:W/M", "btnAutoTextoOrdemFollowUP:h", "txtAutoTextoOrdemFollowUP:h"}
             << QStringList{};
         QTest::newRow("notificação do prazo de entrega")
             << "envia_notif_prazo_entrega = 1, hr_execucao_prazo_entrega = '08:00'" << "DBCheckBoxnotfc"
-            << QStringList{} << QStringList{"HR_EXECUCAO_PRAZO_ENTREGA=", "DESC_ULTIMA_EXEC=", "DESC_PROXIMA_EXEC="};
+            << QStringList{"DBEditautoenviarnot:h:W/M", "SpeedButtonautotextoenvnot:h", "DBTextenvinotif:h",
+                           "DBEditntfc:h:W/M", "edtHoraPrazo:h:W/M"}
+            << QStringList{"HR_EXECUCAO_PRAZO_ENTREGA=", "DESC_ULTIMA_EXEC=", "DESC_PROXIMA_EXEC="};
         QTest::newRow("processo WEB")
             << "utiliza_processo_web = 1" << "chbUtilizaProcessoWEB"
             << QStringList{"editURLCriptografia:h", "edtLinkProcessoWEB:h:W/M", "edtAutoTextoProcessoWEB:h:W/M",
@@ -213,7 +217,7 @@ private slots:
             << QStringList{};
         QTest::newRow("monitoramento: reenvio desligado junto")
             << "monitorar_processa_compra = 1, reenviar_monitorar = 1" << "dbcMonitorarProcessoCompra"
-            << QStringList{"DBEAutoTextoMonitorar:h", "dbeQtdHrSolicitaUrgente:h", "dbeQtdHrSolicitaNormal:h",
+            << QStringList{"DBEAutoTextoMonitorar:h", "btnAutoTextoMonitorar:h", "DBTAutoTextoMonitorar:h", "dbeQtdHrSolicitaUrgente:h", "dbeQtdHrSolicitaNormal:h",
                            "dbeQtdHrProcessoCompra:h", "dbeQtdHrRequisicaoMaterial:h", "dbcReenviarMonitorarProcessoCompra:h",
                            "dbeMonitorarEmailDest:h", "dbeMonitorarEmailDestCC:h", "dbeQtdHrReenvio:h"}
             << QStringList{"REENVIAR_MONITORAR=1"};
@@ -288,6 +292,28 @@ private slots:
             tela.DS_Parametros->updateRecord();
             QVERIFY(campo(tela, "ID_AUTO_TEXTO_SOL_REPROVADA").isNull());
         });
+    }
+
+    // A "rejected" notification stored off with an auto text: every opening of the editor, the first
+    // and the later ones, shows the stored code in its disabled field and changes nothing.
+    void reprovadaDesligadaMostraOGravado()
+    {
+        Cenario c{"update quaro_mat.parametro_materiais set notif_solicitacao_reprovada = 0, id_auto_texto_sol_reprovada = 8 "
+                  "where codigo_empresa = 1"};
+        auto& tela = *c.tela;
+        for (int vez = 1; vez <= 2; ++vez) {
+            abreRegistro(tela, 1, [&](Editor& ed) {
+                auto* edit = achaControle<quaro::ui::DBEdit>(ed, "edtSCompraR");
+                QVERIFY(!caixa(ed, "cxSCompraReprovada")->isChecked());
+                QCOMPARE(edit->text(), QStringLiteral("8"));
+                QVERIFY(!edit->isEnabledTo(&ed));
+                QVERIFY(!achaControle(ed, "btnSCompraR")->isEnabledTo(&ed));
+                QCOMPARE(campo(tela, "ID_AUTO_TEXTO_SOL_REPROVADA").toInt(), 8);
+                QVERIFY(!edit->modified());
+            });
+        }
+        QCOMPARE(c.a.valor("select id_auto_texto_sol_reprovada from quaro_mat.parametro_materiais where codigo_empresa = 1").toInt(), 8);
+        QVERIFY2(c.dlg->asked.isEmpty(), qPrintable(c.dlg->texts().join('|')));
     }
 
     // The discount rule writes only while the row is edited; while it is browsed it changes nothing.
@@ -490,19 +516,24 @@ private slots:
     }
 
     // Leaving the reservation time: what was typed, as a fraction of a day; the empty mask clears it.
+    // Half a time is no time: it is refused with a message, the stored time stays and the focus
+    // goes back to the edit.
     void horarioDaReserva_data()
     {
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QVariant>("gravado");
-        QTest::newRow("25:99") << "2599" << QVariant(25.0 / 24 + 99.0 / 1440);
-        QTest::newRow("08:30") << "0830" << QVariant(8.5 / 24);
-        QTest::newRow("incompleta vale meia-noite") << "08" << QVariant(0.0);
-        QTest::newRow("máscara vazia") << "" << QVariant();
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("25:99") << "2599" << QVariant(25.0 / 24 + 99.0 / 1440) << "";
+        QTest::newRow("08:30") << "0830" << QVariant(8.5 / 24) << "";
+        QTest::newRow("incompleta recusada") << "08" << QVariant(0.25) << "'08:' não é uma hora válida!";
+        QTest::newRow("minuto pela metade recusado") << "083" << QVariant(0.25) << "'08:3' não é uma hora válida!";
+        QTest::newRow("máscara vazia") << "" << QVariant() << "";
     }
     void horarioDaReserva()
     {
         QFETCH(QString, digitado);
         QFETCH(QVariant, gravado);
+        QFETCH(QString, mensagem);
         Cenario c{"update quaro_mat.parametro_materiais set gera_reserva_preventiva = 1, hr_execucao_reserva = 0.25 "
                   "where codigo_empresa = 1"};
         auto& tela = *c.tela;
@@ -512,30 +543,37 @@ private slots:
             QCOMPARE(hora->text(), QStringLiteral("06:00"));
             digita(hora, digitado);
             achaControle(ed, "edtDiasExecucaoReserva")->setFocus();
-            QTRY_VERIFY(!hora->hasFocus());
+            if (mensagem.isEmpty()) QTRY_VERIFY(!hora->hasFocus());
+            else QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(hora));
             const QVariant v = campo(tela, "HR_EXECUCAO_RESERVA");
             if (gravado.isNull()) QVERIFY2(v.isNull(), qPrintable(v.toString()));
             else QVERIFY2(qAbs(v.toDouble() - gravado.toDouble()) < 1e-9, qPrintable(v.toString()));
         });
-        QVERIFY(dlg->asked.isEmpty());
+        if (mensagem.isEmpty()) {
+            QVERIFY2(dlg->asked.isEmpty(), qPrintable(dlg->texts().join('|')));
+        } else {
+            QCOMPARE(dlg->texts(), QStringList{mensagem});
+            QCOMPARE(dlg->asked[0].msgKind, quaro::ui::MsgKind::Error);
+        }
     }
 
     // Leaving the follow-up time: an impossible or incomplete time is refused and keeps the focus.
     void horarioDoFollowUp_data()
     {
         QTest::addColumn<QString>("digitado");
-        QTest::addColumn<bool>("valida");
-        QTest::newRow("08:30") << "0830" << true;
-        QTest::newRow("23:59") << "2359" << true;
-        QTest::newRow("vazia") << "" << false;
-        QTest::newRow("incompleta") << "08" << false;
-        QTest::newRow("25:99") << "2599" << false;
+        QTest::addColumn<QString>("mensagem");   // empty: accepted
+        QTest::newRow("08:30") << "0830" << "";
+        QTest::newRow("23:59") << "2359" << "";
+        QTest::newRow("vazia") << "" << "não é uma hora válida!";
+        QTest::newRow("incompleta") << "08" << "'08:' não é uma hora válida!";
+        QTest::newRow("25:99") << "2599" << "não é uma hora válida!";
     }
     void horarioDoFollowUp()
     {
         QFETCH(QString, digitado);
-        QFETCH(bool, valida);
-        Cenario c;
+        QFETCH(QString, mensagem);
+        const bool valida = mensagem.isEmpty();
+        Cenario c{"update quaro_mat.parametro_materiais set envia_notif_prazo_entrega = 1 where codigo_empresa = 1"};
         auto& tela = *c.tela;
         auto& dlg = c.dlg;
         abreRegistro(tela, 1, [&](Editor& ed) {
@@ -548,8 +586,9 @@ private slots:
                 QVERIFY(dlg->asked.isEmpty());
                 QTRY_COMPARE(QApplication::focusWidget(), outro);
             } else {
-                QCOMPARE(dlg->texts(), QStringList{"não é uma hora válida!"});
+                QCOMPARE(dlg->texts(), QStringList{mensagem});
                 QCOMPARE(dlg->asked[0].kind, Asked::Message);
+                QCOMPARE(dlg->asked[0].msgKind, quaro::ui::MsgKind::Error);   // as every refused value
                 QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(hora));
             }
         });

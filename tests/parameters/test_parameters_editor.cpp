@@ -10,14 +10,24 @@
 #include "platform/ui/DBCheckBox.h"
 #include "platform/ui/DBComboBox.h"
 #include "platform/ui/DBEdit.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/DBRadioGroup.h"
 #include "platform/ui/DBText.h"
 #include "platform/ui/DataAwareControl.h"
 #include "platform/ui/DataSource.h"
+#include "platform/ui/CoresSistema.h"
+#include "platform/ui/PageBinder.h"
 #include "platform/ui/Guard.h"
+#include "lookup/C_CampoCodificado.h"
 #include "scripteddialogs.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QHeaderView>
+#include <QMenu>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QDir>
 #include <QXmlStreamReader>
@@ -26,6 +36,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
@@ -80,6 +91,119 @@ private slots:
             QCOMPARE(tela.Q_Parametros->state(), Query::State::Edit);
         });
         QVERIFY(dlg->asked.isEmpty());
+    }
+
+    // Opening computes what it shows (the tolerance from its stored value, the BRC block columns of a
+    // record without quality control, the rejected notifications' texts): none of it is a change of
+    // the user's. Closing a record nobody touched asks nothing and writes nothing; a change the
+    // user made, also to a value the opening computed, is still asked about.
+    void fecharSemAlterarNaoPergunta_data()
+    {
+        QTest::addColumn<int>("empresa");
+        QTest::addColumn<QString>("preparo");
+        QTest::addColumn<QString>("editado");    // typed into before closing; empty: nothing typed
+        QTest::addColumn<QString>("digitado");
+        QTest::newRow("empresa 1 sem alteração") << 1 << "" << "" << "";
+        QTest::newRow("empresa 3 sem alteração") << 3 << "" << "" << "";
+        QTest::newRow("empresa 1 com colunas BRC a limpar e reprovadas desligadas com auto texto")
+            << 1
+            << "update quaro_mat.parametro_materiais set brc_controle_qualidade = 0, brc_bloqueio_recepcao_setor = 1, "
+               "brc_bloqueio_recepcao_motivo = 1, notif_solicitacao_reprovada = 0, id_auto_texto_sol_reprovada = 8, "
+               "notif_compra_reprovada = 0, id_autotexto_comprareprovada = 11 where codigo_empresa = 1"
+            << "" << "";
+        QTest::newRow("empresa 1, complemento digitado") << 1 << "" << "DBEdit1" << "X";
+        QTest::newRow("empresa 1, tolerância digitada") << 1 << "" << "edtPercentualPrazo" << "7,5";
+        QTest::newRow("empresa 3, dias de tolerância digitados") << 3 << "" << "edtDiasPrazo" << "12";
+    }
+    void fecharSemAlterarNaoPergunta()
+    {
+        QFETCH(int, empresa);
+        QFETCH(QString, preparo);
+        QFETCH(QString, editado);
+        QFETCH(QString, digitado);
+        Ambiente a;
+        if (!preparo.isEmpty()) a.executa(preparo);
+        const QString antes = a.valor(QStringLiteral("select row_to_json(p)::text from quaro_mat.parametro_materiais p "
+                                                     "where codigo_empresa = %1").arg(empresa)).toString();
+        ScopedDialogs dlg;
+        dlg->answers = {Answer::No};
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        for (int vez = 1; vez <= 2; ++vez) {   // the first opening of the editor and a later one
+            dlg->asked.clear();
+            dlg->answers = {Answer::No};
+            bool fechado = false;
+            altera(tela, empresa, [&](TF_Parametros_Materiais_Detalhe& ed) {
+                if (!editado.isEmpty()) {
+                    auto* edit = controle<quaro::ui::DBEdit>(ed, qPrintable(editado));
+                    mostraPagina(edit);
+                    QVERIFY2(edit->isVisible() && edit->isEnabled(), qPrintable(editado));
+                    edit->setFocus();
+                    QTRY_VERIFY(edit->hasFocus());
+                    edit->selectAll();
+                    QTest::keyClicks(edit, digitado);
+                }
+                QTest::mouseClick(ed.B_Sair, Qt::LeftButton);
+                fechado = !ed.isVisible();
+            });
+            QVERIFY2(fechado, qPrintable(dlg->texts().join('|')));
+            if (editado.isEmpty()) QVERIFY2(dlg->asked.isEmpty(), qPrintable(QString::number(vez) + ": " + dlg->texts().join('|')));
+            else QCOMPARE(dlg->texts(), QStringList{"Dados alterados. Deseja gravar o registro?"});
+            QCOMPARE(tela.Q_Parametros->state(), Query::State::Browse);
+            QVERIFY(!tela.Q_Parametros->updatesPending());
+        }
+        QCOMPARE(a.valor(QStringLiteral("select row_to_json(p)::text from quaro_mat.parametro_materiais p "
+                                        "where codigo_empresa = %1").arg(empresa)).toString(), antes);
+    }
+
+    // The controls say what their switches allow: a coded field's search button is usable exactly
+    // when its code can be typed; a read-only text field looks read-only and Tab passes over it;
+    // what the delivery notice needs is usable only with the notice on. For every record and a new
+    // one, at every opening.
+    void estadosCoerentesComAsChaves_data()
+    {
+        QTest::addColumn<int>("empresa");   // 0: a new record
+        QTest::newRow("empresa 1") << 1;
+        QTest::newRow("empresa 3") << 3;
+        QTest::newRow("registro novo") << 0;
+    }
+    void estadosCoerentesComAsChaves()
+    {
+        QFETCH(int, empresa);
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        const auto confere = [&](TF_Parametros_Materiais_Detalhe& ed) {
+            QStringList falhas;
+            for (auto it = ed.CamposCodificados.cbegin(); it != ed.CamposCodificados.cend(); ++it) {
+                quaro::ui::DBEdit* edit = it.value()->edit();
+                QAbstractButton* botao = it.value()->botao();
+                if (!edit || !botao || edit->isHidden()) continue;   // on every page, shown or not
+                const bool digitavel = edit->isEnabledTo(&ed) && !edit->isReadOnly();
+                if (botao->isEnabledTo(&ed) != digitavel)
+                    falhas << QStringLiteral("%1: code %2, button %3").arg(it.key()).arg(digitavel ? "typeable" : "locked")
+                                  .arg(botao->isEnabledTo(&ed) ? "enabled" : "disabled");
+            }
+            for (DataAwareControl* c : quaro::ui::PageBinder::boundControls(&ed)) {
+                auto* linha = qobject_cast<QLineEdit*>(c->widget());
+                if (!linha || !c->readOnly() || !linha->isEnabledTo(&ed)) continue;
+                if (linha->focusPolicy() & Qt::TabFocus) falhas << linha->objectName() + ": read-only, yet a Tab stop";
+                if (linha->palette().color(QPalette::Base) == quaro::ui::corSistema(quaro::ui::CorSistema::clWindow))
+                    falhas << linha->objectName() + ": read-only, yet drawn as an editable field";
+            }
+            const bool aviso = controle<QCheckBox>(ed, "DBCheckBoxnotfc")->isChecked();
+            for (const char* n : {"DBEditautoenviarnot", "SpeedButtonautotextoenvnot", "DBEditntfc", "edtHoraPrazo"})
+                if (controle(ed, n)->isEnabledTo(&ed) != aviso) falhas << QString::fromLatin1(n) + ": does not follow the notice";
+            return falhas;
+        };
+        for (int vez = 1; vez <= 2; ++vez) {
+            QStringList falhas;
+            const auto drive = [&](TF_Parametros_Materiais_Detalhe& ed) { falhas = confere(ed); };
+            if (empresa == 0) comEditor(tela, [&] { QTest::mouseClick(tela.B_Novo, Qt::LeftButton); }, drive);
+            else altera(tela, empresa, drive);
+            QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("opening %1:\n").arg(vez) + falhas.join('\n')));
+        }
     }
 
     void abreRegistroNovo()
@@ -311,6 +435,107 @@ private slots:
                          "from quaro_mat.parametro_materiais where codigo_empresa = 1").toInt(), 1);
     }
 
+    // The eleven pages and their settings can be found: the page list beside the tabs shows any page,
+    // and the search box finds a setting by part of its caption, shows the pages that lead to it and
+    // focuses it.
+    void paginasEConfiguracoesLocalizaveis()
+    {
+        Ambiente a;
+        a.executa("update quaro_mat.parametro_materiais set envia_notif_prazo_entrega = 1 where codigo_empresa = 1");
+        ScopedDialogs dlg;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        altera(tela, 1, [&](TF_Parametros_Materiais_Detalhe& ed) {
+            QMenu* menu = ed.btnPaginas->menu();
+            QVERIFY(menu && ed.btnPaginas->isVisible());
+            QCOMPARE(menu->actions().size(), ed.PageControl1->count());
+            for (int i = ed.PageControl1->count() - 1; i >= 0; --i) {
+                QCOMPARE(menu->actions()[i]->text(), ed.PageControl1->tabText(i));
+                QCOMPARE(ed.PageControl1->tabToolTip(i), ed.PageControl1->tabText(i));
+                menu->actions()[i]->trigger();
+                QCOMPARE(ed.PageControl1->currentIndex(), i);
+            }
+            const QStringList entradas = ed.ConfiguracoesLocalizaveis();
+            const auto escolhe = [&](const QString& digitado, const QString& entrada, QWidget* alvo) {
+                QLineEdit* busca = ed.edtLocalizaConfiguracao;
+                busca->setFocus();
+                busca->clear();
+                QTest::keyClicks(busca, digitado);
+                QCompleter* c = busca->completer();
+                QVERIFY(c && c->popup()->isVisible());
+                QStringList oferecidas;
+                for (int i = 0; i < c->completionCount(); ++i) {
+                    c->setCurrentRow(i);
+                    oferecidas << c->currentCompletion();
+                }
+                QVERIFY2(oferecidas.contains(entrada), qPrintable(oferecidas.join('\n')));
+                for (const QString& o : oferecidas) QVERIFY2(o.contains(digitado, Qt::CaseInsensitive), qPrintable(o));
+                c->popup()->setCurrentIndex(c->completionModel()->index(int(oferecidas.indexOf(entrada)), 0));
+                QTest::keyClick(c->popup(), Qt::Key_Return);
+                // The offscreen platform may leave no window active once the list closed; a desktop
+                // gives the activation back to the editor, which then focuses the setting.
+                if (!ed.isActiveWindow()) ed.activateWindow();
+                QTRY_COMPARE(QApplication::focusWidget(), alvo);
+                QVERIFY(alvo->isVisible());
+                QVERIFY(busca->text().isEmpty());
+            };
+            ed.PageControl1->setCurrentIndex(0);
+            escolhe(QStringLiteral("rio exec"), QStringLiteral("Horário Execução — Compras › Geral › Follow-Up"),
+                    controle(ed, "edtHoraPrazo"));
+            ed.PageControl1->setCurrentIndex(0);
+            escolhe(QStringLiteral("normativa brc na"),
+                    QStringLiteral("Utiliza Normativa BRC na Rastreabilidade do Recebimento — Normativa BRC"),
+                    controle(ed, "chkUtilizaBRC"));
+            QVERIFY(entradas.contains(QStringLiteral("Horário Execução — Requisições")));
+            QVERIFY(entradas.contains(QStringLiteral("Conta Contábil — DIFAL")));
+        });
+        QVERIFY(dlg->asked.isEmpty());
+    }
+
+    // What the screens showed wrong: an inner page as tall as its tallest sibling, a job box of
+    // empty captions and a bare mask, the company code with a blank, a band caption cut at both
+    // ends, hints that do not name their key or belong to another screen.
+    void aparenciaDoEditor()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        altera(tela, 3, [&](TF_Parametros_Materiais_Detalhe& ed) {
+            auto* internas = controle<QTabWidget>(ed, "PageControl4");
+            mostraPagina(controle(ed, "TabSheetSolicitacao"));
+            QApplication::processEvents();
+            const int alta = internas->height();
+            mostraPagina(controle(ed, "TabSheet9"));
+            QApplication::processEvents();
+            QVERIFY2(internas->height() < alta, qPrintable(QStringLiteral("%1 >= %2").arg(internas->height()).arg(alta)));
+
+            QVERIFY(a.valor("select numero_job_reserva is null from quaro_mat.parametro_materiais where codigo_empresa = 3").toBool());
+            QCOMPARE(controle<QLabel>(ed, "txtIDJobReserva")->text(), QStringLiteral("Não agendado"));
+            QCOMPARE(controle<QLabel>(ed, "txtUltimaExecucaoJobReserva")->text(), QStringLiteral("\u2014"));
+            QCOMPARE(controle<QLineEdit>(ed, "edtHoraExecucaoJobReserva")->displayText(), QStringLiteral("__:__"));
+
+            QVERIFY2(ed.DBLookupComboBox1->currentText().startsWith(QStringLiteral("(03) ")),
+                     qPrintable(ed.DBLookupComboBox1->currentText()));
+
+            auto* brc = controle<quaro::ui::DBGrid>(ed, "cxGrid2");
+            mostraPagina(brc);
+            QApplication::processEvents();
+            const int coluna = ed.Q_MateriaisBRC->fieldByName("codigo_linha").index();
+            const QFontMetrics medida = brc->horizontalHeader()->fontMetrics();
+            QVERIFY(brc->columnWidth(coluna) > medida.horizontalAdvance(QStringLiteral("Linha Produto")));
+
+            QCOMPARE(ed.B_Novo->toolTip(), QStringLiteral("Grava e insere um novo registro (%1)")
+                                               .arg(QKeySequence(Qt::Key_Insert).toString(QKeySequence::NativeText)));
+            QCOMPARE(ed.B_Grava->toolTip(), QStringLiteral("Grava e fecha a tela (%1)")
+                                                .arg(QKeySequence(Qt::CTRL | Qt::Key_S).toString(QKeySequence::NativeText)));
+            QCOMPARE(ed.B_Sair->toolTip(), QStringLiteral("Fechar a tela (%1)")
+                                               .arg(QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText)));
+            QCOMPARE(controle(ed, "B_Adiciona")->toolTip(), QStringLiteral("Inclui Faixa de Participantes"));
+            QCOMPARE(controle(ed, "B_Exclui")->toolTip(), QStringLiteral("Exclui Faixa de Participantes"));
+        });
+    }
+
     // Every control the editor must have is declared on a page with its column and source, and
     // the live editor has it bound to a field of that source.
     void controlesDeclaradosELigados()
@@ -392,6 +617,7 @@ private slots:
                         int visiveis = 0;
                         for (QWidget* w : conteudo->findChildren<QWidget*>()) visiveis += w->isVisible();
                         const QImage recorte = conteudo->grab().toImage();
+                        recorte.save(QString(nome).replace(QStringLiteral(".png"), QStringLiteral("-inteira.png")));
                         bool umaCor = true;
                         for (int y = 0; y < recorte.height() && umaCor; y += 4)
                             for (int x = 0; x < recorte.width() && umaCor; x += 4) umaCor = recorte.pixel(x, y) == recorte.pixel(0, 0);
@@ -414,7 +640,24 @@ private slots:
                             if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) cortado(b, b->sizeHint().width());
                         for (QGroupBox* g : conteudo->findChildren<QGroupBox*>())
                             if (!g->title().isEmpty()) cortado(g, g->fontMetrics().horizontalAdvance(g->title()) + 16);
+                        // The sample's descriptions are read whole.
+                        for (quaro::ui::DBText* t : conteudo->findChildren<quaro::ui::DBText*>())
+                            if (t->isVisible() && !t->text().isEmpty())
+                                cortado(t, t->fontMetrics().horizontalAdvance(t->text()) + t->contentsMargins().left()
+                                               + t->contentsMargins().right());
+                        // What is written in a bigger font is written bigger: nothing keeps the small font.
+                        for (QWidget* w : conteudo->findChildren<QWidget*>())
+                            if (w->isVisible() && !qobject_cast<QTabBar*>(w) && w->font().pointSize() != pontos)
+                                problemas << QStringLiteral("%1: %2 in %3 pt").arg(nome, w->objectName()).arg(w->font().pointSize());
                     }
+                    for (QWidget* w : {static_cast<QWidget*>(ed.DBLookupComboBox1), static_cast<QWidget*>(ed.B_Grava),
+                                       static_cast<QWidget*>(ed.B_Sair), static_cast<QWidget*>(ed.edtLocalizaConfiguracao)})
+                        if (w->font().pointSize() != pontos)
+                            problemas << QStringLiteral("%1 in %2 pt at %3 pt").arg(w->objectName()).arg(w->font().pointSize()).arg(pontos);
+                    // Every page's tab is in view, the first one whole.
+                    QTabBar* abas = ed.PageControl1->tabBar();
+                    if (abas->tabRect(0).left() < 0 || abas->tabRect(abas->count() - 1).right() > abas->width())
+                        problemas << QStringLiteral("%1 pt, language %2: the tabs do not fit").arg(pontos).arg(idioma);
                     // The captions follow the language.
                     const QString geral = ed.PageControl1->tabText(0);
                     QCOMPARE(geral, idioma == 1 ? QStringLiteral("Geral") : QStringLiteral("General"));

@@ -3,7 +3,7 @@
 // divergence user added (the record's pending change is saved first) and one removed, barcode
 // materials included through the picker, a kind changed and a material excluded, and a BRC product
 // line changed in its cell. Besides the database, each list must show exactly what is stored
-// after every fault, and the participant row the user typed stays typed while it is not stored.
+// after every fault (a row the server refused is not shown as if it were stored).
 #include "falhas_operacao.h"
 #include "lookup/C_PesquisaGlobal.h"
 #include "lookup/U_PesquisaMaterialFamiliaGrupo.h"
@@ -33,6 +33,16 @@ Editor& editor(Cenario& c) { return *c.tela->detalhe(); }
 void abreEditor(Cenario& c, const std::function<void()>& corpo)
 {
     altera(*c.tela, 1, [&](Editor&) { corpo(); });
+}
+
+// Before another attempt: a list the end of the session left unread (its re-read failed with the
+// session) is read again, as opening the editor again does.
+std::function<void(Cenario&)> releSeFechada(Query* Editor::*lista)
+{
+    return [lista](Cenario& c) {
+        Query* q = editor(c).*lista;
+        if (!q->active()) q->open();
+    };
 }
 
 // Clicks a list button on its page, as the user sees it.
@@ -244,7 +254,9 @@ private slots:
         QTest::newRow("erro no servidor") << TipoFalha::ErroNoServidor;
         QTest::newRow("fim da sessão") << TipoFalha::FimDaSessao;
     }
-    // A new range typed and posted; while it is not stored it stays typed in the grid.
+    // A new range added, typed and posted. A row the server refused is dropped and the list read
+    // again (the user adds it again); one refused before it was written stays typed. The other
+    // rows always show what is stored.
     void participanteIncluido()
     {
         QFETCH(TipoFalha, tipo);
@@ -260,19 +272,28 @@ private slots:
             q.fieldByName("VALOR_FINAL").setAsString("20000");
             q.fieldByName("QUANTIDADE_PARTICIPANTE").setAsString("5");
         };
+        // A fault before the row's write (its checks) leaves it typed; one at the write drops it.
+        // A list the end of the session left unread is read again first (as opening the editor
+        // again does).
+        op.retoma = [prepara = op.prepara](Cenario& c) {
+            Query& q = *editor(c).Q_Participantes;
+            if (!q.active()) q.open();
+            if (q.state() != Query::State::Insert) prepara(c);
+        };
         op.tenta = [](Cenario& c) { QTest::keyClick(gradeParticipantes(c), Qt::Key_Up); };
         op.tela = [](Cenario& c, bool gravado) -> QString {
             Query& q = *editor(c).Q_Participantes;
-            if (gravado) return mostraOGravado(q, daGrade(gradeParticipantes(c), kCamposParticipante), participantesNoBanco(c));
-            if (q.state() != Query::State::Insert && q.state() != Query::State::Edit)
-                return QStringLiteral("the typed row is no longer being typed");
-            const QString digitado = q.fieldByName("VALOR_INICIAL").asString() + QLatin1Char('|')
-                                     + q.fieldByName("VALOR_FINAL").asString() + QLatin1Char('|')
-                                     + q.fieldByName("QUANTIDADE_PARTICIPANTE").asString();
-            if (digitado != QLatin1String("10000|20000|5")) return QStringLiteral("the typed row shows %1").arg(digitado);
-            const QStringList outras = daGrade(gradeParticipantes(c), kCamposParticipante, true);
-            return outras == participantesNoBanco(c) ? QString()
-                                                      : QStringLiteral("the other rows show [%1]").arg(outras.join(QLatin1String(", ")));
+            if (!gravado && q.state() == Query::State::Insert) {
+                const QString digitado = q.fieldByName("VALOR_INICIAL").asString() + QLatin1Char('|')
+                                         + q.fieldByName("VALOR_FINAL").asString() + QLatin1Char('|')
+                                         + q.fieldByName("QUANTIDADE_PARTICIPANTE").asString();
+                if (digitado != QLatin1String("10000|20000|5")) return QStringLiteral("the typed row shows %1").arg(digitado);
+                const QStringList outras = daGrade(gradeParticipantes(c), kCamposParticipante, true);
+                return outras == participantesNoBanco(c)
+                           ? QString()
+                           : QStringLiteral("the other rows show [%1]").arg(outras.join(QLatin1String(", ")));
+            }
+            return mostraOGravado(q, daGrade(gradeParticipantes(c), kCamposParticipante, true), participantesNoBanco(c));
         };
         op.confere = [](Cenario& c) {
             QCOMPARE(participantesNoBanco(c), (QStringList{"10000|20000|5", "1000|5000|3", "6000|9000|4"}));
@@ -288,6 +309,9 @@ private slots:
         op.nome = QStringLiteral("participant deleted");
         op.preparo = QString::fromLatin1(kUmaFaixa);
         op.abre = abreEditor;
+        // A list the end of the session left unread is read again first (as opening the editor
+        // again does).
+        op.retoma = releSeFechada(&Editor::Q_Participantes);
         op.tenta = [](Cenario& c) {
             Query& q = *editor(c).Q_Participantes;
             QVERIFY(q.locate("VALOR_INICIAL", {6000}));
@@ -360,6 +384,7 @@ private slots:
                                     "WHERE codigo_empresa = 1;"
                                     "INSERT INTO quaro_mat.parametro_materiais_usuario_cp VALUES (900, 'bruno_lima', 1)");
         op.abre = abreEditor;
+        op.retoma = releSeFechada(&Editor::Q_Compras_Usuarios);
         op.tenta = [](Cenario& c) {
             QVERIFY(editor(c).Q_Compras_Usuarios->locate("USUARIO", {QStringLiteral("bruno_lima")}));
             clica(c, "b_exclui_usuario");
@@ -417,6 +442,7 @@ private slots:
         Operacao op;
         op.nome = QStringLiteral("barcode kind changed");
         op.abre = abreEditor;
+        op.retoma = releSeFechada(&Editor::Q_MaterialSaidaCodBarras);
         op.tenta = [](Cenario& c) { escolheTipo(c, 1001, 1); };
         op.tela = [](Cenario& c, bool) -> QString {
             return mostraOGravado(*editor(c).Q_MaterialSaidaCodBarras, codBarrasNaGrade(c), codBarrasNoBanco(c));
@@ -432,6 +458,7 @@ private slots:
         Operacao op;
         op.nome = QStringLiteral("barcode material excluded");
         op.abre = abreEditor;
+        op.retoma = releSeFechada(&Editor::Q_MaterialSaidaCodBarras);
         op.tenta = [](Cenario& c) {
             Query* q = editor(c).Q_MaterialSaidaCodBarras;
             QVERIFY(q->locate(QStringLiteral("CODIGO_MATERIAL"), {2001}));
@@ -453,6 +480,7 @@ private slots:
         Operacao op;
         op.nome = QStringLiteral("BRC product line changed");
         op.abre = abreEditor;
+        op.retoma = releSeFechada(&Editor::Q_MateriaisBRC);
         op.tenta = [](Cenario& c) { digitaLinha(c, 1, 1, QStringLiteral("10")); };
         op.tela = [](Cenario& c, bool) -> QString {
             QStringList noBanco;

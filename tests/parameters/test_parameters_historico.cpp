@@ -1,8 +1,12 @@
 // Change history of the parameter records: what the database records (one entry per save, the
 // login, nothing for an empty or failed save, deletes, plain SQL of other logins, nobody else
-// writes it, each login reads its companies) and the "Histórico" screen of the list (captions and
-// values as the editor shows them, filters, print and CSV).
+// writes it, each login reads its companies) and the "Histórico" screen of the list (a caption of
+// its own for every stored column in each language, values as the editor shows them, codes with
+// their descriptions, list rows as a user knows them, filters, the printed listing read back from
+// its PDF, CSV).
 #include "framework/ListagemIntf.h"
+#include "framework/U_Listagem.h"
+#include "framework/U_Relatorio_Default.h"
 #include "parameters/U_Parametros_Materiais.h"
 #include "parameters/U_Parametros_Materiais_Detalhe.h"
 #include "parameters/U_Parametros_Materiais_Historico.h"
@@ -11,6 +15,7 @@
 #include "platform/ui/DBCheckBox.h"
 #include "platform/ui/DBRadioGroup.h"
 #include "platform/ui/Guard.h"
+#include "platform/i18n/LangDispatcher.h"
 #include "platform/ui/PageBinder.h"
 #include "roteiro_pesquisa.h"
 #include "scripteddialogs.h"
@@ -19,7 +24,10 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QHeaderView>
 #include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -76,6 +84,84 @@ QStringList linhas(const TF_Parametros_Materiais_Historico& h)
         out << c.join(QLatin1Char('|'));
     }
     return out;
+}
+
+// A caption as a reader compares it: letter case and accents aside.
+QString comoSeLe(const QString& texto)
+{
+    QString out;
+    for (const QChar c : texto.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing) out += c;
+    return out.toCaseFolded().simplified();
+}
+
+// The row of the history screen whose caption reads `campo` (case and accents aside): "antes|depois".
+QString mudanca(const TF_Parametros_Materiais_Historico& h, const QString& campo)
+{
+    for (int r = 0; r < h.Modelo->rowCount(); ++r)
+        if (comoSeLe(h.Modelo->item(r, 2)->text()) == comoSeLe(campo))
+            return h.Modelo->item(r, 3)->text() + QLatin1Char('|') + h.Modelo->item(r, 4)->text();
+    return QStringLiteral("<no row %1>").arg(campo);
+}
+
+// The text of a PDF file, read by poppler.
+QString textoDoPdf(const QString& arquivo)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The records of a CSV text (";" between fields, quoted fields may hold line breaks), each as its
+// fields.
+QList<QStringList> registrosCsv(const QString& texto)
+{
+    QList<QStringList> out;
+    QStringList campos;
+    QString campo;
+    bool aspas = false;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (aspas) {
+            if (c == QLatin1Char('"') && i + 1 < texto.size() && texto.at(i + 1) == QLatin1Char('"')) campo += c, ++i;
+            else if (c == QLatin1Char('"')) aspas = false;
+            else campo += c;
+        } else if (c == QLatin1Char('"')) {
+            aspas = true;
+        } else if (c == QLatin1Char(';')) {
+            campos << campo;
+            campo.clear();
+        } else if (c == QLatin1Char('\r') && texto.mid(i, 2) == QLatin1String("\r\n")) {
+            campos << campo;
+            out << campos;
+            campos.clear();
+            campo.clear();
+            ++i;
+        } else {
+            campo += c;
+        }
+    }
+    return out;
+}
+
+// Runs the preview a click opens; drive() acts on it while it is shown.
+bool comVisualizacao(const std::function<void()>& abre, const std::function<void(QPrintPreviewDialog&)>& drive)
+{
+    bool viu = false;
+    QTimer::singleShot(0, [&] {
+        QPrintPreviewDialog* p = nullptr;
+        (void)QTest::qWaitFor([&] {
+            p = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            return p && p->isVisible();
+        });
+        if (!p) return;
+        viu = true;
+        drive(*p);
+        if (p->isVisible()) p->reject();
+    });
+    abre();
+    return viu;
 }
 
 // Opens the history from the list screen (the button, the menu item or Ctrl+H) and runs `passos`.
@@ -378,30 +464,52 @@ private slots:
         });
     }
 
-    // Every column the editor edits gets the caption of its control, never its bare column name.
-    void everyEditorColumnHasACaption()
+    // Every stored column of the record and of the configuration row has a caption of its own in
+    // the user's language: never its bare column name, never one another column reads alike.
+    void everyStoredColumnHasItsOwnCaption_data()
     {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<QString>("fim");
+        QTest::newRow("Portuguese") << int(quaro::i18n::Portuguese) << "Período Consumo Compra (início)"
+                                    << "Período Consumo Compra (fim)";
+        QTest::newRow("Spanish") << int(quaro::i18n::Spanish) << "Período Consumo Compra (inicio)"
+                                 << "Período Consumo Compra (fin)";
+        QTest::newRow("English") << int(quaro::i18n::English) << "Purchase Consumption Period (start)"
+                                 << "Purchase Consumption Period (end)";
+    }
+    void everyStoredColumnHasItsOwnCaption()
+    {
+        QFETCH(int, idioma);
+        QFETCH(QString, inicio);
+        QFETCH(QString, fim);
         Ambiente a;
+        quaro::i18n::LangDispatcher linguas;
+        linguas.setActiveLanguage(idioma);
         TF_Parametros_Materiais tela;
-        const TCatalogoHistorico catalogo(tela.detalhe());
-        QFile tsv(QStringLiteral(QUARO_SOURCE_DIR "/tests/parameters/editor_controles.tsv"));
-        QVERIFY(tsv.open(QIODevice::ReadOnly));
-        int vistas = 0;
-        QStringList semLegenda;
-        for (const QString& linha : QString::fromUtf8(tsv.readAll()).split(QLatin1Char('\n'))) {
-            const QStringList c = linha.split(QLatin1Char('\t'));
-            if (linha.startsWith(QLatin1Char('#')) || c.size() < 3 || c[0] == QLatin1String("*")) continue;
-            const QString tabela = c[2] == QLatin1String("dsCONFIG_QUARO") ? QStringLiteral("CONFIG_QUARO")
-                                                                           : QStringLiteral("PARAMETRO_MATERIAIS");
-            const QString legenda = catalogo.legenda(tabela, c[1], {});
-            if (legenda.isEmpty() || legenda == c[1]) semLegenda << c[0] + QLatin1Char(' ') + c[1];
-            ++vistas;
+        const QList<TCatalogoHistorico::Coluna> colunas = TCatalogoHistorico::colunasGravadas();
+        QVERIFY(colunas.size() > 160);
+        const TCatalogoHistorico catalogo(tela.detalhe(), colunas);
+        QHash<QString, QString> porLegenda;
+        QStringList falhas;
+        for (const TCatalogoHistorico::Coluna& c : colunas) {
+            const QString legenda = catalogo.legenda(c.tabela, c.coluna, {});
+            if (legenda.isEmpty() || legenda.contains(c.coluna) || legenda.contains(QLatin1Char('_')))
+                falhas << c.coluna + QStringLiteral(": no caption");
+            else if (porLegenda.contains(comoSeLe(legenda)))
+                falhas << c.coluna + QStringLiteral(" reads as ") + porLegenda.value(comoSeLe(legenda)) + QStringLiteral(": ") + legenda;
+            porLegenda.insert(comoSeLe(legenda), c.coluna);
         }
-        QVERIFY(vistas > 150);
-        QVERIFY2(semLegenda.isEmpty(), qPrintable(semLegenda.join('\n')));
-        // the two ends of a period share their label: told apart by order
-        QCOMPARE(catalogo.legenda("PARAMETRO_MATERIAIS", "PERIODO_CONSUMO_INICIAL", {}), QStringLiteral("Período Consumo Compra (1)"));
-        QCOMPARE(catalogo.legenda("PARAMETRO_MATERIAIS", "PERIODO_CONSUMO_FINAL", {}), QStringLiteral("Período Consumo Compra (2)"));
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join('\n')));
+        QCOMPARE(catalogo.legenda("PARAMETRO_MATERIAIS", "PERIODO_CONSUMO_INICIAL", {}), inicio);
+        QCOMPARE(catalogo.legenda("PARAMETRO_MATERIAIS", "PERIODO_CONSUMO_FINAL", {}), fim);
+        // The same words in two boxes: told apart by the switch of each.
+        QVERIFY2(catalogo.legenda("PARAMETRO_MATERIAIS", "CODIGO_EMPRESA_LOCAL_ADTO", {}).contains(
+                     tela.detalhe()->findChild<QAbstractButton*>(QStringLiteral("ckbGerarAdiantamentoDevolucao"))
+                         ->text().remove(QLatin1Char('&'))),
+                 qPrintable(catalogo.legenda("PARAMETRO_MATERIAIS", "CODIGO_EMPRESA_LOCAL_ADTO", {})));
+        // The filter offers them all.
+        QCOMPARE(catalogo.campos().size(), colunas.size() + 4);
     }
 
     void filterByColumnAndPeriod()
@@ -468,46 +576,209 @@ private slots:
         });
     }
 
-    // Print goes through the module's listing; CSV writes the rows shown.
-    void printAndCsv()
+    // Values as the editor shows them, whoever changed them: codes with their descriptions, the
+    // reservation time (a fraction of a day) as a time, the tolerance in its unit, a template's
+    // text on one line, other companies' job moves, list rows known by what they hold.
+    void valuesAsTheEditorShowsThem()
+    {
+        Ambiente a;
+        a.executa("update quaro_mat.parametro_materiais set valor_tolerancia_prazo_pagto = 5, tipo_tolerancia_prazo_pagto = 'P'"
+                  " where codigo_empresa = 1");
+        a.executa("update quaro_mat.grupo set sequencial_linha = 3 where codigo_familia = 1 and codigo_grupo = 1");
+        a.executa("update quaro_mat.parametro_cotacao_participante set quantidade_participante = 3 where id_param_cotacao_participante = 2");
+        PgConnPtr bruno = a.db.connect(QStringLiteral("ana_souza"));
+        exec(bruno.get(), "update quaro_mat.parametro_materiais set codigo_conta_contabil_tit = 1002, sequencial_especie_titulo_tit = 4,"
+                          " brc_bloqueio_recepcao_setor = 2, brc_bloqueio_recepcao_motivo = 2, id_auto_texto_cotacao = 5,"
+                          " hr_execucao_reserva = 0.3125, numero_job_reserva = 77, tipo_tolerancia_prazo_pagto = 'D',"
+                          " valor_tolerancia_prazo_pagto = 10, devolucao_financeira_default = 'TR', percentual_desconto_custo = 4.5,"
+                          " formato_assunto_mail = 'Cotação <numero_processo>' || chr(10) || 'segunda linha'"
+                          " where codigo_empresa = 1");
+        exec(bruno.get(), "update quaro_mat.material_saida_codbarras set tipo_codigo_barra = 1 where codigo_empresa = 1 and codigo_material = 1001");
+        exec(bruno.get(), "update quaro_mat.grupo set sequencial_linha = 4 where codigo_familia = 1 and codigo_grupo = 1");
+        // a range changed, then removed: known by the range it had
+        exec(bruno.get(), "update quaro_mat.parametro_cotacao_participante set quantidade_participante = 4 where id_param_cotacao_participante = 2");
+        exec(bruno.get(), "delete from quaro_mat.parametro_cotacao_participante where id_param_cotacao_participante = 2");
+        // the reservation time moved on another company's record
+        exec(bruno.get(), "update quaro_mat.parametro_materiais set hr_execucao_reserva = 0.75 where codigo_empresa = 3");
+        ScopedDialogs dlg;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {1}));
+        const QString conta = a.valor("select string_agg(conta || ' - ' || descricao, '|' order by codigo_conta_contabil)"
+                                      " from quaro_fis.conta_contabil where codigo_conta_contabil in (1003, 1002)").toString();
+        comHistorico([&] { tela.B_Historico->click(); }, [&](TF_Parametros_Materiais_Historico& h) {
+            const QString contaTitulo = h.catalogo().legenda("PARAMETRO_MATERIAIS", "CODIGO_CONTA_CONTABIL_TIT", {});
+            QVERIFY2(comoSeLe(contaTitulo).startsWith(QStringLiteral("conta contabil")), qPrintable(contaTitulo));
+            QCOMPARE(mudanca(h, contaTitulo), conta.section('|', 1, 1) + '|' + conta.section('|', 0, 0));
+            QCOMPARE(mudanca(h, h.catalogo().legenda("PARAMETRO_MATERIAIS", "SEQUENCIAL_ESPECIE_TITULO_TIT", {})),
+                     QStringLiteral("DP - Duplicata|BL - Boleto Bancário"));
+            QCOMPARE(mudanca(h, h.catalogo().legenda("PARAMETRO_MATERIAIS", "BRC_BLOQUEIO_RECEPCAO_SETOR", {})),
+                     QStringLiteral("10 - Controle de Qualidade|20 - Recebimento de Materiais"));
+            QCOMPARE(mudanca(h, h.catalogo().legenda("PARAMETRO_MATERIAIS", "BRC_BLOQUEIO_RECEPCAO_MOTIVO", {})),
+                     QStringLiteral("100 - Aguardando Análise Laboratorial|101 - Lote em Quarentena"));
+            QCOMPARE(mudanca(h, h.catalogo().legenda("PARAMETRO_MATERIAIS", "ID_AUTO_TEXTO_COTACAO", {})),
+                     QStringLiteral("1 - Convite de Cotação|5 - Processo de Compra Web"));
+            QCOMPARE(mudanca(h, h.catalogo().legenda("PARAMETRO_MATERIAIS", "HR_EXECUCAO_RESERVA", {})), QStringLiteral("|07:30"));
+            QCOMPARE(mudanca(h, h.catalogo().legenda("PARAMETRO_MATERIAIS", "NUMERO_JOB_RESERVA", {})), QStringLiteral("|77"));
+            QCOMPARE(mudanca(h, h.catalogo().legenda("PARAMETRO_MATERIAIS", "VALOR_TOLERANCIA_PRAZO_PAGTO", {})),
+                     QStringLiteral("5,0%|10 dia(s)"));
+            QCOMPARE(mudanca(h, h.catalogo().legenda("PARAMETRO_MATERIAIS", "TIPO_TOLERANCIA_PRAZO_PAGTO", {})),
+                     QStringLiteral("Percentual|Dias"));
+            QCOMPARE(mudanca(h, h.catalogo().legenda("PARAMETRO_MATERIAIS", "PERCENTUAL_DESCONTO_CUSTO", {})),
+                     QStringLiteral("3,65|4,5"));
+            QVERIFY2(mudanca(h, h.catalogo().legenda("PARAMETRO_MATERIAIS", "DEVOLUCAO_FINANCEIRA_DEFAULT", {}))
+                         .contains(QRegularExpression(QStringLiteral("^AB - \\w.*\\|TR - \\w"))),
+                     qPrintable(mudanca(h, h.catalogo().legenda("PARAMETRO_MATERIAIS", "DEVOLUCAO_FINANCEIRA_DEFAULT", {}))));
+            const QString assunto = mudanca(h, h.catalogo().legenda("PARAMETRO_MATERIAIS", "FORMATO_ASSUNTO_MAIL", {}));
+            QVERIFY2(assunto.endsWith(QStringLiteral("|Cotação <numero_processo> ¶ segunda linha")), qPrintable(assunto));
+            // The lists.
+            QCOMPARE(mudanca(h, QStringLiteral("Materiais com Leitura Obrigatória do Código de Barras (1001 - %1): Tipo do Código de Barras")
+                                    .arg(a.valor("select nome from quaro_mat.material where codigo_material = 1001").toString())),
+                     QStringLiteral("Simples|Prefixo 2"));
+            QCOMPARE(mudanca(h, QStringLiteral("Linha de Produto do Grupo 1.1 - Rolamentos")),
+                     QStringLiteral("30 - Peças de Reposição|40 - Embalagens"));
+            QCOMPARE(mudanca(h, QStringLiteral("Faixas de Participantes da Cotação (De 10.000,01 a 100.000,00): Quantidade de Participantes")),
+                     QStringLiteral("3|4"));
+            QVERIFY(linhas(h).contains(QStringLiteral("||Faixas de Participantes da Cotação|De 10.000,01 a 100.000,00: 4 participante(s)|")));
+            // Nothing shows an internal name or an id where a user looks for a caption.
+            for (int r = 0; r < h.Modelo->rowCount(); ++r)
+                QVERIFY2(!h.Modelo->item(r, 2)->text().contains(QLatin1Char('_')), qPrintable(h.Modelo->item(r, 2)->text()));
+        });
+        QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {3}));
+        comHistorico([&] { tela.B_Historico->click(); }, [&](TF_Parametros_Materiais_Historico& h) {
+            QCOMPARE(mudanca(h, h.catalogo().legenda("PARAMETRO_MATERIAIS", "HR_EXECUCAO_RESERVA", {})), QStringLiteral("|18:00"));
+        });
+        QVERIFY(dlg->asked.isEmpty());
+    }
+
+    // Printed through the module's listing and exported as CSV: the PDF and the file read back.
+    void printedAndExportedContent()
     {
         Ambiente a;
         a.executa("update quaro_mat.parametro_materiais set isenta_ipi = 1, complemento_titulo = 'Entrega; \"urgente\"'"
                   " where codigo_empresa = 1");
+        a.executa("update quaro_mat.parametro_materiais set complemento_titulo = '=HYPERLINK(\"http://x\")',"
+                  " obs_solicitacao_automatica = chr(9) || '=1+1', codigo_conta_contabil_tit = 1002 where codigo_empresa = 1");
+        a.executa("update quaro_mat.parametro_materiais set senha_invoicecare = 'Segredo#Historico' where codigo_empresa = 1");
         ScopedDialogs dlg;
         ErrosCapturados erros;
+        quaro::framework::RegistraListagens();
+        struct Restaura { ~Restaura() { quaro::framework::setImprimeListagem({}); } } restaura;
+        QTemporaryDir pasta;
+        const quaro::framework::PerguntaArquivo anterior = quaro::framework::perguntaArquivo();
+        quaro::framework::perguntaArquivo() = [&](QWidget*, const QString&, const QString&, const QString&) {
+            return pasta.filePath(QStringLiteral("h.pdf"));
+        };
+        struct Volta {
+            quaro::framework::PerguntaArquivo p;
+            ~Volta() { quaro::framework::perguntaArquivo() = p; }
+        } volta{anterior};
         TF_Parametros_Materiais tela;
         mostra(tela);
         QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {1}));
-        QTemporaryDir pasta;
-        QAbstractItemView* impresso = nullptr;
-        QString titulo;
-        quaro::framework::setImprimeListagem([&](quaro::framework::TipoGridListagem, QAbstractItemView* grade, const QString& t) {
-            impresso = grade;
-            titulo = t;
-        });
-        struct Restaura { ~Restaura() { quaro::framework::setImprimeListagem({}); } } restaura;
+        QString contaTitulo, titulo, obs, senha;
         comHistorico([&] { tela.B_Historico->click(); }, [&](TF_Parametros_Materiais_Historico& h) {
-            h.B_Imprime->click();
-            QCOMPARE(impresso, h.grdHistorico);
-            QVERIFY2(titulo.startsWith(QStringLiteral("Listagem Histórico de Alterações")), qPrintable(titulo));
+            contaTitulo = h.catalogo().legenda("PARAMETRO_MATERIAIS", "CODIGO_CONTA_CONTABIL_TIT", {});
+            senha = h.catalogo().legenda("PARAMETRO_MATERIAIS", "SENHA_INVOICECARE", {});
+            // a secret: its change is there, its values are not
+            QCOMPARE(mudanca(h, senha), QStringLiteral("(valor protegido)|(valor protegido)"));
+            obs = h.catalogo().legenda("PARAMETRO_MATERIAIS", "OBS_SOLICITACAO_AUTOMATICA", {});
+            titulo = h.windowTitle();
+            QVERIFY(comVisualizacao([&] { h.B_Imprime->click(); }, [&](QPrintPreviewDialog& p) {
+                p.findChild<QAction*>(QStringLiteral("SalvaPdf"))->trigger();
+            }));
             h.perguntaArquivo = [&](QWidget*) { return pasta.filePath(QStringLiteral("h.csv")); };
             h.B_Exporta->click();
         });
         QVERIFY2(erros.textos.isEmpty(), qPrintable(erros.textos.join('\n')));
+
+        // The PDF: the five titles and each change on its line, with both values.
+        const QString pdf = textoDoPdf(pasta.filePath(QStringLiteral("h.pdf")));
+        QVERIFY2(pdf.contains(QStringLiteral("Listagem ") + titulo), qPrintable(pdf));
+        QVERIFY2(QRegularExpression(QStringLiteral("Data/Hora\\s+Usuário\\s+Campo\\s+Valor Anterior\\s+Valor Novo")).match(pdf).hasMatch(),
+                 qPrintable(pdf));
+        const QStringList linhasPdf = pdf.split(QLatin1Char('\n'));
+        const auto linhaCom = [&](const QStringList& partes) {
+            QStringList escapadas;
+            for (const QString& p : partes) escapadas << QRegularExpression::escape(p);
+            return !linhasPdf.filter(QRegularExpression(escapadas.join(QStringLiteral("\\s+")))).isEmpty();
+        };
+        QVERIFY2(linhaCom({QStringLiteral("Isenta IPI"), QStringLiteral("Desmarcado"), QStringLiteral("Marcado")}), qPrintable(pdf));
+        QVERIFY2(linhaCom({contaTitulo, QStringLiteral("1106 - Títulos a Receber - Devoluções"),
+                           QStringLiteral("1105 - Adiantamentos a Fornecedores")}),
+                 qPrintable(pdf));
+        QVERIFY2(QRegularExpression(QStringLiteral("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d\\s+postgres")).match(pdf).hasMatch(),
+                 qPrintable(pdf));
+        QVERIFY2(linhaCom({senha, QStringLiteral("(valor protegido)"), QStringLiteral("(valor protegido)")}), qPrintable(pdf));
+        QVERIFY(!pdf.contains(QLatin1String("Segredo#Historico")));
+
+        // The CSV: every change with its save's time and login, quotes doubled, formulas kept as text.
         QFile f(pasta.filePath(QStringLiteral("h.csv")));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QByteArray bytes = f.readAll();
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));   // the byte order mark spreadsheets look for
-        const QStringList l = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        QCOMPARE(l.first(), QStringLiteral("Data/Hora;Usuário;Campo;Valor Anterior;Valor Novo"));
-        QVERIFY(l.size() >= 3);
-        // every line carries its save's time and login
-        const QRegularExpression inicio(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} [0-9:]{8};postgres;"));
-        QVERIFY2(inicio.match(l[1]).hasMatch() && inicio.match(l[2]).hasMatch(), qPrintable(l.join('\n')));
-        QVERIFY2(l.mid(1, 2).contains(l[1].left(19) + QStringLiteral(";postgres;Isenta IPI;Desmarcado;Marcado")), qPrintable(l.join('\n')));
-        QVERIFY2(l.mid(1, 2).contains(l[1].left(19) + QStringLiteral(";postgres;Complemento Título;;\"Entrega; \"\"urgente\"\"\"")),
-                 qPrintable(l.join('\n')));
+        QVERIFY(bytes.endsWith("\r\n"));
+        const QList<QStringList> registros = registrosCsv(QString::fromUtf8(bytes.mid(3)));
+        QCOMPARE(registros.first(), (QStringList{"Data/Hora", "Usuário", "Campo", "Valor Anterior", "Valor Novo"}));
+        const QRegularExpression quando(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d$"));
+        for (const QStringList& r : registros.mid(1)) {
+            QCOMPARE(r.size(), 5);
+            QVERIFY2(quando.match(r[0]).hasMatch() && r[1] == QLatin1String("postgres"), qPrintable(r.join(';')));
+        }
+        const auto tem = [&](const QStringList& mudanca) {
+            for (const QStringList& r : registros)
+                if (r.mid(2) == mudanca) return true;
+            return false;
+        };
+        QVERIFY(tem({"Isenta IPI", "Desmarcado", "Marcado"}));
+        QVERIFY(tem({senha, "(valor protegido)", "(valor protegido)"}));
+        QVERIFY(!bytes.contains("Segredo#Historico"));
+        // Quotes doubled inside quotes; formulas kept as text, also behind a tab.
+        QVERIFY(tem({"Complemento Título", "", "Entrega; \"urgente\""}));
+        QVERIFY(tem({"Complemento Título", "Entrega; \"urgente\"", "'=HYPERLINK(\"http://x\")"}));
+        QVERIFY(bytes.contains("\"Entrega; \"\"urgente\"\"\";\"'=HYPERLINK(\"\"http://x\"\")\"\r\n"));
+        QVERIFY(tem({obs, "Solicitação gerada automaticamente pelo ponto de reposição.", "'\t=1+1"}));
+        QVERIFY(tem({contaTitulo, "1106 - Títulos a Receber - Devoluções", "1105 - Adiantamentos a Fornecedores"}));
+        // A template's text whole, line breaks and all.
+        bool textoInteiro = false;
+        for (const QStringList& r : registros)
+            textoInteiro = textoInteiro || (r[4].contains(QLatin1String("Prezado Fornecedor")) && r[4].contains(QLatin1Char('\n')));
+        QVERIFY(textoInteiro);
+    }
+
+    // The screen: the buttons of every screen, columns wide enough for their titles, long values
+    // whole in their tooltips.
+    void screenLikeTheOthers()
+    {
+        Ambiente a;
+        a.executa("update quaro_mat.parametro_materiais set formato_mensagem_web = repeat('Prezado fornecedor, ', 30)"
+                  " where codigo_empresa = 1");
+        ScopedDialogs dlg;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        QVERIFY(tela.Q_Parametros->locate("CODIGO_EMPRESA", {1}));
+        comHistorico([&] { tela.B_Historico->click(); }, [&](TF_Parametros_Materiais_Historico& h) {
+            QCOMPARE(h.B_Sair->text(), QStringLiteral("&Sair"));
+            for (QToolButton* b : {h.B_Imprime, h.B_Exporta, h.B_Sair}) {
+                QVERIFY2(!b->icon().isNull(), qPrintable(b->text()));
+                QCOMPARE(b->height(), h.B_Imprime->height());
+                QCOMPARE(b->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+            }
+            QHeaderView* cab = h.grdHistorico->horizontalHeader();
+            for (int c = 0; c < h.Modelo->columnCount(); ++c)
+                QVERIFY2(cab->sectionSize(c) >= cab->sectionSizeHint(c), qPrintable(h.Modelo->headerData(c, Qt::Horizontal).toString()));
+            // Time and login whole.
+            const QFontMetrics fm(h.grdHistorico->font());
+            QVERIFY(h.grdHistorico->columnWidth(0) >= fm.horizontalAdvance(h.Modelo->item(0, 0)->text()));
+            // A value too long for its column shows whole in its tooltip.
+            bool viu = false;
+            for (int r = 0; r < h.Modelo->rowCount(); ++r)
+                if (h.Modelo->item(r, 4)->text().startsWith(QLatin1String("Prezado fornecedor"))) {
+                    QCOMPARE(h.Modelo->item(r, 4)->toolTip(), QString("Prezado fornecedor, ").repeated(30));
+                    viu = true;
+                }
+            QVERIFY(viu);
+        });
     }
 };
 

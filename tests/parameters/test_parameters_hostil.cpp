@@ -9,6 +9,7 @@
 #include "editor_modal.h"
 #include "lookup/C_CampoCodificado.h"
 #include "lookup/C_PesquisaGlobal.h"
+#include "lookup/C_PesquisaGlobal2.h"
 #include "lookup/C_PesquisaGlobal5.h"
 #include "lookup/C_PesquisaGlobalColunas.h"
 #include "lookup/U_PesquisaMaterialFamiliaGrupo.h"
@@ -278,11 +279,57 @@ Figuras& figuras()
     return f;
 }
 
+// After a search its caller is the active window again (as the window system makes it).
+void reativaDialogo(QWidget& w)
+{
+    QApplication::setActiveWindow(&w);
+    QTest::qWaitFor([&] { return w.isActiveWindow(); });
+}
+
 // After a search the editor is the active window again (as the window system makes it).
 void reativa(Editor& ed)
 {
     QApplication::setActiveWindow(&ed);
     QVERIFY(QTest::qWaitFor([&] { return ed.isActiveWindow(); }));
+}
+
+// The search bar of a search dialog gets the value and the search runs: it never fails on the
+// server, a refusal is the dialog's own sentence, and without wildcards every row found holds the
+// text as typed (trimmed, in any letter case) in the column searched.
+void pesquisaHostil(TF_PesquisaGlobalBase& d, QAbstractButton* pesquisar, int coluna, const Hostil& h,
+                    const QString& onde, ScriptedDialogs& dlg, ErrosCapturados& erros, QStringList& falhas)
+{
+    ++figuras().entradas;
+    const qsizetype mensagens = dlg.asked.size(), excecoes = erros.textos.size();
+    d.Word_Search->setFocus();
+    d.Word_Search->selectAll();
+    if (h.cola) d.Word_Search->insert(h.texto);
+    else QTest::keyClicks(d.Word_Search, h.texto);
+    if (d.Word_Search->text() != h.texto)
+        falhas << QStringLiteral("%1: typed '%2', the search bar holds '%3'").arg(onde, h.texto.left(60), d.Word_Search->text().left(60));
+    QTest::mouseClick(pesquisar, Qt::LeftButton);
+    for (qsizetype i = excecoes; i < erros.textos.size(); ++i)
+        falhas << QStringLiteral("%1: error %2 %3").arg(onde, erros.estados[i], erros.textos[i].left(200));
+    for (qsizetype i = mensagens; i < dlg.asked.size(); ++i)
+        if (!mensagemClara(dlg.asked[i].text)) falhas << QStringLiteral("%1: unclear message: %2").arg(onde, dlg.asked[i].text);
+    if (dlg.asked.size() > mensagens || erros.textos.size() > excecoes) {
+        ++figuras().recusadas;
+        return;
+    }
+    if (!d.Query->active()) {
+        falhas << onde + QStringLiteral(": no result");
+        return;
+    }
+    const QString v = h.texto.trimmed();
+    if (v.contains(QLatin1Char('%')) || v.contains(QLatin1Char('_'))) return;
+    while (d.DataSource1->canFetchMore({})) d.DataSource1->fetchMore({});
+    for (int r = 0; r < d.DataSource1->rowCount(); ++r) {
+        const QString valor = d.DataSource1->index(r, coluna).data(Qt::DisplayRole).toString();
+        if (!valor.contains(v, Qt::CaseInsensitive)) {
+            falhas << QStringLiteral("%1: row '%2' found").arg(onde, valor);
+            break;
+        }
+    }
 }
 
 } // namespace
@@ -294,6 +341,7 @@ private slots:
     {
         if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
         if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal;
+        if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = new TF_PesquisaGlobal2;
     }
     void cleanupTestCase()
     {
@@ -301,6 +349,8 @@ private slots:
         F_PesquisaGlobal5 = nullptr;
         delete F_PesquisaGlobal;
         F_PesquisaGlobal = nullptr;
+        delete F_PesquisaGlobal2;
+        F_PesquisaGlobal2 = nullptr;
         const Figuras& f = figuras();
         QStringList porTipo;
         for (auto it = f.controlesPorTipo.begin(); it != f.controlesPorTipo.end(); ++it)
@@ -310,6 +360,10 @@ private slots:
               "%d stored as typed); controls never typed into: %s",
               qsizetype(f.valores.size()), qPrintable(porTipo.join(QStringLiteral(", "))), f.entradas, f.recusadas,
               f.gravadas, nunca.isEmpty() ? "none" : qPrintable(QStringList(nunca.begin(), nunca.end()).join(QLatin1String(", "))));
+        // With every value run, every control of the editor was typed into by some of them (the
+        // switches are on; the two choices alternate).
+        if (f.valores.size() == hostis().size())
+            QVERIFY2(nunca.isEmpty(), qPrintable(QStringList(nunca.begin(), nunca.end()).join(QLatin1String(", "))));
     }
 
     // Every typed control of the editor gets the value; then the record is saved with Grava.
@@ -760,6 +814,16 @@ private slots:
         QStringList falhas;
         altera(tela, 1, [&](Editor& ed) {
             Roteiro roteiro([&](QDialog& d) {
+                // The searches the picker opens with F3: family and group by name, material by
+                // the column the dialog offers first.
+                if (auto* g = qobject_cast<TF_PesquisaGlobal*>(&d)) {
+                    pesquisaHostil(*g, g->B_Pesquisa, 0, h, g->windowTitle(), *dlg, erros, falhas);
+                    return;
+                }
+                if (auto* g = qobject_cast<TF_PesquisaGlobal2*>(&d)) {
+                    pesquisaHostil(*g, g->B_Pesquisa, g->ComboBox1->currentIndex(), h, g->windowTitle(), *dlg, erros, falhas);
+                    return;
+                }
                 auto* p = qobject_cast<TF_PesquisaMaterialFamiliaGrupo*>(&d);
                 QVERIFY(p);
                 // Family 1 first, so that the group edit is open to typing.
@@ -789,6 +853,15 @@ private slots:
                     p->B_Localiza->setFocus(Qt::OtherFocusReason);
                     QCoreApplication::processEvents();
                 }
+                // The value in the search of each edit (family 1 chosen, so the group's and the
+                // material's searches are of that family); the edits keep their codes.
+                for (QLineEdit* edit : {p->Edit2, p->Edit3, p->Edit1}) {
+                    edit->setFocus(Qt::OtherFocusReason);
+                    QTest::keyClick(edit, Qt::Key_F3);
+                    reativaDialogo(*p);
+                }
+                if (p->Edit2->text() != QLatin1String("1") || !p->Edit3->text().isEmpty() || !p->Edit1->text().isEmpty())
+                    falhas << QStringLiteral("a cancelled search changed the codes: %1 %2 %3").arg(p->Edit2->text(), p->Edit3->text(), p->Edit1->text());
                 p->B_Localiza->click();
                 QVERIFY(p->Q_Material->active());
                 for (p->Q_Material->first(); !p->Q_Material->eof(); p->Q_Material->next())
@@ -797,12 +870,14 @@ private slots:
                 p->B_Cancela->click();
             });
             controle<QPushButton>(ed, "btnIncluiMaterialLeituraCodBarrasObrigatorio")->click();
-            QCOMPARE(roteiro.vezes, 1);
+            QCOMPARE(roteiro.vezes, 4);   // the picker and its three searches
         });
         for (int i = 0; i < erros.textos.size(); ++i)
             falhas << QStringLiteral("error %1: %2").arg(erros.estados[i], erros.textos[i].left(200));
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
-        if (!h.sonda.isEmpty()) {
+        // The material search composes its text as a quoted literal: quotes and backslashes went
+        // doubled inside it, never as typed.
+        if (h.sonda.contains(QLatin1Char('\'')) || h.sonda.contains(QLatin1Char('\\'))) {
             const QList<QByteArray> com = rastreio.instrucoesCom(h.sonda);
             QVERIFY2(com.isEmpty(), com.isEmpty() ? "" : com.first().left(400).constData());
         }

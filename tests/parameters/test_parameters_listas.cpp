@@ -14,6 +14,7 @@
 #include "platform/ui/Guard.h"
 #include "roteiro_pesquisa.h"
 #include "scripteddialogs.h"
+#include "sessao.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -280,7 +281,79 @@ private slots:
         QVERIFY(!a.valor("select faixa_numerica_usuario from quaro.config_quaro").toString().isEmpty());
     }
 
+    // Ranges the database refuses: the save is undone and told once; the typed ranges stay for the
+    // user to correct, and the corrected save writes them (not the refused values) without the
+    // refusal coming back.
+    void faixasRecusadasSeguidasDeCorrecao()
+    {
+        Ambiente a;
+        a.executa("alter table quaro.config_quaro add constraint recusa_teste check (faixa_numerica_produto_ini <> 100)");
+        const QString antes = faixas(a);
+        ScopedDialogs dlg;
+        ErrosCapturados erros;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        altera(tela, 1, [&](TF_Parametros_Materiais_Detalhe& ed) {
+            ativaComFaixas(ed, {"1", "99", "100", "199", "200", "299"});
+            QTest::mouseClick(ed.B_Grava, Qt::LeftButton);
+            QVERIFY(ed.isVisible());
+            QCOMPARE(erros.textos.size(), 1);
+            QVERIFY2(erros.textos[0].contains("recusa_teste"), qPrintable(erros.textos[0]));
+            QCOMPARE(faixas(a), antes);
+            QCOMPARE(ed.Q_CONFIG_QUARO->state(), Query::State::Edit);
+            ed.Q_CONFIG_QUARO->fieldByName("FAIXA_NUMERICA_PRODUTO_INI").setAsInteger(150);
+            QTest::mouseClick(ed.B_Grava, Qt::LeftButton);
+            QVERIFY(!ed.isVisible());
+        });
+        QCOMPARE(erros.textos.size(), 1);
+        QCOMPARE(a.valor("select concat_ws('|', faixa_numerica_ativar, faixa_numerica_suprimento_fim, "
+                         "faixa_numerica_produto_ini, faixa_numerica_servico_fim) from quaro.config_quaro").toString(),
+                 QStringLiteral("1|99|150|299"));
+    }
+
     // ---- quotation participants --------------------------------------------------------------
+
+    // A range the database refuses is told once and dropped from the list, which shows what is
+    // stored; the next range is written by itself, without the refused one coming back.
+    void participanteRecusadoSeguidoDeOutro()
+    {
+        Ambiente a;
+        umaFaixaDeParticipantes(a);
+        a.executa("alter table quaro_mat.parametro_cotacao_participante add constraint recusa_teste "
+                  "check (quantidade_participante <> 4)");
+        ScopedDialogs dlg;
+        ErrosCapturados erros;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        altera(tela, 1, [&](TF_Parametros_Materiais_Detalhe& ed) {
+            auto* grade = controle<quaro::ui::DBGrid>(ed, "dbgParticipantes");
+            Query& q = *ed.Q_Participantes;
+            const auto adiciona = [&](double inicial, double final_, int quantidade) {
+                clica(ed, "B_Adiciona");
+                q.fieldByName("VALOR_INICIAL").setAsFloat(inicial);
+                q.fieldByName("VALOR_FINAL").setAsFloat(final_);
+                q.fieldByName("QUANTIDADE_PARTICIPANTE").setAsFloat(quantidade);
+                grade->setSelectedIndex(2);
+                QTest::keyClick(grade, Qt::Key_Up);   // leaving the new row posts it
+            };
+            adiciona(6000, 9000, 4);
+            QCOMPARE(erros.textos.size(), 1);
+            QVERIFY2(erros.textos[0].contains("recusa_teste"), qPrintable(erros.textos[0]));
+            QCOMPARE(q.state(), Query::State::Browse);
+            QVERIFY(!q.updatesPending());
+            QCOMPARE(q.recordCount(), 1);
+            QCOMPARE(grade->model()->rowCount(), 1);
+            adiciona(6000, 9000, 2);
+            QCOMPARE(erros.textos.size(), 1);
+            QCOMPARE(q.state(), Query::State::Browse);
+            QCOMPARE(q.recordCount(), 2);
+        });
+        QCOMPARE(a.valor("select string_agg(concat_ws('|', valor_inicial, valor_final, quantidade_participante), ' ' "
+                         "order by valor_inicial) from quaro_mat.parametro_cotacao_participante where id_parametro_materiais = 1")
+                     .toString(),
+                 QStringLiteral("1000.00|5000.00|3 6000.00|9000.00|2"));
+    }
+
 
     void participanteNovoComValoresPadrao()
     {
@@ -576,6 +649,7 @@ private slots:
         QStringList oferecidos;
         Roteiro roteiro([&](QDialog&) {
             Query& q = *F_PesquisaGlobal->Query;
+            QCOMPARE(q.fieldNames(), QStringList{QStringLiteral("Usuário")});   // by name, no internal number
             for (q.first(); !q.eof(); q.next()) oferecidos << q.fields(0).asString();
             QVERIFY(q.locate("Usuário", {QStringLiteral("carla_mendes")}));
             F_PesquisaGlobal->DBGrid1->setCurrentIndex(F_PesquisaGlobal->DBGrid1->model()->index(q.recNo(), 0));
@@ -625,6 +699,36 @@ private slots:
         QCOMPARE(erros.textos.size(), recusado ? 1 : 0);
         QCOMPARE(registro(a, 1, "complemento_titulo") == complemento, !recusado);
         QCOMPARE(usuarios(a, 1), QStringList{"ana_souza"});
+    }
+
+    // A user the database refuses is told once; the list shows what is stored and the next user
+    // is added by itself.
+    void usuarioRecusadoSeguidoDeOutro()
+    {
+        Ambiente a;
+        a.executa("alter table quaro_mat.parametro_materiais_usuario_cp add constraint recusa_teste check (usuario <> 'carla_mendes')");
+        ScopedDialogs dlg;
+        ErrosCapturados erros;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        const QStringList escolhas{"carla_mendes", "bruno_lima"};
+        Roteiro roteiro([&](QDialog&) {
+            Query& q = *F_PesquisaGlobal->Query;
+            QVERIFY(q.locate("Usuário", {escolhas.value(roteiro.vezes - 1)}));
+            F_PesquisaGlobal->DBGrid1->setCurrentIndex(F_PesquisaGlobal->DBGrid1->model()->index(q.recNo(), 0));
+            QTest::mouseClick(F_PesquisaGlobal->B_OK, Qt::LeftButton);
+        });
+        altera(tela, 1, [&](TF_Parametros_Materiais_Detalhe& ed) {
+            clica(ed, "b_adiciona_usuario");
+            QCOMPARE(erros.textos.size(), 1);
+            QVERIFY2(erros.textos[0].contains("recusa_teste"), qPrintable(erros.textos[0]));
+            QCOMPARE(ed.Q_Compras_Usuarios->recordCount(), 1);
+            clica(ed, "b_adiciona_usuario");
+            QCOMPARE(ed.Q_Compras_Usuarios->recordCount(), 2);
+        });
+        QCOMPARE(roteiro.vezes, 2);
+        QCOMPARE(erros.textos.size(), 1);
+        QCOMPARE(usuarios(a, 1), (QStringList{"ana_souza", "bruno_lima"}));
     }
 
     void excluiUsuario_data()

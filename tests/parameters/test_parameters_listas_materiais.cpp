@@ -22,6 +22,7 @@
 #include "session/U_Rotinas_Sessao.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,11 +109,41 @@ QModelIndex celulaBRC(TF_Parametros_Materiais_Detalhe& ed, int familia, int grup
 // Opens the line-code cell's editor; null when the cell cannot be edited.
 QLineEdit* editaLinha(TF_Parametros_Materiais_Detalhe& ed, const QModelIndex& celula)
 {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);   // a closed cell editor is gone
     auto* grade = controle<quaro::ui::DBGrid>(ed, "cxGrid2");
     grade->setCurrentIndex(celula);
     grade->edit(celula);
     QCoreApplication::processEvents();
     return grade->findChild<QLineEdit*>(QStringLiteral("grdMateriaisBRCCodigoLinha"));
+}
+
+// Chooses a kind in the drop-down of a material's row, as the user does.
+void escolheTipo(TF_Parametros_Materiais_Detalhe& ed, qint64 material, int tipo)
+{
+    auto* grade = controle<quaro::ui::GroupedView>(ed, "grd_MateriaisLeituraCodBarrasObrigatorio");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);   // the last drop-down is gone
+    Query* q = ed.Q_MaterialSaidaCodBarras;
+    QVERIFY(q->locate(QStringLiteral("CODIGO_MATERIAL"), {material}));
+    const QModelIndex celula = grade->groupingModel()->indexOfRow(q->recNo()).siblingAtColumn(1);
+    grade->setCurrentIndex(celula);
+    grade->edit(celula);
+    auto* combo = grade->findChild<QComboBox*>();
+    QVERIFY(combo);
+    combo->setCurrentIndex(tipo);
+    emit combo->activated(tipo);
+    QCoreApplication::processEvents();
+}
+
+// The materials the barcode list shows, "material:kind" by material.
+QString listaNaGrade(TF_Parametros_Materiais_Detalhe& ed)
+{
+    Query* q = ed.Q_MaterialSaidaCodBarras;
+    QStringList out;
+    for (int r = 0; r < q->recordCount(); ++r)
+        out << q->valueAt(r, q->fieldByName("CODIGO_MATERIAL").index()).toString() + QLatin1Char(':')
+                   + q->valueAt(r, q->fieldByName("TIPO_CODIGO_BARRA").index()).toString();
+    out.sort();
+    return out.join(QLatin1Char(' '));
 }
 
 void mostraPaginaBRC(TF_Parametros_Materiais_Detalhe& ed)
@@ -289,6 +320,74 @@ private slots:
         QCOMPARE(listaNoBanco(a, 1), QStringLiteral("1001:1 2001:1"));
     }
 
+    // Another user removed a material from the list meanwhile: changing its kind is refused once and
+    // the list shows what is stored; changing another material's kind is written by itself, without
+    // the refused change coming back.
+    void tipoRecusadoSeguidoDeOutraAlteracao()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        ErrosCapturados erros;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        QCOMPARE(listaNoBanco(a, 1), QStringLiteral("1001:0 2001:1"));
+        altera(tela, 1, [&](TF_Parametros_Materiais_Detalhe& ed) {
+            ed.PageControl1->setCurrentWidget(ed.tbRequisicoes->parentWidget()->parentWidget());
+            QCOMPARE(listaNaGrade(ed), QStringLiteral("1001:0 2001:1"));
+            a.executa("delete from quaro_mat.material_saida_codbarras where codigo_empresa = 1 and codigo_material = 1001");
+            escolheTipo(ed, 1001, 1);
+            QCOMPARE(erros.textos.size(), 1);
+            QVERIFY2(erros.textos[0].contains("O registro foi alterado ou excluído por outro usuário."), qPrintable(erros.textos[0]));
+            QVERIFY(!ed.Q_MaterialSaidaCodBarras->updatesPending());
+            QCOMPARE(listaNaGrade(ed), QStringLiteral("2001:1"));
+            QVERIFY(tudoExpandido(controle<quaro::ui::GroupedView>(ed, "grd_MateriaisLeituraCodBarrasObrigatorio")));
+            escolheTipo(ed, 2001, 0);
+            QCOMPARE(erros.textos.size(), 1);
+            QCOMPARE(listaNaGrade(ed), QStringLiteral("2001:0"));
+            QVERIFY(!ed.Q_MaterialSaidaCodBarras->updatesPending());
+        });
+        QCOMPARE(erros.textos.size(), 1);
+        QCOMPARE(listaNoBanco(a, 1), QStringLiteral("2001:0"));
+    }
+
+    // Enter and Tab move through the barcode list's cells (the editor's Enter rule leaves the key
+    // to the grouped grid); in the kind's drop-down Enter writes the choice and moves on.
+    void enterETabAndamPelasCelulasDaLista()
+    {
+        Ambiente a;
+        ScopedDialogs dlg;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        altera(tela, 1, [&](TF_Parametros_Materiais_Detalhe& ed) {
+            auto* grade = controle<quaro::ui::GroupedView>(ed, "grd_MateriaisLeituraCodBarrasObrigatorio");
+            ed.PageControl1->setCurrentWidget(ed.tbRequisicoes->parentWidget()->parentWidget());
+            QTRY_VERIFY(grade->isVisible());
+            Query* q = ed.Q_MaterialSaidaCodBarras;
+            QVERIFY(q->locate(QStringLiteral("CODIGO_MATERIAL"), {1001}));
+            const QModelIndex codigo = grade->groupingModel()->indexOfRow(q->recNo());
+            grade->setFocus();
+            QTRY_VERIFY(grade->hasFocus());
+            grade->setCurrentIndex(codigo);
+            QTest::keyClick(grade, Qt::Key_Return);
+            QVERIFY(grade->hasFocus());
+            QCOMPARE(grade->currentIndex(), codigo.siblingAtColumn(1));
+            QTest::keyClick(grade, Qt::Key_Tab);
+            QCOMPARE(grade->currentIndex(), codigo.siblingAtColumn(2));
+            QTest::keyClick(grade, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(grade->currentIndex(), codigo.siblingAtColumn(1));
+            grade->edit(grade->currentIndex());
+            auto* combo = grade->findChild<QComboBox*>();
+            QVERIFY(combo);
+            combo->setCurrentIndex(1);
+            QTest::keyClick(combo, Qt::Key_Return);
+            QCOMPARE(listaNoBanco(a, 1), QStringLiteral("1001:1 2001:1"));
+            QCOMPARE(grade->currentIndex().column(), 2);
+            QCOMPARE(grade->currentDatasetRow(), q->recNo());
+            QVERIFY(ed.isVisible());
+        });
+        QVERIFY(dlg->asked.isEmpty());
+    }
+
     void paginaRequisicoesExpandeOsGrupos()
     {
         Ambiente a;
@@ -372,6 +471,44 @@ private slots:
         });
         // Written at once, apart from the record's save.
         QCOMPARE(linhaDoGrupo(a, 1, 1), gravado);
+    }
+
+    // A line the database refuses for one group is told once; the group shows its stored line again
+    // and the next group's change is written by itself.
+    void linhaRecusadaSeguidaDeOutraAlteracao()
+    {
+        Ambiente a;
+        // Group 1/1 may not take line 40 (sequence 4); every other line and group is accepted.
+        a.executa("alter table quaro_mat.grupo add constraint recusa_teste "
+                  "check (codigo_familia <> 1 or codigo_grupo <> 1 or sequencial_linha is distinct from 4)");
+        ScopedDialogs dlg;
+        ErrosCapturados erros;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        altera(tela, 1, [&](TF_Parametros_Materiais_Detalhe& ed) {
+            mostraPaginaBRC(ed);
+            Query* q = ed.Q_MateriaisBRC;
+            const auto digita = [&](int familia, int grupo, const QString& codigo) {
+                QLineEdit* celula = editaLinha(ed, celulaBRC(ed, familia, grupo, "codigo_linha"));
+                QVERIFY(celula);
+                celula->setText(codigo);
+                QTest::keyClick(celula, Qt::Key_Return);
+                QCoreApplication::processEvents();
+            };
+            digita(1, 1, QStringLiteral("40"));
+            QCOMPARE(erros.textos.size(), 1);
+            QVERIFY2(erros.textos[0].contains("recusa_teste"), qPrintable(erros.textos[0]));
+            QVERIFY(!q->updatesPending());
+            QVERIFY(q->locate(QStringLiteral("CODIGO_FAMILIA;CODIGO_GRUPO"), {1, 1}));
+            QCOMPARE(q->fieldByName("codigo_linha").asString(), QStringLiteral("30"));
+            QCOMPARE(q->fieldByName("descricao_linha").asString(), QStringLiteral("Peças de Reposição"));
+            digita(2, 2, QStringLiteral("10"));
+            QCOMPARE(erros.textos.size(), 1);
+            QVERIFY(!q->updatesPending());
+        });
+        QCOMPARE(erros.textos.size(), 1);
+        QCOMPARE(linhaDoGrupo(a, 1, 1), QStringLiteral("3"));
+        QCOMPARE(linhaDoGrupo(a, 2, 2), QStringLiteral("1"));
     }
 
     // The search button of the cell (F3 in it) writes the chosen line; the grid stays on the row.
@@ -475,23 +612,47 @@ private slots:
         });
     }
 
-    // "Alterar Configurações" saves the record first and leaves both the record and the list editable.
+    // "Alterar Configurações" says before it saves the record's pending changes (No: nothing is
+    // saved and nothing starts), then opens the current group's line code for typing; with nothing
+    // pending it asks nothing and saves nothing.
+    void alterarConfiguracoesGravaORegistro_data()
+    {
+        QTest::addColumn<bool>("alterado");
+        QTest::addColumn<int>("resposta");   // -1: no question expected
+        QTest::newRow("registro alterado, sim") << true << int(Answer::Yes);
+        QTest::newRow("registro alterado, não") << true << int(Answer::No);
+        QTest::newRow("registro sem alteração") << false << -1;
+    }
     void alterarConfiguracoesGravaORegistro()
     {
+        QFETCH(bool, alterado);
+        QFETCH(int, resposta);
         Ambiente a;
         ScopedDialogs dlg;
+        if (resposta >= 0) dlg->answers.push_back(Answer(resposta));
         TF_Parametros_Materiais tela;
         mostra(tela);
+        const QString dias = registro(a, 1, QStringLiteral("dias_vencimento"));
+        QVERIFY(dias != QStringLiteral("61"));
         altera(tela, 1, [&](TF_Parametros_Materiais_Detalhe& ed) {
             mostraPaginaBRC(ed);
-            tela.Q_Parametros->fieldByName("DIAS_VENCIMENTO").setAsInteger(61);
+            if (alterado) tela.Q_Parametros->fieldByName("DIAS_VENCIMENTO").setAsInteger(61);
             controle<QPushButton>(ed, "btnAlterarConfiguracoes")->click();
-            QCOMPARE(registro(a, 1, QStringLiteral("dias_vencimento")), QStringLiteral("61"));
+            QCoreApplication::processEvents();
+            const bool segue = resposta != int(Answer::No);
+            QCOMPARE(registro(a, 1, QStringLiteral("dias_vencimento")), alterado && segue ? QStringLiteral("61") : dias);
             QCOMPARE(tela.Q_Parametros->state(), Query::State::Edit);
-            QCOMPARE(ed.Q_MateriaisBRC->state(), Query::State::Edit);
+            QCOMPARE(ed.Q_MateriaisBRC->state(), segue ? Query::State::Edit : Query::State::Browse);
+            auto* celula = controle<quaro::ui::DBGrid>(ed, "cxGrid2")->findChild<QLineEdit*>(QStringLiteral("grdMateriaisBRCCodigoLinha"));
+            QCOMPARE(celula != nullptr && celula->isVisible(), segue);
+            if (segue) QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(celula));
             QVERIFY(ed.isVisible());
+            dlg->answers.push_back(Answer::No);   // closing with the change not saved
         });
-        QVERIFY(dlg->asked.isEmpty());
+        const QString pergunta = QStringLiteral("As alterações do registro serão gravadas antes de alterar as linhas de "
+                                                "produto. Deseja continuar?");
+        if (resposta >= 0) QCOMPARE(dlg->texts().value(0), pergunta);
+        else QVERIFY2(dlg->asked.isEmpty(), qPrintable(dlg->texts().join('|')));
     }
 };
 

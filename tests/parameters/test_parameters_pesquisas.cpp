@@ -907,6 +907,30 @@ private slots:
         F_PesquisaGlobal = anterior;
         QCOMPARE(roteiro.vezes, vezes);
     }
+
+    // The employee search finds a name stored in mixed case from text typed in any case.
+    void pesquisaDeFuncionarioPorTextoDigitado()
+    {
+        ScopedDialogs dlg;
+        Tela& t = compartilhada();
+        TF_PesquisaGlobal* anterior = F_PesquisaGlobal;
+        auto g1 = std::make_unique<TF_PesquisaGlobal>();
+        F_PesquisaGlobal = g1.get();
+        QStringList achados;
+        Roteiro roteiro([&](QDialog&) {
+            g1->Word_Search->setText(QStringLiteral("maria aparecida"));
+            g1->B_Pesquisa->click();
+            for (int r = 0; r < g1->Query->fetchedCount(); ++r) achados << g1->Query->valueAt(r, 0).toString();
+        });
+        t.edita([&](Editor& ed) {
+            auto* e = controle<DBEdit>(ed, "DBEUsuarioSolicitacaoAutomatica");
+            e->setFocus();
+            QTest::keyClick(e, Qt::Key_F3);
+        });
+        F_PesquisaGlobal = anterior;
+        QCOMPARE(roteiro.vezes, 1);
+        QCOMPARE(achados, QStringList{QStringLiteral("Maria Aparecida Oliveira")});
+    }
 };
 
 QTEST_MAIN(TestParametersPesquisas)

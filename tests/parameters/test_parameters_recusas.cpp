@@ -160,7 +160,8 @@ private slots:
         F_PesquisaGlobal = nullptr;
     }
 
-    // The server refuses a range; the user drops the row and adds another, which is written.
+    // The server refuses a range: the row is dropped and the list shows what is stored; the user
+    // adds another, which is written by itself.
     void participantes()
     {
         Ambiente a;
@@ -190,13 +191,11 @@ private slots:
             adiciona("10000", "20000");
             QCOMPARE(erro.mostradas.size(), 1);
             QVERIFY2(erro.mostradas[0].contains(QStringLiteral("Valor não permitido")), qPrintable(erro.mostradas[0]));
-            // Still typed, not stored.
-            QCOMPARE(q.fieldByName("VALOR_INICIAL").asFloat(), 10000.0);
-            QVERIFY(q.state() == Query::State::Edit || q.state() == Query::State::Insert);
-            // The user drops it (the delete button discards a row not stored) and adds another.
-            reativa(ed);
-            clica(ed, "B_Exclui");
+            // Not stored, and not shown as if it were.
             QCOMPARE(q.state(), Query::State::Browse);
+            QVERIFY(!q.updatesPending());
+            QCOMPARE(naGrade(grade, campos), linhas(a, noBanco));
+            QCOMPARE(linhas(a, noBanco), (QStringList{"1000|5000|3", "6000|9000|4"}));
             adiciona("30000", "40000");
             QCOMPARE(erro.mostradas.size(), 1);
             QCOMPARE(q.state(), Query::State::Browse);

@@ -70,7 +70,7 @@ const Valores kReservaCompleta = {{"GERA_RESERVA_PREVENTIVA", 1}, {"ALMOXARIFADO
 
 QString legendaDifal(const char* resto)
 {
-    return QStringLiteral("Atenção! Ao marcar a opção \"Gerar Titulo a Pagar para o Diferencial de Alíquota\", ")
+    return QStringLiteral("Atenção! Ao marcar a opção \"Gerar Título a Pagar para o Diferencial de Alíquota\", ")
         + QString::fromUtf8(resto);
 }
 

@@ -165,7 +165,11 @@ private slots:
         QCOMPARE(tela.DBGrid1->columnTitle(0), QStringLiteral("Empresa"));
         QCOMPARE(tela.DBGrid1->columnTitle(1), QStringLiteral("Razão Social"));
         QCOMPARE(celula(tela, 1, "RAZAO_SOCIAL").data().toString(), QStringLiteral("Alimentos Serra Gaúcha S.A."));
-        QCOMPARE(tela.DBGrid1->columnWidth(tela.DBGrid1->dataSet()->fieldByName("RAZAO_SOCIAL").index()), 520);
+        // The company name is at least as wide as declared and fills the rest of the grid.
+        const int razao = tela.DBGrid1->dataSet()->fieldByName("RAZAO_SOCIAL").index();
+        QVERIFY(tela.DBGrid1->columnWidth(razao) >= 520);
+        QCOMPARE(tela.DBGrid1->columnViewportPosition(razao) + tela.DBGrid1->columnWidth(razao),
+                 tela.DBGrid1->viewport()->width());
         QVERIFY(tela.DBGrid1->readOnly());
         QVERIFY(tela.B_Print->isEnabled());
         QVERIFY(tela.B_Novo->isEnabled());

@@ -378,7 +378,9 @@ private slots:
         TF_Parametros_Materiais tela;
         mostra(tela);
         QCOMPARE(tela.B_Altera->text(), texto);
-        QCOMPARE(tela.B_Altera->toolTip(), dica);
+        // The hint names the shortcut too.
+        QCOMPARE(tela.B_Altera->toolTip(),
+                 dica + QStringLiteral(" (%1)").arg(tela.Altera1->shortcuts().last().toString(QKeySequence::NativeText)));
         QCOMPARE(tela.Altera1->text(), texto);
         QVERIFY(tela.B_Altera->isEnabled());
         idioma(1);
@@ -404,11 +406,13 @@ private slots:
         QCOMPARE(F_Erro->height() > 208, cresce);
         // The whole message shows: no scroll bar beside it.
         QVERIFY(!F_Erro->Memo1->verticalScrollBar()->isVisible());
-        // OK centred under the message, below it.
+        // "Copiar informações técnicas" and OK side by side, centred under the message, below it.
         const QRect texto = F_Erro->Memo1->geometry();
         const QRect ok = F_Erro->SpeedButton1->geometry();
-        QVERIFY2(qAbs(ok.center().x() - texto.center().x()) <= 1,
-                 qPrintable(QStringLiteral("%1 vs %2").arg(ok.center().x()).arg(texto.center().x())));
+        const QRect botoes = F_Erro->B_CopiaInformacoes->geometry().united(ok);
+        QVERIFY2(qAbs(botoes.center().x() - texto.center().x()) <= 1,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(botoes.center().x()).arg(texto.center().x())));
+        QCOMPARE(F_Erro->B_CopiaInformacoes->geometry().top(), ok.top());
         QVERIFY(ok.top() >= texto.bottom());
         QVERIFY(ok.bottom() < F_Erro->height());
         F_Erro->hide();

@@ -2,7 +2,9 @@
 // every text the code asks to translate must come out with a finished translation.
 #include <QDir>
 #include <QFile>
+#include <QDirIterator>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -59,6 +61,35 @@ QStringList atualizaCopias(const QTemporaryDir& pasta, const QStringList& nomes)
     return copias;
 }
 
+// Texts handed to the user as bare literals (a message box, a refusal, a caption or a tooltip set in
+// code), which lupdate cannot see because they are not inside tr(): they would stay Portuguese in
+// every language. "file:line: text" for each one found under the folder.
+QStringList textosForaDoTr(const QString& pasta)
+{
+    static const QRegularExpression chamada(
+        QStringLiteral("\\b(recusaErro|informa|avisa|erro|pergunta|message|confirm|question|Rejeita|setText|setToolTip|"
+                       "setWindowTitle|setPlaceholderText|setTitle|setStatusTip|setDisplayLabel|setTabText|setWhatsThis|"
+                       "setLabelText|addItem)\\s*\\(\\s*(?:[\\w:.]+\\s*,\\s*)?"
+                       "(?:(?:QStringLiteral|QString::fromUtf8|QString|QLatin1String)\\s*\\(\\s*)?\"((?:[^\"\\\\]|\\\\.)*)\""));
+    // A sentence of the user's language: two letters and a blank or an accented letter.
+    static const QRegularExpression frase(QStringLiteral("[A-Za-z\\x{C0}-\\x{FF}]{2}.*(\\s|[\\x{C0}-\\x{FF}])|[\\x{C0}-\\x{FF}]"));
+    QStringList achados;
+    QDirIterator it(pasta, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString arquivo = it.next();
+        QFile f(arquivo);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QString texto = QString::fromUtf8(f.readAll());
+        for (auto m = chamada.globalMatch(texto); m.hasNext();) {
+            const QRegularExpressionMatch c = m.next();
+            if (!frase.match(c.captured(2)).hasMatch()) continue;
+            const int linha = int(texto.left(c.capturedStart()).count(QLatin1Char('\n'))) + 1;
+            achados << QStringLiteral("%1:%2: %3").arg(QDir(pasta).relativeFilePath(arquivo)).arg(linha).arg(c.captured(2));
+        }
+    }
+    return achados;
+}
+
 } // namespace
 
 class TestTraducoes : public QObject {
@@ -88,6 +119,36 @@ private slots:
         }
         QVERIFY2(usadas > 50, qPrintable(QStringLiteral("only %1 texts found").arg(usadas)));
         QVERIFY2(faltam.isEmpty(), qPrintable(arquivo + QStringLiteral(" lacks:\n  ") + faltam.join(QStringLiteral("\n  "))));
+    }
+
+    // What lupdate cannot see: a text shown to the user must be in tr() (or translate()).
+    void nenhumTextoDoUsuarioForaDoTr()
+    {
+        const QStringList achados = textosForaDoTr(QStringLiteral(QUARO_SOURCE_DIR "/src"));
+        QVERIFY2(achados.isEmpty(), qPrintable(QStringLiteral("shown untranslated:\n  ") + achados.join(QStringLiteral("\n  "))));
+    }
+
+    // The check itself: a refusal or a caption given as a bare literal is found; one in tr(), a
+    // machine text and an object name are not.
+    void textoForaDoTrEhApontado()
+    {
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        QFile fonte(pasta.filePath(QStringLiteral("novo.cpp")));
+        QVERIFY(fonte.open(QIODevice::WriteOnly));
+        fonte.write("void f() {\n"
+                    "    if (!ok) recusaErro(QStringLiteral(\"'%1' não é um número válido\").arg(t));\n"
+                    "    quaro::ui::informa(tr(\"Gravado com sucesso.\"));\n"
+                    "    b->setToolTip(\"Exclui o item\");\n"
+                    "    l->setText(QStringLiteral(\"%1:%2\"));\n"
+                    "    dialogs().message(MsgKind::Error,\n        QStringLiteral(\"Falhou ao gravar\"), {});\n"
+                    "    w->setObjectName(QStringLiteral(\"Nome do objeto\"));\n"
+                    "}\n");
+        fonte.close();
+        const QStringList achados = textosForaDoTr(pasta.path());
+        QCOMPARE(achados, (QStringList{QStringLiteral("novo.cpp:2: '%1' não é um número válido"),
+                                       QStringLiteral("novo.cpp:4: Exclui o item"),
+                                       QStringLiteral("novo.cpp:6: Falhou ao gravar")}));
     }
 
     // The check itself: a text the code starts using shows up as missing.

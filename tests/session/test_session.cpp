@@ -296,6 +296,27 @@ private slots:
         }
     }
 
+    // A sequence the login may not use is a missing right, said as such (the server's refusal stays
+    // in the details); it is not reported as a sequence that does not exist.
+    void proximoSequencialSemDireito()
+    {
+        FreshDb db;
+        Sessao s(db);
+        auto dono = db.connect();
+        // a sequence the matrix grants to nobody, as every new object
+        exec(dono.get(), "create sequence quaro.sq_sem_direito");
+        try {
+            GetProximoSequencial(QStringLiteral(" quaro.sq_sem_direito "));
+            QFAIL("no error");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.message(), QStringLiteral("Sem permissão para usar a sequência quaro.sq_sem_direito."));
+            QCOMPARE(e.sqlState(), QStringLiteral("42501"));
+            QVERIFY2(e.detail().contains("sq_sem_direito"), qPrintable(e.detail()));
+        }
+        QCOMPARE(scalar(dono.get(), "select last_value from quaro.sq_sem_direito").toInt(), 1);
+        QCOMPARE(scalar(dono.get(), "select is_called::text from quaro.sq_sem_direito").toString(), QStringLiteral("false"));
+    }
+
     void buscaCampo_data()
     {
         QTest::addColumn<QVariant>("chave");

@@ -14,6 +14,7 @@ struct Asked {
     ui::MsgKind msgKind = ui::MsgKind::Information;
     QString text;
     QString caption;
+    QString details;   // technical text of a message that has one
 };
 
 class ScriptedDialogs final : public ui::Dialogs {
@@ -25,21 +26,25 @@ public:
 
     void message(ui::MsgKind kind, const QString& text, const QString& caption) override
     {
-        asked.append({Asked::Message, kind, text, caption});
+        asked.append({Asked::Message, kind, text, caption, {}});
+    }
+    void messageWithDetails(ui::MsgKind kind, const QString& text, const QString& details, const QString& caption) override
+    {
+        asked.append({Asked::Message, kind, text, caption, details});
     }
     bool confirm(const QString& text, const QString& caption) override
     {
-        asked.append({Asked::Confirm, ui::MsgKind::Information, text, caption});
+        asked.append({Asked::Confirm, ui::MsgKind::Information, text, caption, {}});
         return next() == ui::Answer::Yes;
     }
     ui::Answer question(const QString& text, const QString& caption) override
     {
-        asked.append({Asked::Question, ui::MsgKind::Information, text, caption});
+        asked.append({Asked::Question, ui::MsgKind::Information, text, caption, {}});
         return next();
     }
     std::optional<QString> input(const QString& caption, const QString& prompt, const QString&) override
     {
-        asked.append({Asked::Input, ui::MsgKind::Information, prompt, caption});
+        asked.append({Asked::Input, ui::MsgKind::Information, prompt, caption, {}});
         if (inputs.empty()) throw std::logic_error("ScriptedDialogs: unexpected input box: " + prompt.toStdString());
         auto v = inputs.front();
         inputs.pop_front();

@@ -398,24 +398,68 @@ PgResult Connection::runStatement(const QByteArray& sql, const QList<QByteArray>
     return std::move(r.back());
 }
 
-std::vector<PgResult> Connection::runCursorStatements(QList<Statement> statements, quint64* serial)
+std::vector<PgResult> Connection::runCursorStatements(QList<Statement> statements, quint64* serial, bool readOnly)
 {
     checkUsable();
     syncWithServer();
-    const bool begin = transactionStatus() == PQTRANS_IDLE;
+    if (readOnly && inTransaction()) return runReadOnlyInTransaction(std::move(statements), serial);
+    bool begin = transactionStatus() == PQTRANS_IDLE;
+    // A read transaction of the other kind ends first: a read-only dataset never reads in one
+    // that may write, and an ordinary one (which may call a routine that writes, say nextval)
+    // never in one that may not. Cursors of the one that ends read on through new ones.
+    const bool endRead = !begin && m_readTx && m_readTxReadOnly != readOnly;
+    QList<Statement> first;
+    if (endRead) {
+        first.append({"COMMIT", {}, {}});
+        m_readTx = false;
+        forgetCursors(m_readSerial);
+        begin = true;
+    }
     if (begin) {
         // Rows are read in the same order each time a cursor is declared again (no scan starts
         // where another one stopped), so re-reading after an offset gives the following rows.
-        statements.prepend({"SET LOCAL synchronize_seqscans = off", {}, {}});
-        statements.prepend({"BEGIN", {}, {}});
+        first.append({readOnly ? "BEGIN READ ONLY" : "BEGIN", {}, {}});
+        first.append({"SET LOCAL synchronize_seqscans = off", {}, {}});
         m_readTx = true;
+        m_readTxReadOnly = readOnly;
         m_readSerial = ++m_serial;
     }
+    // The dataset's text is read with standard strings whatever an earlier statement of the
+    // session set, so the composer's view of its literals is the server's (see SqlComposicao).
+    if (readOnly) first.append({"SET LOCAL standard_conforming_strings = on", {}, {}});
+    const int skip = int(first.size());
+    statements = first + statements;
     std::vector<PgResult> out = run(statements);
-    if (begin) {
-        out.erase(out.begin(), out.begin() + 2);
-        scheduleReadTransactionEnd();
+    out.erase(out.begin(), out.begin() + skip);
+    if (begin) scheduleReadTransactionEnd();
+    if (serial) *serial = m_serial;
+    return out;
+}
+
+std::vector<PgResult> Connection::runReadOnlyInTransaction(QList<Statement> statements, quint64* serial)
+{
+    // SET LOCAL inside a savepoint ends with it: rolled back, the transaction may write again.
+    // Nothing the statements did can stay, and a refused one leaves the transaction usable.
+    QList<Statement> all{{"SAVEPOINT quaro_ro", {}, {}},
+                         {"SET LOCAL transaction_read_only = on", {}, {}},
+                         {"SET LOCAL standard_conforming_strings = on", {}, {}}};
+    const int skip = int(all.size());
+    all += statements;
+    all.append({"ROLLBACK TO SAVEPOINT quaro_ro", {}, {}});
+    all.append({"RELEASE SAVEPOINT quaro_ro", {}, {}});
+    std::vector<PgResult> out;
+    try {
+        out = run(all);
+    } catch (const DatabaseError& e) {
+        // Inside the module's own scopes run() leaves the failure to the caller: the savepoint
+        // is rolled back here (inside the host's, run() already rolled back its own, outer one).
+        if (!e.connectionLost() && m_conn && PQstatus(m_conn) == CONNECTION_OK
+            && PQtransactionStatus(m_conn) == PQTRANS_INERROR)
+            PQclear(sendSimple("ROLLBACK TO SAVEPOINT quaro_ro; RELEASE SAVEPOINT quaro_ro"));
+        throw;
     }
+    out.erase(out.end() - 2, out.end());
+    out.erase(out.begin(), out.begin() + skip);
     if (serial) *serial = m_serial;
     return out;
 }

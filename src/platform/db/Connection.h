@@ -132,7 +132,16 @@ private:
     // Cursor statements (DECLARE, MOVE, FETCH) in one round trip; outside any transaction the
     // read transaction is begun in the same round trip. *serial receives the scope the cursor
     // belongs to (see forgetCursors).
-    std::vector<PgResult> runCursorStatements(QList<Statement> statements, quint64* serial = nullptr);
+    // readOnly: the statements of a read-only dataset. Outside an explicit transaction they run in
+    // a read transaction begun READ ONLY (one of the other kind is ended first, in the same round
+    // trip); inside one they run under a savepoint made read-only and rolled back at the end of
+    // the round trip, so no cursor outlives it (see readsWhole).
+    std::vector<PgResult> runCursorStatements(QList<Statement> statements, quint64* serial = nullptr,
+                                              bool readOnly = false);
+    // A read-only dataset reads its whole result in its first round trip: inside an explicit
+    // transaction its cursor cannot outlive the read-only savepoint.
+    bool readsWhole() const { return inTransaction(); }
+    std::vector<PgResult> runReadOnlyInTransaction(QList<Statement> statements, quint64* serial);
     // Runs statements in one round trip, protected by a savepoint inside the host's transaction
     // (a refused statement must not spoil it); after a failure the read transaction is ended.
     std::vector<PgResult> run(QList<Statement> statements);
@@ -171,6 +180,7 @@ private:
     bool m_owned = false;
     bool m_ownTx = false;          // BEGIN sent by startTransaction, not yet ended
     bool m_readTx = false;         // BEGIN sent for lazily read cursors, not yet ended
+    bool m_readTxReadOnly = false; // ... and it was begun READ ONLY
     bool m_endScheduled = false;
     quint64 m_ownSerial = 0, m_readSerial = 0;
     quint64 m_serial = 0;          // increases with every scope begun (transaction or savepoint)

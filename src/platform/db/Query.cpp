@@ -104,7 +104,10 @@ QString Field::formatValue(const QVariant& v) const
         const double d = v.toDouble();
         if (m_displayFormat.isEmpty()) {
             if (m_type == DataType::Integer) return QString::number(v.toLongLong());
-            return QString::number(d, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+            // Fifteen significant digits, as the column holds them, and never in exponent form.
+            const double arredondado = QString::number(d, 'g', 15).toDouble();
+            return QString::number(arredondado, 'f', QLocale::FloatingPointShortest)
+                .replace(QLatin1Char('.'), QLatin1Char(','));
         }
         const int dot = int(m_displayFormat.indexOf(QLatin1Char('.')));
         const int decimals = dot < 0 ? 0 : int(m_displayFormat.mid(dot + 1).count(QLatin1Char('0')) + m_displayFormat.mid(dot + 1).count(QLatin1Char('#')));
@@ -118,7 +121,9 @@ QString Field::formatValue(const QVariant& v) const
         return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
                                          : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     }
-    case DataType::Boolean: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case DataType::Boolean:
+        return v.toBool() ? QCoreApplication::translate("quaro::db::Field", "Sim")
+                          : QCoreApplication::translate("quaro::db::Field", "Não");
     case DataType::Blob: return QStringLiteral("(BLOB)");
     default: return v.toString();
     }
@@ -181,7 +186,9 @@ void Query::execSQL()
     QList<QByteArray> values;
     QList<bool> nulls;
     bindValues(m_params, m_paramOrder, values, nulls);
-    PgResult r = c->runStatement(m_parsedText.toUtf8(), values, nulls);
+    PgResult r = m_readOnlyStatement
+                     ? std::move(c->runCursorStatements({{m_parsedText.toUtf8(), values, nulls}}, nullptr, true).back())
+                     : c->runStatement(m_parsedText.toUtf8(), values, nulls);
     m_rowsAffected = atoi(PQcmdTuples(r.get()));
 }
 
@@ -206,19 +213,24 @@ void Query::doOpen(Connection& c)
     m_deleted.clear();
     m_nextBatch = m_batch;
     PgResult res;
+    // A read-only dataset inside an explicit transaction reads everything at once.
+    const bool whole = m_readOnlyStatement && c.readsWhole();
     if (isCursorStatement(m_parsedText)) {
         // Rows stay on the server until they are needed: a WITHOUT HOLD cursor (ending its
         // transaction costs nothing) declared and first read in one round trip.
         const QByteArray name = c.newCursorName();
         std::vector<PgResult> results = c.runCursorStatements(
             {{"DECLARE " + name + " NO SCROLL CURSOR FOR " + m_parsedText.toUtf8(), values, nulls},
-             {"FETCH FORWARD " + QByteArray::number(m_nextBatch) + " FROM " + name, {}, {}}},
-            &m_cursorSerial);
-        m_cursor = name;
-        m_more = true;
+             {(whole ? QByteArray("FETCH ALL") : "FETCH FORWARD " + QByteArray::number(m_nextBatch)) + " FROM " + name,
+              {}, {}}},
+            &m_cursorSerial, m_readOnlyStatement);
+        if (!whole) m_cursor = name;
+        m_more = !whole;
         m_openValues = values;
         m_openNulls = nulls;
         res = std::move(results.back());
+    } else if (m_readOnlyStatement) {
+        res = std::move(c.runCursorStatements({{m_parsedText.toUtf8(), values, nulls}}, nullptr, true).back());
     } else {
         res = c.runStatement(m_parsedText.toUtf8(), values, nulls);
     }
@@ -319,23 +331,25 @@ int Query::fetchBatch(int rows)
     Connection& c = *m_openOn;
     const QByteArray fetch = "FETCH FORWARD " + QByteArray::number(rows) + " FROM ";
     PgResult res;
+    bool whole = false;
     for (int attempt = 0;; ++attempt) {
         try {
             c.checkUsable();
             c.syncWithServer();   // a cursor whose transaction ended is forgotten here
             if (m_cursor.isEmpty()) {
                 // Its transaction ended: the statement again, past the rows already read.
+                whole = m_readOnlyStatement && c.readsWhole();
                 const QByteArray name = c.newCursorName();
                 QList<Connection::Statement> st{
                     {"DECLARE " + name + " NO SCROLL CURSOR FOR " + m_parsedText.toUtf8(), m_openValues, m_openNulls}};
                 if (m_serverRows > 0)
                     st.append({"MOVE FORWARD " + QByteArray::number(m_serverRows) + " IN " + name, {}, {}});
-                st.append({fetch + name, {}, {}});
-                std::vector<PgResult> r = c.runCursorStatements(st, &m_cursorSerial);
-                m_cursor = name;
+                st.append({(whole ? QByteArray("FETCH ALL FROM ") : fetch) + name, {}, {}});
+                std::vector<PgResult> r = c.runCursorStatements(st, &m_cursorSerial, m_readOnlyStatement);
+                if (!whole) m_cursor = name;
                 res = std::move(r.back());
             } else {
-                std::vector<PgResult> r = c.runCursorStatements({{fetch + m_cursor, {}, {}}});
+                std::vector<PgResult> r = c.runCursorStatements({{fetch + m_cursor, {}, {}}}, nullptr, m_readOnlyStatement);
                 res = std::move(r.back());
             }
             break;
@@ -355,7 +369,7 @@ int Query::fetchBatch(int rows)
         readResult(std::move(res));
         emit rowsInserted(first, first + got - 1);
     }
-    if (got < rows) closeCursor();
+    if (got < rows || whole) closeCursor();
     return got;
 }
 

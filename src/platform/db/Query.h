@@ -187,6 +187,12 @@ public:
     Event beforeEdit, afterEdit, beforePost, afterPost, beforeCancel, afterCancel;
     Event beforeDelete, afterDelete, afterScroll;
 
+    // The dataset's own statement (open, every later read, execSQL) runs read-only: a routine
+    // that writes, called from it, fails instead of writing. Applying cached updates is not
+    // affected. Inside an explicit transaction the whole result is read at open (see README.md).
+    void setReadOnlyStatement(bool on) { m_readOnlyStatement = on; }
+    bool readOnlyStatement() const { return m_readOnlyStatement; }
+
     // Size of the first batch read from the server (200; later batches grow up to 50000). A screen
     // sets it to the rows it shows, so the server never looks for rows nobody sees yet.
     void setFetchBatch(int rows) { m_batch = qMax(1, rows); }
@@ -276,6 +282,7 @@ private:
     char m_dateOrder = 'Y';
 
     bool m_cachedUpdates = false;
+    bool m_readOnlyStatement = false;
     QPointer<UpdateSQL> m_updateObject;
 };
 

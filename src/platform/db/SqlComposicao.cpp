@@ -11,6 +11,46 @@ const QString kDesc = QStringLiteral(" DESC /* ORDER DESC */");
 
 bool ehLetraDePalavra(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
 
+// A literal, quoted name or dollar-quoted text that starts at i: the position just after it (n when
+// it is left open, with *aberto set), or -1 when none starts there. Read as the server's lexer
+// reads them with standard_conforming_strings on: '..' with '' inside, E'..' with backslash
+// escapes too, "..", and $tag$..$tag$ (a tag starts with a letter or _, and a $ inside a name or
+// before a digit starts none).
+qsizetype fimDoTrecho(const QString& s, qsizetype i, bool* aberto = nullptr)
+{
+    const qsizetype n = s.size();
+    const QChar ch = s[i];
+    if (aberto) *aberto = false;
+    const auto semFim = [&] {
+        if (aberto) *aberto = true;
+        return n;
+    };
+    if (ch == QLatin1Char('\'') || ch == QLatin1Char('"')) {
+        const bool escape = ch == QLatin1Char('\'') && i > 0 && (s[i - 1] == QLatin1Char('E') || s[i - 1] == QLatin1Char('e'))
+                            && (i < 2 || !ehLetraDePalavra(s[i - 2]));
+        qsizetype j = i + 1;
+        while (j < n) {
+            if (escape && s[j] == QLatin1Char('\\')) { j += 2; continue; }
+            if (s[j] == ch) {
+                if (j + 1 < n && s[j + 1] == ch) { j += 2; continue; }
+                return j + 1;
+            }
+            ++j;
+        }
+        return semFim();
+    }
+    if (ch == QLatin1Char('$') && (i == 0 || !ehLetraDePalavra(s[i - 1]))) {
+        qsizetype j = i + 1;
+        if (j < n && s[j] != QLatin1Char('$') && !(s[j].isLetter() || s[j] == QLatin1Char('_'))) return -1;
+        while (j < n && (s[j].isLetterOrNumber() || s[j] == QLatin1Char('_'))) ++j;
+        if (j >= n || s[j] != QLatin1Char('$')) return -1;
+        const QString marca = s.mid(i, j - i + 1);
+        const qsizetype fecha = s.indexOf(marca, j + 1);
+        return fecha < 0 ? semFim() : fecha + marca.size();
+    }
+    return -1;
+}
+
 } // namespace
 
 // ---- texts -------------------------------------------------------------------------------------
@@ -158,7 +198,7 @@ QStringList envolve(const QStringList& linhas, const QString& fechamento)
 QStringList ordenaNoMarcador(const QStringList& linhas, const Ordem& ordem)
 {
     const QString S = linhas.join(QLatin1Char('\n'));
-    const qsizetype M = S.indexOf(MarcaOrderBy);
+    const qsizetype M = S.lastIndexOf(MarcaOrderBy);
     QStringList base;
     if (M >= 0) {
         QString antes = S.left(M);
@@ -180,27 +220,86 @@ int ultimaLinhaCom(const QStringList& linhas, const QString& marca)
 
 // ---- the filter builder's statement ---------------------------------------------------------------
 
-QString condicaoFiltro(const QString& criterio, const QString& condicaoExtra)
+QString AnaliseCriterio::descricao() const
 {
-    const bool c = !criterio.trimmed().isEmpty(), e = !condicaoExtra.trimmed().isEmpty();
-    if (c && e) return QLatin1Char('(') + criterio + QLatin1String(") AND (") + condicaoExtra + QLatin1Char(')');
-    if (c) return QLatin1Char('(') + criterio + QLatin1Char(')');
-    if (e) return QLatin1Char('(') + condicaoExtra + QLatin1Char(')');
+    switch (falha) {
+    case FalhaCriterio::Nenhuma: return {};
+    case FalhaCriterio::Comentario: return QStringLiteral("comentário na posição %1").arg(posicao + 1);
+    case FalhaCriterio::Separador: return QStringLiteral("separador de instruções (;) na posição %1").arg(posicao + 1);
+    case FalhaCriterio::ParentesesFechados:
+        return QStringLiteral("parêntese fechado na posição %1 sem um aberto antes").arg(posicao + 1);
+    case FalhaCriterio::ParentesesAbertos:
+        return QStringLiteral("parêntese aberto na posição %1 sem fechamento").arg(posicao + 1);
+    case FalhaCriterio::AspasAbertas: return QStringLiteral("aspas abertas na posição %1 sem fechamento").arg(posicao + 1);
+    }
     return {};
 }
 
-QString instrucaoFiltro(const QString& base, const QString& condicao, const QString& ordenacao, bool teste)
+AnaliseCriterio analisaCriterio(const QString& s)
 {
-    QString r = QLatin1String("SELECT * FROM ( ") + base;
-    if (!base.endsWith(QLatin1Char('\n'))) r += QLatin1Char('\n');
-    r += QLatin1String(") X");
-    const QString w = condicao.trimmed();
-    if (!w.isEmpty()) r += QLatin1String(" where ") + w + (teste ? QLatin1String(" and 1 = 0") : QLatin1String(""));
-    else if (teste) r += QLatin1String(" where 1 = 0");
-    if (!ordenacao.isEmpty()) {
-        if (r.mid(r.lastIndexOf(QLatin1Char('\n')) + 1).contains(QLatin1String("--"))) r += QLatin1Char('\n');
-        r += MarcaOrderBy + QLatin1String(" order by ") + ordenacao;
+    const qsizetype n = s.size();
+    QList<qsizetype> abertos;
+    for (qsizetype i = 0; i < n;) {
+        const QChar ch = s[i];
+        const QChar prox = i + 1 < n ? s[i + 1] : QChar();
+        bool aberto = false;
+        if (const qsizetype fim = fimDoTrecho(s, i, &aberto); fim >= 0) {
+            if (aberto) return {FalhaCriterio::AspasAbertas, int(i)};
+            i = fim;
+            continue;
+        }
+        if ((ch == QLatin1Char('-') && prox == QLatin1Char('-')) || (ch == QLatin1Char('/') && prox == QLatin1Char('*')))
+            return {FalhaCriterio::Comentario, int(i)};
+        if (ch == QLatin1Char(';')) return {FalhaCriterio::Separador, int(i)};
+        if (ch == QLatin1Char('(')) abertos << i;
+        else if (ch == QLatin1Char(')')) {
+            if (abertos.isEmpty()) return {FalhaCriterio::ParentesesFechados, int(i)};
+            abertos.removeLast();
+        }
+        // A name goes whole: a $ inside it starts no dollar quote.
+        if (ehLetraDePalavra(ch) && ch != QLatin1Char('$')) {
+            while (i < n && ehLetraDePalavra(s[i])) ++i;
+        } else {
+            ++i;
+        }
     }
+    if (!abertos.isEmpty()) return {FalhaCriterio::ParentesesAbertos, int(abertos.last())};
+    return {};
+}
+
+namespace {
+void exigeCriterio(const QString& texto)
+{
+    const AnaliseCriterio a = analisaCriterio(texto);
+    if (!a.ok())
+        throw DatabaseError(QStringLiteral("Texto recusado no filtro: %1.").arg(a.descricao()), texto, {},
+                            QStringLiteral("42601"));
+}
+
+// "SELECT * FROM ( " + the text, ") X" starting a line of its own.
+QString camadaFiltro(const QString& dentro)
+{
+    QString r = QLatin1String("SELECT * FROM ( ") + dentro;
+    if (!r.endsWith(QLatin1Char('\n'))) r += QLatin1Char('\n');
+    return r + QLatin1String(") X");
+}
+} // namespace
+
+QString instrucaoFiltro(const QString& base, const QString& criterio, const QString& condicaoExtra,
+                        const QString& ordenacao, bool teste)
+{
+    exigeCriterio(criterio);
+    exigeCriterio(ordenacao);
+    const bool c = !criterio.trimmed().isEmpty(), e = !condicaoExtra.trimmed().isEmpty();
+    const QString onde = QStringLiteral("\n where (\n");
+    QString r = camadaFiltro(base);
+    if (e) r += onde + condicaoExtra + QStringLiteral("\n)");
+    if (c) {
+        if (e) r = camadaFiltro(r);
+        r += onde + criterio + QStringLiteral("\n)");
+    }
+    if (teste) r += c || e ? QStringLiteral("\n and 1 = 0") : QStringLiteral(" where 1 = 0");
+    if (!ordenacao.isEmpty()) r += QLatin1Char('\n') + MarcaOrderBy + QLatin1String(" order by ") + ordenacao;
     return r;
 }
 
@@ -227,29 +326,8 @@ Clausulas localizaClausulas(const QString& s)
     while (i < n) {
         const QChar ch = s[i];
         const QChar prox = i + 1 < n ? s[i + 1] : QChar();
-        if (ch == QLatin1Char('\'')) {
-            const bool escape = i > 0 && (s[i - 1] == QLatin1Char('E') || s[i - 1] == QLatin1Char('e'))
-                                && (i < 2 || !ehLetraDePalavra(s[i - 2]));
-            qsizetype j = i + 1;
-            while (j < n) {
-                if (escape && s[j] == QLatin1Char('\\')) { j += 2; continue; }
-                if (s[j] == QLatin1Char('\'')) {
-                    if (j + 1 < n && s[j + 1] == QLatin1Char('\'')) { j += 2; continue; }
-                    break;
-                }
-                ++j;
-            }
-            i = j + 1;
-        } else if (ch == QLatin1Char('"')) {
-            qsizetype j = i + 1;
-            while (j < n) {
-                if (s[j] == QLatin1Char('"')) {
-                    if (j + 1 < n && s[j + 1] == QLatin1Char('"')) { j += 2; continue; }
-                    break;
-                }
-                ++j;
-            }
-            i = j + 1;
+        if (const qsizetype fim = fimDoTrecho(s, i); fim >= 0) {
+            i = fim;
         } else if (ch == QLatin1Char('-') && prox == QLatin1Char('-')) {
             const qsizetype j = s.indexOf(QLatin1Char('\n'), i);
             i = j < 0 ? n : j;
@@ -264,16 +342,6 @@ Clausulas localizaClausulas(const QString& s)
                 } else ++j;
             }
             i = j;
-        } else if (ch == QLatin1Char('$') && (i == 0 || !ehLetraDePalavra(s[i - 1]))) {
-            qsizetype j = i + 1;
-            while (j < n && (s[j].isLetterOrNumber() || s[j] == QLatin1Char('_'))) ++j;
-            if (j < n && s[j] == QLatin1Char('$')) {
-                const QString marca = s.mid(i, j - i + 1);
-                const qsizetype fim = s.indexOf(marca, j + 1);
-                i = fim < 0 ? n : fim + marca.size();
-            } else {
-                i = j;
-            }
         } else if (ch == QLatin1Char('(')) {
             ++nivel;
             ++i;

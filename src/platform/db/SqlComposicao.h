@@ -112,7 +112,7 @@ struct InstrucaoEnvolvida {
 // line ending in a "--" comment cannot swallow the rest.
 QStringList envolve(const QStringList& linhas, const QString& fechamento = QStringLiteral(") X"));
 
-// The list form's title-click sort: the statement up to its ORDER BY marker (or, without one,
+// The list form's title-click sort: the statement up to its last ORDER BY marker (or, without one,
 // wrapped by envolve), then the marker line, then ordem.linha().
 QStringList ordenaNoMarcador(const QStringList& linhas, const Ordem& ordem);
 
@@ -121,15 +121,39 @@ int ultimaLinhaCom(const QStringList& linhas, const QString& marca);
 
 // ---- the filter builder's statement ---------------------------------------------------------------
 
-// The condition of a filter from the user's criterion and the program's extra condition, each
-// tested trimmed and inserted as it is: "(C) AND (E)", "(C)", "(E)" or empty.
-QString condicaoFiltro(const QString& criterio, const QString& condicaoExtra);
-// "SELECT * FROM ( " + base + ") X", then " where " + the trimmed condition (+ " and 1 = 0" for the
-// test run, which alone gives " where 1 = 0" without a condition), then "/* Clausula ORDER BY */ order
-// by " + ordenacao when there is one. The base is the list's statement as kept (every line followed
-// by a line break), so ") X" always starts a line; a condition whose last line holds a "--"
-// comment gets a line break before the marker.
-QString instrucaoFiltro(const QString& base, const QString& condicao, const QString& ordenacao, bool teste = false);
+// What keeps a text from going into a filter: a comment ("--" or "/*"), a statement separator
+// (";"), a parenthesis that closes what the text did not open or one left open, or a literal or
+// quoted name left open. Literals ('..', E'..', $tag$..$tag$) and quoted names are read as the
+// server reads them with standard_conforming_strings on (the filter's reads set it).
+enum class FalhaCriterio { Nenhuma, Comentario, Separador, ParentesesFechados, ParentesesAbertos, AspasAbertas };
+struct AnaliseCriterio {
+    FalhaCriterio falha = FalhaCriterio::Nenhuma;
+    int posicao = -1;   // where the fault is (0-based), or where the open parenthesis or quote began
+    bool ok() const { return falha == FalhaCriterio::Nenhuma; }
+    // Technical description (Portuguese), e.g. "comentário na posição 7".
+    QString descricao() const;
+};
+AnaliseCriterio analisaCriterio(const QString& texto);
+
+// The filter's statement. The screen's extra condition goes in an inner layer and the user's
+// criterion in an outer one, each on lines of its own, so nothing the criterion holds can reach
+// the condition:
+//   SELECT * FROM ( SELECT * FROM ( <base>
+//   ) X
+//    where (
+//   <condicaoExtra>
+//   )
+//   ) X
+//    where (
+//   <criterio>
+//   )
+//    and 1 = 0                                (teste; alone: " where 1 = 0")
+//   /* Clausula ORDER BY */ order by <ordenacao>
+// A layer whose text is empty (tested trimmed) is left out; the texts go in as they are. The base
+// is the list's statement as kept (every line followed by a line break). A criterion or an
+// ordering that analisaCriterio refuses is refused here too (DatabaseError, SQLSTATE 42601).
+QString instrucaoFiltro(const QString& base, const QString& criterio, const QString& condicaoExtra,
+                        const QString& ordenacao, bool teste = false);
 // The ordering list's comma text made an ORDER BY list: a quoted descending item ("NOME desc")
 // becomes "NOME" desc; ascending items stay as the comma text wrote them.
 QString ajustaOrdenacao(const QString& textoVirgulas);

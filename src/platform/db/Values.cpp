@@ -1,6 +1,7 @@
 #include "platform/db/Values.h"
 #include "platform/db/DatabaseError.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <cmath>
 #include <cstring>
@@ -144,7 +145,7 @@ QVariant convertTo(DataType t, const QVariant& v)
             if (v.toString().trimmed().isEmpty()) return QVariant();
             bool ok = false;
             const double d = parseNumber(v.toString(), &ok);
-            if (!ok) throw DatabaseError(QStringLiteral("'%1' não é um número válido").arg(v.toString()));
+            if (!ok) throw DatabaseError(QCoreApplication::translate("quaro::db::Values", "'%1' não é um número válido").arg(v.toString()));
             return d;
         }
         return v.toDouble();
@@ -154,7 +155,7 @@ QVariant convertTo(DataType t, const QVariant& v)
             if (v.toString().trimmed().isEmpty()) return QVariant();
             bool ok = false;
             const double d = parseNumber(v.toString(), &ok);
-            if (!ok) throw DatabaseError(QStringLiteral("'%1' não é um número inteiro válido").arg(v.toString()));
+            if (!ok) throw DatabaseError(QCoreApplication::translate("quaro::db::Values", "'%1' não é um número inteiro válido").arg(v.toString()));
             return qint64(std::llround(d));
         }
         if (v.typeId() == QMetaType::Double) return qint64(std::llround(v.toDouble()));
@@ -170,7 +171,7 @@ QVariant convertTo(DataType t, const QVariant& v)
                 QDateTime dt = QDateTime::fromString(s, QString::fromLatin1(f));
                 if (dt.isValid()) return dt;
             }
-            throw DatabaseError(QStringLiteral("'%1' não é uma data válida").arg(s));
+            throw DatabaseError(QCoreApplication::translate("quaro::db::Values", "'%1' não é uma data válida").arg(s));
         }
         return v.toDateTime();
     }

@@ -1,6 +1,7 @@
 #include "platform/report/Bandas.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <cmath>
 
 namespace quaro::report {
@@ -80,6 +81,14 @@ double RelatorioBandas::alturaUtil() const
     return std::floor(((paisagem ? mm.width() : mm.height()) - 2 * margemMm) * kUnidadesPorMm);
 }
 
+qsizetype DadosRelatorio::indice(const QString& campo) const
+{
+    const QString procurado = campo.toCaseFolded();
+    for (qsizetype i = 0; i < campos.size(); ++i)
+        if (campos.at(i).toCaseFolded() == procurado) return i;
+    return -1;
+}
+
 Layout paginaRelatorio(const RelatorioBandas& r, const DadosRelatorio& dados)
 {
     Layout out;
@@ -100,6 +109,11 @@ Layout paginaRelatorio(const RelatorioBandas& r, const DadosRelatorio& dados)
     detalhe = ativa(detalhe);
     rodape = ativa(rodape);
     const double alturaRodape = rodape ? rodape->altura : 0;
+    // Each data text's field, looked up once rather than on every row.
+    QHash<QString, qsizetype> colunaDoCampo;
+    if (detalhe)
+        for (const Elemento& e : detalhe->elementos)
+            if (e.tipo == TipoElemento::TextoDado) colunaDoCampo.insert(e.campo, dados.indice(e.campo));
     const double fimCorpo = r.alturaUtil() - alturaRodape;   // units from the top margin
 
     // One band at y (units from the top margin) of page `pagina`; row -1 outside the detail.
@@ -114,7 +128,8 @@ Layout paginaRelatorio(const RelatorioBandas& r, const DadosRelatorio& dados)
             switch (e.tipo) {
             case TipoElemento::Rotulo: texto = e.texto; break;
             case TipoElemento::TextoDado: {
-                const qsizetype i = dados.campos.indexOf(e.campo);
+                const auto achado = colunaDoCampo.constFind(e.campo);
+                const qsizetype i = achado != colunaDoCampo.cend() ? *achado : dados.indice(e.campo);
                 texto = linha >= 0 && i >= 0 ? dados.linhas.at(linha).value(i) : QString();
                 break;
             }

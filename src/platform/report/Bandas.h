@@ -84,6 +84,11 @@ struct DadosRelatorio {
     QList<QStringList> linhas;
     QImage logo;
     QString emissao;
+
+    // Where a field is among `campos`: names match without regard to letter case, as the data
+    // layer matches them (a grid declares "CODIGO_EMPRESA", the server answers "codigo_empresa").
+    // -1 when the report has no such field.
+    qsizetype indice(const QString& campo) const;
 };
 
 Layout paginaRelatorio(const RelatorioBandas& relatorio, const DadosRelatorio& dados);

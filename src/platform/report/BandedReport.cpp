@@ -89,10 +89,10 @@ Layout layoutReport(const ReportSpec& spec)
         page.texts << TextItem{QRectF(left, fy, width / 3, lh), spec.footerLeft, Qt::AlignLeft | Qt::AlignVCenter,
                                false, spec.fontSize};
         page.texts << TextItem{QRectF(left + width / 3, fy, width / 3, lh),
-                               QStringLiteral("Emissão: ") + spec.emissao, Qt::AlignHCenter | Qt::AlignVCenter, false,
+                               spec.rotuloEmissao + spec.emissao, Qt::AlignHCenter | Qt::AlignVCenter, false,
                                spec.fontSize};
         page.texts << TextItem{QRectF(right - width / 3, fy, width / 3, lh),
-                               QStringLiteral("Pag.: ") + QString::number(number), Qt::AlignRight | Qt::AlignVCenter,
+                               spec.rotuloPagina + QString::number(number), Qt::AlignRight | Qt::AlignVCenter,
                                false, spec.fontSize};
         out.pages << page;
         return y;
@@ -145,19 +145,21 @@ void renderPage(QPainter& painter, const Layout& layout, int page, double scale)
     painter.restore();
 }
 
-void printReport(const Layout& layout, QPrinter& printer)
+bool printReport(const Layout& layout, QPrinter& printer)
 {
     printer.setFullPage(true);
     printer.setPageSize(QPageSize(layout.paper, QPageSize::Point));
     printer.setPageOrientation(QPageLayout::Portrait);
     QPainter painter;
-    if (!painter.begin(&printer)) return;
+    // A printer that cannot start (a PDF file that cannot be created) refuses the painter.
+    if (!painter.begin(&printer)) return false;
     const double scale = printer.resolution() / 72.0;
-    for (int i = 0; i < layout.pages.size(); ++i) {
-        if (i > 0) printer.newPage();
-        renderPage(painter, layout, i, scale);
+    bool ok = true;
+    for (int i = 0; i < layout.pages.size() && ok; ++i) {
+        if (i > 0) ok = printer.newPage();
+        if (ok) renderPage(painter, layout, i, scale);
     }
-    painter.end();
+    return painter.end() && ok;
 }
 
 } // namespace quaro::report

@@ -39,6 +39,8 @@ struct ReportSpec {
     QList<QStringList> rows;
     QString footerLeft;
     QString emissao;            // text after "Emissão:" (date and time of printing)
+    QString rotuloEmissao = QStringLiteral("Emissão: ");   // the footer's words, in the reader's language
+    QString rotuloPagina = QStringLiteral("Pag.: ");
     double fontSize = 8;        // points
     double titleFontSize = 12;
 };
@@ -80,8 +82,9 @@ Layout layoutReport(const ReportSpec& spec);
 
 // Paints one page on a painter whose unit is the device's pixel; scale = device dpi / 72.
 void renderPage(QPainter& painter, const Layout& layout, int page, double scale);
-// Prints every page (the printer is set to the paper of the layout, full page).
-void printReport(const Layout& layout, QPrinter& printer);
+// Prints every page (the printer is set to the paper of the layout, full page); false when the
+// printer could not be started or did not finish.
+bool printReport(const Layout& layout, QPrinter& printer);
 
 // Font used for a text item (pixel size in points, so measuring and painting agree); an empty
 // family is the reports' default face.

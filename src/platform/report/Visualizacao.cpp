@@ -2,30 +2,34 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QFileDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace quaro::report {
-
-namespace {
-QString tr(const char* texto) { return QCoreApplication::translate("quaro::report", texto); }
-} // namespace
 
 bool salvaPdf(const Layout& layout, const QString& arquivo)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(arquivo);
-    printReport(layout, printer);
-    return QFileInfo(arquivo).size() > 0;
+    return printReport(layout, printer);
 }
 
-void visualizaRelatorio(const Layout& layout, const QString& titulo, const QList<AcaoVisualizacao>& extras,
+namespace {
+// The preview's own action with this text (Qt names Print and Page setup by their text only).
+QAction* acaoDaVisualizacao(QToolBar* barra, const char* texto)
+{
+    const QString procurado = QCoreApplication::translate("QPrintPreviewDialog", texto);
+    for (QAction* a : barra->actions())
+        if (!a->isSeparator() && a->text() == procurado) return a;
+    return nullptr;
+}
+} // namespace
+
+void visualizaRelatorio(const Layout& layout, const QString& titulo, const QList<AcaoVisualizacao>& acoes,
                         QWidget* parent, const std::function<void(QPrintPreviewDialog&)>& preparada)
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -36,29 +40,34 @@ void visualizaRelatorio(const Layout& layout, const QString& titulo, const QList
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&layout](QPrinter* p) { printReport(layout, *p); });
 
-    QToolBar* barra = preview.findChild<QToolBar*>();
-    QAction* primeira = barra && !barra->actions().isEmpty() ? barra->actions().first() : nullptr;
-    QList<QAction*> acoes;
-    auto* pdf = new QAction(tr("Salvar como PDF..."), &preview);
-    pdf->setObjectName(QStringLiteral("SalvaPdf"));
-    QObject::connect(pdf, &QAction::triggered, &preview, [&preview, &layout, titulo] {
-        const QString arquivo = QFileDialog::getSaveFileName(
-            &preview, tr("Salvar como PDF"), QDir::home().filePath(titulo + QStringLiteral(".pdf")),
-            tr("Documento PDF (*.pdf)"));
-        if (!arquivo.isEmpty()) salvaPdf(layout, arquivo);
-    });
-    acoes << pdf;
-    for (const AcaoVisualizacao& extra : extras) {
-        auto* a = new QAction(extra.texto, &preview);
-        a->setObjectName(extra.objectName);
-        QObject::connect(a, &QAction::triggered, &preview, [&preview, f = extra.executa] { f(&preview); });
-        acoes << a;
+    QList<QAction*> novas;
+    for (const AcaoVisualizacao& acao : acoes) {
+        auto* a = new QAction(acao.icone, acao.texto, &preview);
+        a->setObjectName(acao.objectName);
+        a->setToolTip(QString(acao.texto).remove(QStringLiteral("...")));
+        QObject::connect(a, &QAction::triggered, &preview, [&preview, f = acao.executa] { f(&preview); });
+        novas << a;
     }
-    if (barra) {
-        for (QAction* a : acoes) barra->insertAction(primeira, a);
+    if (QToolBar* barra = preview.findChild<QToolBar*>()) {
+        // Print, Page setup and the caller's actions first; the view's zoom and page buttons after.
+        QAction* primeira = barra->actions().isEmpty() ? nullptr : barra->actions().first();
+        QList<QAction*> frente;
+        for (const char* t : {"Print", "Page setup"})
+            if (QAction* a = acaoDaVisualizacao(barra, t)) frente << a;
+        frente << novas;
+        for (QAction* a : frente) {
+            barra->insertAction(primeira, a);
+            // The module's own actions read as words beside their icon.
+            if (novas.contains(a))
+                if (auto* b = qobject_cast<QToolButton*>(barra->widgetForAction(a)))
+                    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        }
         if (primeira) barra->insertSeparator(primeira);
+        // The separator that stood before Page setup is left at the end.
+        while (!barra->actions().isEmpty() && barra->actions().last()->isSeparator())
+            barra->removeAction(barra->actions().last());
     } else {
-        preview.addActions(acoes);
+        preview.addActions(novas);
     }
 
     // A whole page in view, on a window as large as the screen.

@@ -5,6 +5,7 @@
 #include "platform/ui/Guard.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
@@ -185,7 +186,7 @@ QVariant DBNumEdit::valueToWrite() const
     if (t.isEmpty() || t == QLatin1String(",")) return {};
     bool ok = false;
     const double v = quaro::db::parseNumber(t, &ok);
-    if (!ok) recusaErro(QStringLiteral("'%1' não é um número válido").arg(text()));
+    if (!ok) recusaErro(QCoreApplication::translate("quaro::ui::DBEdit", "'%1' não é um número válido").arg(text()));
     return v;
 }
 
@@ -214,7 +215,7 @@ QVariant DBDateEdit::valueToWrite() const
     digits.remove(QLatin1Char('/'));
     if (digits.trimmed().isEmpty()) return {};
     const QDate d = date();
-    if (!d.isValid()) recusaErro(QStringLiteral("'%1' não é uma data válida!").arg(text()));
+    if (!d.isValid()) recusaErro(QCoreApplication::translate("quaro::ui::DBEdit", "'%1' não é uma data válida!").arg(text()));
     return QDateTime(d, QTime(0, 0));
 }
 
@@ -222,8 +223,22 @@ QVariant DBDateEdit::valueToWrite() const
 
 DBTimeEdit::DBTimeEdit(QWidget* parent) : DBEdit(parent)
 {
-    // Optional first hour digit, required second, the colon kept, blanks as spaces.
-    setInputMask(QStringLiteral("09:99; "));
+    // Optional first hour digit, required second, the colon kept; blanks shown as "_" so that an
+    // empty time reads as a time to fill ("__:__"), like the dates.
+    setInputMask(QStringLiteral("09:99;_"));
+}
+
+bool DBTimeEdit::isCompleteTime() const
+{
+    static const QRegularExpression hhmm(QStringLiteral("^\\d{1,2}:\\d{2}$"));
+    return hhmm.match(text()).hasMatch();
+}
+
+QString DBTimeEdit::timeText() const
+{
+    if (!isCompleteTime()) return {};
+    const QStringList partes = text().split(QLatin1Char(':'));
+    return partes[0].rightJustified(2, QLatin1Char('0')) + QLatin1Char(':') + partes[1];
 }
 
 QString DBTimeEdit::fractionToText(double days)
@@ -251,15 +266,18 @@ QString DBTimeEdit::textFor(Field& field) const
 
 QVariant DBTimeEdit::valueToWrite() const
 {
-    const QString t = text();   // blanks removed: "08:30", "8:3", or ":" when untouched
-    if (m_storage == Storage::DayFraction) {
-        if (isEmptyTime()) return {};
-        bool ok = false;
-        const double days = textToFraction(t, &ok);
-        if (!ok) recusaErro(QStringLiteral("'%1' não é uma hora válida!").arg(displayText()));
-        return days;
+    // Blanks removed: "08:30", or ":" when untouched. Half a time ("08:") is no time.
+    if (isEmptyTime()) {
+        if (m_storage == Storage::DayFraction || m_emptyAsNull) return {};
+        return text();
     }
-    if (isEmptyTime() && m_emptyAsNull) return {};
+    if (!isCompleteTime())
+        recusaErro(QCoreApplication::translate("quaro::ui::DBEdit", "'%1' não é uma hora válida!").arg(text()));
+    const QString t = timeText();
+    if (m_storage == Storage::DayFraction) {
+        bool ok = false;
+        return textToFraction(t, &ok);
+    }
     return t;
 }
 

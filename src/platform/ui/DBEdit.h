@@ -74,10 +74,11 @@ protected:
     QVariant valueToWrite() const override;
 };
 
-// A time of day typed in the "HH:MM" mask (optional first hour digit, colon kept).
-// Text storage writes the mask text without blanks ("08:30"; an untouched mask is ":", which is
-// how an empty time is recognised by the checks on save, unless emptyAsNull). DayFraction storage
-// reads and writes a number of days (hours/24 + minutes/1440, no range check, empty = NULL).
+// A time of day typed in the "HH:MM" mask (optional first hour digit, colon kept). A time is
+// written complete or not at all: half a time ("08:") is refused with a message.
+// Text storage writes "HH:MM" (an untouched mask is ":", which is how an empty time is recognised
+// by the checks on save, unless emptyAsNull). DayFraction storage reads and writes a number of
+// days (hours/24 + minutes/1440, no range check, empty = NULL).
 class DBTimeEdit : public DBEdit {
     Q_OBJECT
 public:
@@ -90,6 +91,10 @@ public:
     void setEmptyAsNull(bool on) { m_emptyAsNull = on; }
     // The mask is empty (only the colon).
     bool isEmptyTime() const { return text().trimmed() == QLatin1String(":"); }
+    // Hours and both minute digits typed; anything else but the empty mask is refused when written.
+    bool isCompleteTime() const;
+    // The time typed as "HH:MM" (the hour zero-padded); empty unless complete.
+    QString timeText() const;
 
     static QString fractionToText(double days);   // "HH:MM", hours may exceed 23
     // "HH:MM" -> days; ok false when the text holds no number on either side.

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QEvent>
+#include <QResizeEvent>
 #include <QItemSelectionModel>
 #include <functional>
 
@@ -107,6 +108,9 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), m_model(new Model(this))
         if (!isVisible() && window()->isVisible()) adiadas->adia();
         else depoisDeReler();
     });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logical, int, int) {
+        if (logical != m_lastLogical) fillLastColumn();
+    });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int logical) {
         const int column = columnOfLogical(logical);
         if (column >= 0) emit titleClick(column, columnFieldName(column));
@@ -133,6 +137,24 @@ void DBGrid::updateGeometries()
     }
     m_geometriesPending = false;
     QTableView::updateGeometries();
+    fillLastColumn();
+}
+
+void DBGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    fillLastColumn();
+}
+
+void DBGrid::fillLastColumn()
+{
+    QHeaderView* header = horizontalHeader();
+    if (m_lastLogical < 0 || m_lastLogical >= header->count() || header->isSectionHidden(m_lastLogical)) return;
+    int others = 0;
+    for (int l = 0; l < header->count(); ++l)
+        if (l != m_lastLogical && !header->isSectionHidden(l)) others += header->sectionSize(l);
+    const int width = qMax(m_lastDeclared, viewport()->width() - others);
+    if (header->sectionSize(m_lastLogical) != width) header->resizeSection(m_lastLogical, width);
 }
 
 void DBGrid::showEvent(QShowEvent* event)
@@ -181,14 +203,15 @@ void DBGrid::applyColumns()
         if (logical != v) header->moveSection(header->visualIndex(v), v);
     }
     for (int l = 0; l < sections; ++l) header->setSectionHidden(l, anyDeclared);
+    m_lastLogical = -1;
     if (!anyDeclared) {
         for (int l = 0; l < sections; ++l) resizeColumnToContents(l);
         header->setStretchLastSection(true);
         return;
     }
-    // A width the screen declares for its last column is kept as it is.
+    // A width the screen declares for its last column is its least width (fillLastColumn).
     bool stretch = true;
-    int position = 0;
+    int position = 0, last = -1, lastWidth = 0;
     for (const Column& c : m_columns) {
         if (!c.visible) continue;
         const quaro::db::Field* f = q->findField(c.fieldName);
@@ -199,8 +222,15 @@ void DBGrid::applyColumns()
         if (c.width > 0) setColumnWidth(logical, c.width);
         else resizeColumnToContents(logical);
         stretch = c.width <= 0;
+        last = logical;
+        lastWidth = c.width;
     }
     header->setStretchLastSection(stretch);
+    if (!stretch) {
+        m_lastLogical = last;
+        m_lastDeclared = lastWidth;
+        fillLastColumn();
+    }
 }
 
 void DBGrid::setSortColumn(const QString& fieldName, Qt::SortOrder order)

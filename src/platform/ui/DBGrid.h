@@ -9,7 +9,8 @@
 // - Read-only by default (no cell editing, the whole row is selected); setReadOnly(false) lets
 //   cells write into the fields and selects single cells.
 // - Columns without a declared width take the width of their content when the dataset opens;
-//   the last column stretches over the room that is left.
+//   the last column stretches over the room that is left (one with a declared width keeps at
+//   least that width, and grows with the grid, so no empty strip is left beside it).
 // - setSortColumn() shows the arrow of the ordering on that field's title (kept across re-opens).
 // - Signals: titleClick(column) when a column title is clicked, dblClick() on a double click
 //   on a cell.
@@ -74,10 +75,13 @@ protected:
     // sizing the header measures every title, and a reopened dataset asks for it each time.
     void updateGeometries() override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     class Model;
     void applyColumns();
+    // The last column, declared with a width, takes the room the others leave.
+    void fillLastColumn();
     void followDataSet(int row);
     int logicalOf(int column) const;   // model column (field index) of a visible column
     int columnOfLogical(int logical) const;
@@ -91,6 +95,8 @@ private:
     bool m_readOnly = true;
     bool m_syncing = false;
     bool m_geometriesPending = false;
+    int m_lastLogical = -1;    // last shown column when it has a declared width, else -1
+    int m_lastDeclared = 0;
 };
 
 } // namespace quaro::ui

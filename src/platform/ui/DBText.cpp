@@ -8,11 +8,18 @@ DBText::DBText(QWidget* parent) : QLabel(parent), DataAwareControl(this)
     setReadOnly(true);
 }
 
+void DBText::setEmptyText(const QString& text)
+{
+    m_emptyText = text;
+    if (m_fieldText.isEmpty()) setText(m_emptyText);
+}
+
 void DBText::loadFromField(quaro::db::Field* field)
 {
-    const QString before = text();
-    setText(field ? field->displayText() : QString());
-    if (before != text()) valueShown();
+    const QString before = m_fieldText;
+    m_fieldText = field ? field->displayText() : QString();
+    setText(m_fieldText.isEmpty() ? m_emptyText : m_fieldText);
+    if (before != m_fieldText) valueShown();
 }
 
 QVariant DBText::valueToWrite() const

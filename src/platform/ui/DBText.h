@@ -12,10 +12,19 @@ class DBText : public QLabel, public DataAwareControl {
 public:
     explicit DBText(QWidget* parent = nullptr);
 
+    // What is shown while the field is empty (a job not scheduled yet, say), instead of nothing.
+    QString emptyText() const { return m_emptyText; }
+    void setEmptyText(const QString& text);
+    // The field's own text (empty while the empty text is shown).
+    QString fieldText() const { return m_fieldText; }
+
 protected:
     void loadFromField(quaro::db::Field* field) override;
     QVariant valueToWrite() const override;
     void applyReadOnly(bool) override {}
+
+private:
+    QString m_emptyText, m_fieldText;
 };
 
 } // namespace quaro::ui

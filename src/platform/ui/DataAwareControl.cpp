@@ -1,13 +1,27 @@
 #include "platform/ui/DataAwareControl.h"
 
 #include "platform/db/SqlComposicao.h"
+#include "platform/ui/CoresSistema.h"
 #include "platform/ui/Guard.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPalette>
 #include <QTimer>
 
 namespace quaro::ui {
+
+namespace {
+// A field typed into, whose background tells whether it can be.
+bool ehCampoDeTexto(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
+        || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
+}
+} // namespace
 
 // Turns the application's focus changes into enter/exit of data-aware controls. Moving the
 // focus to another window (a message box, another form) is not leaving: the control keeps its
@@ -65,6 +79,17 @@ void DataAwareControl::setReadOnly(bool readOnly)
 {
     m_readOnly = readOnly;
     applyReadOnly(readOnly);
+    // Tab passes over a read-only field (a click still reaches it, to read or copy the text), and
+    // a text field shows that it cannot be typed into.
+    if (readOnly && !m_focusPolicyKept && (m_self->focusPolicy() & Qt::TabFocus)) {
+        m_focusPolicy = m_self->focusPolicy();
+        m_focusPolicyKept = true;
+        m_self->setFocusPolicy(Qt::ClickFocus);
+    } else if (!readOnly && m_focusPolicyKept) {
+        m_focusPolicyKept = false;
+        m_self->setFocusPolicy(m_focusPolicy);
+    }
+    applyColor(m_color);
 }
 
 void DataAwareControl::setColor(const QColor& color)
@@ -75,6 +100,10 @@ void DataAwareControl::setColor(const QColor& color)
 
 void DataAwareControl::applyColor(const QColor& color)
 {
+    if (!color.isValid() && m_readOnly && ehCampoDeTexto(m_self)) {
+        applyColor(corSistema(CorSistema::clBtnFace));
+        return;
+    }
     if (!color.isValid()) {
         m_self->setPalette(QPalette());
         m_self->setAutoFillBackground(false);

@@ -40,7 +40,9 @@ public:
     FieldDataLink& dataLink() const { return *m_link; }
     quaro::db::Field* field() const { return m_link->field(); }
 
-    // The user may not change the value (the value is still shown and the control can take focus).
+    // The user may not change the value (the value is still shown and a click still focuses the
+    // control, but Tab passes over it; a text field without a colour of its own takes the button
+    // face).
     bool readOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly);
     // Background colour; an invalid colour gives back the style's own.
@@ -109,6 +111,8 @@ private:
     FieldDataLink* m_link;   // child of the widget
     QColor m_color;
     bool m_readOnly = false;
+    Qt::FocusPolicy m_focusPolicy = Qt::StrongFocus;   // the policy while editable
+    bool m_focusPolicyKept = false;                    // read-only took the Tab stop away
     bool m_modified = false;
     bool m_loading = false;
     bool m_focused = false;

@@ -29,6 +29,15 @@ public:
         QMessageBox box(icon, captionOr(caption), text, QMessageBox::Ok, parentWidget());
         box.exec();
     }
+    void messageWithDetails(MsgKind kind, const QString& text, const QString& details, const QString& caption) override
+    {
+        const auto icon = kind == MsgKind::Information ? QMessageBox::Information
+                        : kind == MsgKind::Warning     ? QMessageBox::Warning
+                                                       : QMessageBox::Critical;
+        QMessageBox box(icon, captionOr(caption), text, QMessageBox::Ok, parentWidget());
+        box.setDetailedText(details);
+        box.exec();
+    }
     bool confirm(const QString& text, const QString& caption) override
     {
         QMessageBox box(QMessageBox::Question, captionOr(caption), text,

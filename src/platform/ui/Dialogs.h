@@ -22,6 +22,13 @@ public:
     virtual bool confirm(const QString& text, const QString& caption) = 0;
     // Yes/No/Cancel question.
     virtual Answer question(const QString& text, const QString& caption) = 0;
+    // A box with a single OK button whose technical text (`details`) is shown on demand. The
+    // default shows the text alone.
+    virtual void messageWithDetails(MsgKind kind, const QString& text, const QString& details, const QString& caption)
+    {
+        (void)details;
+        message(kind, text, caption);
+    }
     // Input box; nullopt when cancelled.
     virtual std::optional<QString> input(const QString& caption, const QString& prompt,
                                          const QString& value) = 0;

@@ -3,8 +3,10 @@
 #include "platform/ui/DataSource.h"
 #include "platform/ui/Guard.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScopeGuard>
 #include <utility>
 
@@ -313,6 +315,23 @@ void GroupedDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, c
     QStyledItemDelegate::setModelData(editor, model, index);
 }
 
+bool GroupedDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (editor && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const auto* combo = qobject_cast<QComboBox*>(editor);
+        if (enter && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            && !(combo && combo->view() && combo->view()->isVisible())) {
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::EditNextItem);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
 // ---------------------------------------------------------------------------------------------
 
 GroupedView::GroupedView(QWidget* parent) : QTreeView(parent), m_model(new GroupingModel(this))
@@ -395,5 +414,80 @@ void GroupedView::collapseAllGroups()
 }
 
 int GroupedView::currentDatasetRow() const { return m_model->datasetRow(currentIndex()); }
+
+namespace {
+// Columns in the order shown, hidden ones left out.
+QList<int> shownColumns(const QTreeView* view)
+{
+    QList<int> out;
+    const QHeaderView* h = view->header();
+    for (int v = 0; v < h->count(); ++v)
+        if (!h->isSectionHidden(h->logicalIndex(v))) out << h->logicalIndex(v);
+    return out;
+}
+} // namespace
+
+QModelIndex GroupedView::nextCell() const
+{
+    const QList<int> columns = shownColumns(this);
+    if (columns.isEmpty()) return {};
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) return m_model->index(0, columns.first());
+    if (!m_model->isGroup(current)) {
+        const int at = columns.indexOf(current.column());
+        if (at >= 0 && at + 1 < columns.size()) return current.siblingAtColumn(columns.at(at + 1));
+    }
+    const QModelIndex below = indexBelow(current.siblingAtColumn(0));
+    if (!below.isValid()) return {};
+    return m_model->isGroup(below) ? below : below.siblingAtColumn(columns.first());
+}
+
+QModelIndex GroupedView::previousCell() const
+{
+    const QList<int> columns = shownColumns(this);
+    const QModelIndex current = currentIndex();
+    if (columns.isEmpty() || !current.isValid()) return {};
+    if (!m_model->isGroup(current)) {
+        const int at = columns.indexOf(current.column());
+        if (at > 0) return current.siblingAtColumn(columns.at(at - 1));
+    }
+    const QModelIndex above = indexAbove(current.siblingAtColumn(0));
+    if (!above.isValid()) return {};
+    return m_model->isGroup(above) ? above : above.siblingAtColumn(columns.last());
+}
+
+void GroupedView::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        && state() != QAbstractItemView::EditingState) {
+        const QModelIndex next = nextCell();
+        if (next.isValid()) setCurrentIndex(next);
+        event->accept();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+bool GroupedView::focusNextPrevChild(bool next)
+{
+    // Tab and Shift+Tab reach the grid here: they move through its cells and leave it at the end.
+    if (hasFocus() && state() != QAbstractItemView::EditingState) {
+        const QModelIndex cell = next ? nextCell() : previousCell();
+        if (cell.isValid()) {
+            setCurrentIndex(cell);
+            return true;
+        }
+    }
+    return QTreeView::focusNextPrevChild(next);
+}
+
+QModelIndex GroupedView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // An editor closed by Tab or Enter asks for the cell to go on to.
+    if (action == MoveNext) return nextCell();
+    if (action == MovePrevious) return previousCell();
+    return QTreeView::moveCursor(action, modifiers);
+}
 
 } // namespace quaro::ui

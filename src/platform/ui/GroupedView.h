@@ -94,6 +94,18 @@ public:
     // The dataset row of the current index, -1 on a group row.
     int currentDatasetRow() const;
 
+    // The cell after / before the current one in reading order: the row's next column, then the
+    // first column of the next row shown (a group row is one cell); invalid at either end.
+    QModelIndex nextCell() const;
+    QModelIndex previousCell() const;
+
+protected:
+    // Enter and Tab move to the next cell (Shift+Tab to the previous one); Tab on the last cell
+    // leaves the grid. With a cell's editor open, Tab and Enter write it and move on.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
 private:
     void followDataset(int row);
     void spanGroupRows(const QModelIndex& parent);
@@ -110,6 +122,10 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+protected:
+    // Enter in an editor writes it and moves to the next cell, as Tab does.
+    bool eventFilter(QObject* editor, QEvent* event) override;
 };
 
 } // namespace quaro::ui
