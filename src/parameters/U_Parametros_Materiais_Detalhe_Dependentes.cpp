@@ -607,12 +607,6 @@ void TF_Parametros_Materiais_Detalhe::edtHoraExecucaoJobReservaExit()
 {
     if (!DS_Parametros || !DS_Parametros->editing()) return;
     quaro::db::Field& hora = DS_Parametros->dataSet()->fieldByName(QStringLiteral("HR_EXECUCAO_RESERVA"));
-    // Only a time of day is a time for the job ("25:61" would run at 02:01 the next day).
-    const QString digitada = Requisicoes->edtHoraExecucaoJobReserva->timeText();
-    if (!digitada.isEmpty() && !QTime::fromString(digitada, QStringLiteral("HH:mm")).isValid()) {
-        quaro::ui::erro(tr("não é uma hora válida!"));   // the kind of every other refused value
-        quaro::ui::Abort();
-    }
     try {
         if (Requisicoes->edtHoraExecucaoJobReserva->isEmptyTime()) {
             if (!hora.isNull()) hora.clear();

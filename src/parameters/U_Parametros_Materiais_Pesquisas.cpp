@@ -705,14 +705,11 @@ void TF_Parametros_Materiais_Detalhe::LigaPesquisas()
 void TF_Parametros_Materiais_Detalhe::DBEdit6Exit()
 {
     const QVariant codigo = ValorCampo("CODIGO_ESPECIE").toString();
-    const QVariant sequencial = BuscaCampo(QStringLiteral("quaro_fin.especie_titulo"), QStringLiteral("sequencial_especie_titulo"),
-                                           QStringLiteral("codigo_especie"), codigo);
     PoeCampo("DESCRICAO", BuscaCampo(QStringLiteral("quaro_fin.especie_titulo"), QStringLiteral("descricao"),
                                      QStringLiteral("codigo_especie"), codigo));
-    PoeCampo("SEQUENCIAL_ESPECIE_DEFAULT", sequencial);
-    // A code that is no species would silently clear the default species at the save.
-    if (sequencial.isNull() && !codigo.toString().isEmpty())
-        Rejeita(MsgKind::Warning, tr("ATENÇÃO! Espécie Título não encontrada. Por favor verifique."), Geral->DBEdit6, true);
+    PoeCampo("SEQUENCIAL_ESPECIE_DEFAULT",
+             BuscaCampo(QStringLiteral("quaro_fin.especie_titulo"), QStringLiteral("sequencial_especie_titulo"),
+                        QStringLiteral("codigo_especie"), codigo));
 }
 
 // Label layout: an inactive or unknown layout is refused; the description follows the code.

@@ -729,6 +729,25 @@ private slots:
         QCOMPARE(dlg->texts(), uma);
     }
 
+    // A stored value an edit cannot show whole (a negative number in a digits-only edit) is shown
+    // without telling the user that input was dropped: nobody typed it.
+    void storedValueIsNoDroppedInput()
+    {
+        test::ScopedDialogs dlg;
+        Fixture fx;
+        auto* n = fx.add(new DBNumEdit(&fx.window), "TAMANHO");
+        auto* s = fx.add(make("spin", &fx.window, nullptr), "DIAS");
+        fx.show();
+        fx.q->edit();
+        fx.f("TAMANHO").setValue(-12.0);
+        fx.f("DIAS").setValue(150);
+        n->setFocus();
+        s->widget()->setFocus();
+        fx.other->setFocus();
+        QCOMPARE(n->text(), QString("-12"));
+        QVERIFY2(dlg->asked.isEmpty(), qPrintable(dlg->texts().join('|')));
+    }
+
     void readOnlyAndEnabled_data()
     {
         QTest::addColumn<QString>("kind");

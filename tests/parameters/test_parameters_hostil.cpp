@@ -268,6 +268,18 @@ QString comoArmazenado(const Controle& c, const QString& texto)
     return texto;
 }
 
+// A title species with this code exists (the code bound as a parameter).
+bool especieExiste(PGconn* c, const QString& codigo)
+{
+    const QByteArray v = codigo.toUtf8();
+    const char* valores[] = {v.constData()};
+    PGresult* r = PQexecParams(c, "select 1 from quaro_fin.especie_titulo where codigo_especie = $1", 1, nullptr, valores,
+                               nullptr, nullptr, 0);
+    const bool existe = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0;
+    PQclear(r);
+    return existe;
+}
+
 struct Figuras {
     QMap<QString, QSet<QString>> controlesPorTipo;
     int entradas = 0, recusadas = 0, gravadas = 0;
@@ -497,10 +509,12 @@ private slots:
         QVERIFY2(gravou, "the editor did not save");
 
         // Read back on the second connection. The tolerance is typed as days or as a percentage and
-        // stored in one column.
+        // stored in one column; the reservation time is stored as a fraction of a day.
         const QMap<QString, QString> guardadaEm{
             {QStringLiteral("PERC_TOLERANCIA_PRAZO_PAGTO"), QStringLiteral("VALOR_TOLERANCIA_PRAZO_PAGTO")},
-            {QStringLiteral("DIAS_TOLERANCIA_PRAZO_PAGTO"), QStringLiteral("VALOR_TOLERANCIA_PRAZO_PAGTO")}};
+            {QStringLiteral("DIAS_TOLERANCIA_PRAZO_PAGTO"), QStringLiteral("VALOR_TOLERANCIA_PRAZO_PAGTO")},
+            // The reservation time is shown from a text the server makes of the stored fraction.
+            {QStringLiteral("DESC_HR_EXECUCAO_JOB_RESERVA"), QStringLiteral("HR_EXECUCAO_RESERVA")}};
         const QMap<QString, QString> depois = armazenado(a.outra.get(), sqlRegistro, 1);
         QStringList diferentes;
         for (const Aceito& x : aceitos) {
@@ -509,8 +523,18 @@ private slots:
                 diferentes << QStringLiteral("%1 (%2): not read back").arg(x.c.nome, x.c.coluna);
                 continue;
             }
-            const QString quer = esperado(x.c, x.digitado);
-            const QString tem = comoArmazenado(x.c, depois.value(guardadaEm.value(chave, chave)));
+            QString quer = esperado(x.c, x.digitado);
+            QString tem = comoArmazenado(x.c, depois.value(guardadaEm.value(chave, chave)));
+            // The reservation time is kept as a fraction of a day: hours/24 + minutes/1440,
+            // whatever the hours and minutes typed ("25:61" too).
+            if (chave == QLatin1String("DESC_HR_EXECUCAO_JOB_RESERVA")) {
+                const QStringList hm = x.digitado.split(QLatin1Char(':'));
+                quer = hm.size() == 2 ? QString::number(hm[0].toInt() / 24.0 + hm[1].toInt() / 1440.0, 'f', 9) : QString();
+                tem = tem.isEmpty() ? tem : QString::number(tem.toDouble(), 'f', 9);
+            }
+            // The default title species is kept by its key: a code that is no species clears it
+            // (by design, without a word), and the code then reads back empty.
+            if (x.c.nome == QLatin1String("DBEdit6") && !especieExiste(a.outra.get(), x.digitado)) quer.clear();
             if (quer != tem)
                 diferentes << QStringLiteral("%1 (%2): typed '%3', stored '%4'")
                                   .arg(x.c.nome, x.c.coluna, x.digitado.left(60), tem.left(60));

@@ -50,8 +50,8 @@ DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), DataAwareControl(this)
         valueShown();
     });
     connect(this, &QLineEdit::inputRejected, this, [this] {
-        if (m_naTecla) m_recusadaNaTecla = true;   // told once the key has done its work
-        else entradaRecusada();                    // a paste from the context menu, a drop
+        if (m_naTecla) m_recusadaNaTecla = true;                  // told once the key has done its work
+        else if (!m_carregando && hasFocus()) entradaRecusada();   // a paste from the context menu, a drop
     });
 }
 
@@ -134,7 +134,11 @@ void DBEdit::loadFromField(Field* field)
     const QString t = field ? textFor(*field) : QString();
     // The same text again (after a write) keeps the cursor where the user is typing.
     if (t == text()) return;
+    // A stored value the edit cannot show whole (a negative number in a digits-only edit) is no
+    // input of the user's: nothing is told.
+    m_carregando = true;
     setText(t);
+    m_carregando = false;
     if (!hasFocus()) setCursorPosition(0);
 }
 

@@ -40,7 +40,7 @@ private:
     void entradaRecusada();
     CharCase m_charCase = CharCase::Normal;
     int m_maxLength = 0;
-    bool m_naTecla = false, m_recusadaNaTecla = false, m_recusaAvisada = false;
+    bool m_naTecla = false, m_recusadaNaTecla = false, m_recusaAvisada = false, m_carregando = false;
 };
 
 // Numbers typed as digits (like TDBNumEdit): only digits, and a decimal comma when decimals > 0;

@@ -21,7 +21,7 @@ DBSpinEdit::DBSpinEdit(QWidget* parent) : QSpinBox(parent), DataAwareControl(thi
     });
     connect(lineEdit(), &QLineEdit::inputRejected, this, [this] {
         if (m_naTecla) m_recusadaNaTecla = true;   // told once the key has done its work
-        else entradaRecusada();
+        else if (!m_carregando && hasFocus()) entradaRecusada();
     });
 }
 
@@ -72,8 +72,10 @@ void DBSpinEdit::loadFromField(quaro::db::Field* field)
 {
     m_null = !field || field->isNull();
     const QSignalBlocker block(this);
+    m_carregando = true;   // a stored value out of the range is no input of the user's
     setValue(m_null ? minimum() : int(field->asInteger()));
     lineEdit()->setText(textFromValue(value()));
+    m_carregando = false;
 }
 
 QVariant DBSpinEdit::valueToWrite() const

@@ -28,7 +28,7 @@ private:
     // What was typed or pasted is no number of the range: the user is told, once per visit.
     void entradaRecusada();
     bool m_null = false;
-    bool m_naTecla = false, m_recusadaNaTecla = false, m_recusaAvisada = false;
+    bool m_naTecla = false, m_recusadaNaTecla = false, m_recusaAvisada = false, m_carregando = false;
 };
 
 } // namespace quaro::ui
