@@ -2728,6 +2728,10 @@
             <source>Guardando a escolha...</source>
             <translation>Keeping the choice...</translation>
         </message>
+        <message>
+            <source>Este campo aceita somente um código numérico, de até 15 algarismos.</source>
+            <translation>This field takes only a numeric code of up to 15 digits.</translation>
+        </message>
     </context>
     <context>
         <name>TF_ProcessarContabilizacaoInconsistencia</name>
@@ -2985,6 +2989,26 @@ Please check the Purchasing tab, Users sub-tab.</translation>
         <message>
             <source>&apos;%1&apos; não é uma hora válida!</source>
             <translation>&apos;%1&apos; is not a valid time!</translation>
+        </message>
+        <message>
+            <source>Este campo aceita uma data na forma dd/mm/aaaa, somente com algarismos.</source>
+            <translation>This field takes a date as dd/mm/yyyy, digits only.</translation>
+        </message>
+        <message>
+            <source>Este campo aceita uma hora na forma hh:mm, somente com algarismos.</source>
+            <translation>This field takes a time as hh:mm, digits only.</translation>
+        </message>
+        <message>
+            <source>Este campo aceita no máximo %1 caracteres: o que passou disso ficou de fora.</source>
+            <translation>This field takes at most %1 characters: whatever went past that was left out.</translation>
+        </message>
+        <message>
+            <source>Este campo aceita somente algarismos.</source>
+            <translation>This field takes digits only.</translation>
+        </message>
+        <message>
+            <source>Este campo aceita somente algarismos e a vírgula, com até %1 casas decimais.</source>
+            <translation>This field takes digits and the decimal comma only, with up to %1 decimal places.</translation>
         </message>
     </context>
     <context>
@@ -3496,6 +3520,20 @@ Please check the Purchasing tab, Users sub-tab.</translation>
         <message>
             <source>O banco de dados recusou a operação.</source>
             <translation>The database refused the operation.</translation>
+        </message>
+    </context>
+    <context>
+        <name>quaro::ui::DBMemo</name>
+        <message>
+            <source>Este campo aceita no máximo %1 caracteres: o que passou disso ficou de fora.</source>
+            <translation>This field takes at most %1 characters: whatever went past that was left out.</translation>
+        </message>
+    </context>
+    <context>
+        <name>quaro::ui::DBSpinEdit</name>
+        <message>
+            <source>Este campo aceita um número inteiro de %1 a %2.</source>
+            <translation>This field takes a whole number from %1 to %2.</translation>
         </message>
     </context>
 </TS>

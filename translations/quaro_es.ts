@@ -2728,6 +2728,10 @@
             <source>Guardando a escolha...</source>
             <translation>Guardando la selección...</translation>
         </message>
+        <message>
+            <source>Este campo aceita somente um código numérico, de até 15 algarismos.</source>
+            <translation>Este campo acepta solo un código numérico, de hasta 15 dígitos.</translation>
+        </message>
     </context>
     <context>
         <name>TF_ProcessarContabilizacaoInconsistencia</name>
@@ -2985,6 +2989,26 @@ Por favor, verifique en la pestaña Compras, subpestaña Usuarios.</translation>
         <message>
             <source>&apos;%1&apos; não é uma hora válida!</source>
             <translation>¡&apos;%1&apos; no es una hora válida!</translation>
+        </message>
+        <message>
+            <source>Este campo aceita uma data na forma dd/mm/aaaa, somente com algarismos.</source>
+            <translation>Este campo acepta una fecha en la forma dd/mm/aaaa, solo con dígitos.</translation>
+        </message>
+        <message>
+            <source>Este campo aceita uma hora na forma hh:mm, somente com algarismos.</source>
+            <translation>Este campo acepta una hora en la forma hh:mm, solo con dígitos.</translation>
+        </message>
+        <message>
+            <source>Este campo aceita no máximo %1 caracteres: o que passou disso ficou de fora.</source>
+            <translation>Este campo acepta como máximo %1 caracteres: lo que pasó de eso quedó fuera.</translation>
+        </message>
+        <message>
+            <source>Este campo aceita somente algarismos.</source>
+            <translation>Este campo acepta solo dígitos.</translation>
+        </message>
+        <message>
+            <source>Este campo aceita somente algarismos e a vírgula, com até %1 casas decimais.</source>
+            <translation>Este campo acepta solo dígitos y la coma, con hasta %1 decimales.</translation>
         </message>
     </context>
     <context>
@@ -3496,6 +3520,20 @@ Por favor, verifique en la pestaña Compras, subpestaña Usuarios.</translation>
         <message>
             <source>O banco de dados recusou a operação.</source>
             <translation>La base de datos rechazó la operación.</translation>
+        </message>
+    </context>
+    <context>
+        <name>quaro::ui::DBMemo</name>
+        <message>
+            <source>Este campo aceita no máximo %1 caracteres: o que passou disso ficou de fora.</source>
+            <translation>Este campo acepta como máximo %1 caracteres: lo que pasó de eso quedó fuera.</translation>
+        </message>
+    </context>
+    <context>
+        <name>quaro::ui::DBSpinEdit</name>
+        <message>
+            <source>Este campo aceita um número inteiro de %1 a %2.</source>
+            <translation>Este campo acepta un número entero de %1 a %2.</translation>
         </message>
     </context>
 </TS>

@@ -141,6 +141,13 @@ TF_PesquisaMaterialFamiliaGrupo::TF_PesquisaMaterialFamiliaGrupo(QWidget* parent
     for (QLineEdit* e : {Edit1, Edit2, Edit3}) {
         e->setValidator(numeros);
         e->installEventFilter(this);
+        // What is no code (a letter, a sign, a 16th digit) is dropped by the validator: the user is
+        // told, once per visit to the edit.
+        connect(e, &QLineEdit::inputRejected, this, [e] {
+            if (e->property("quaroRecusaAvisada").toBool()) return;
+            e->setProperty("quaroRecusaAvisada", true);
+            quaro::ui::avisa(tr("Este campo aceita somente um código numérico, de até 15 algarismos."));
+        });
         // The list belongs to the codes it was searched with.
         connect(e, &QLineEdit::textChanged, this, [this] {
             Q_Material->close();
@@ -220,6 +227,7 @@ bool TF_PesquisaMaterialFamiliaGrupo::eventFilter(QObject* watched, QEvent* even
 {
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (!edit) return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) edit->setProperty("quaroRecusaAvisada", false);
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_F3) {

@@ -753,8 +753,9 @@ void TParametros_Materiais_Dados::DepoisDeGravar()
 {
     const QList<double> empresas = std::exchange(m_empresasRelidas, {});
     const QString aviso = std::exchange(m_avisoAposGravar, {});
-    if (!empresas.isEmpty()) RelerRegistros(empresas);
+    // The save is committed: the user hears what it did even when reading it back fails.
     if (!aviso.isEmpty()) quaro::ui::informa(aviso);
+    if (!empresas.isEmpty()) RelerRegistros(empresas);
 }
 
 void TParametros_Materiais_Dados::RelerRegistros(const QList<double>& empresas)
@@ -764,18 +765,22 @@ void TParametros_Materiais_Dados::RelerRegistros(const QList<double>& empresas)
     auto Q = novaQuery(*q.connection(), QStringList{QStringLiteral("SELECT * FROM (")} + SqlParametros()
                                             + QStringList{QStringLiteral(") X"),
                                                           QStringLiteral("WHERE X.CODIGO_EMPRESA = :CODIGO_EMPRESA")});
-    const int atual = q.recNo();
+    // The rows are refreshed where they are: the current one is the record the editor shows, and
+    // it stays current also when a read fails half way.
+    const int empresaDaLinha = q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).index();
+    const int linhas = q.recordCount();
     for (double empresa : empresas) {
-        if (!q.locate(QStringLiteral("CODIGO_EMPRESA"), {empresa})) continue;   // not in the list
+        int linha = 0;
+        while (linha < linhas && q.valueAt(linha, empresaDaLinha).toDouble() != empresa) ++linha;
+        if (linha == linhas) continue;   // not in the list
         Q->close();
         Q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa);
         Q->open();
         if (Q->isEmpty()) continue;
         QVariantList valores;
         for (int f = 0; f < Q->fieldCount(); ++f) valores << Q->fields(f).value();
-        q.refreshCurrentRow(valores);
+        q.refreshRow(linha, valores);
     }
-    if (atual >= 0) q.moveTo(atual);
 }
 
 // ---------------------------------------------------------------------------------------------

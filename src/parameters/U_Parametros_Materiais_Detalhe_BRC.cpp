@@ -74,7 +74,14 @@ public:
         quaro::ui::guard(m_form, [&] {
             Query* q = m_form->Q_MateriaisBRC;
             if (!model->setData(index, texto.isEmpty() ? QVariant() : QVariant(texto), Qt::EditRole)) return;
-            if (q->state() != Query::State::Browse) q->post();
+            if (q->state() == Query::State::Browse) return;
+            try {
+                q->post();
+            } catch (...) {
+                // Not stored: the cell shows the group's line as it is stored.
+                if (q->state() == Query::State::Edit) q->cancel();
+                throw;
+            }
         });
     }
 

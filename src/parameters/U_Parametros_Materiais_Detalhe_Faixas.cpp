@@ -179,9 +179,10 @@ void TF_Parametros_Materiais_Detalhe::GravaComConfiguracao(const std::function<v
         MainTable->commitUpdates();
         Q_CONFIG_QUARO->commitUpdates();
     }
+    // Both rows are committed: what the save did is told before they are read back.
+    OnGravado();
     Q_CONFIG_QUARO->close();
     Q_CONFIG_QUARO->open();
-    OnGravado();
 }
 
 void TF_Parametros_Materiais_Detalhe::Gravado()

@@ -25,6 +25,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QClipboard>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -221,6 +222,7 @@ private slots:
 
     void numEditTakesDigitsOnlyUpToItsLength()
     {
+        test::ScopedDialogs dlg;
         Fixture fx;
         auto* n = fx.add(new DBNumEdit(&fx.window), "TAMANHO");
         n->setMaxLength(3);
@@ -228,6 +230,8 @@ private slots:
         n->setFocus();
         selectAllAndType(n, "1a2.b,3-45");
         QCOMPARE(n->text(), QString("123"));
+        // The first key dropped tells why; the others of the same visit say nothing more.
+        QCOMPARE(dlg->texts(), QStringList{"Este campo aceita somente algarismos."});
         fx.other->setFocus();
         QCOMPARE(fx.f("TAMANHO").value().toDouble(), 123.0);
         QCOMPARE(fx.f("TAMANHO").value().typeId(), int(QMetaType::Double));
@@ -423,7 +427,9 @@ private slots:
         QCOMPARE(t->displayText(), QString("__:__"));
         t->setFocus();
         QTest::keyClick(t, Qt::Key_Home);
-        QTest::keyClicks(t, "ab7");   // letters are not taken
+        QTest::keyClicks(t, "ab7");   // letters are not taken, and the user is told once
+        QCOMPARE(dlg->texts(), QStringList{"Este campo aceita uma hora na forma hh:mm, somente com algarismos."});
+        dlg->asked.clear();
         fx.other->setFocus();
         QCOMPARE(t->displayText(), QString("7_:__"));
         QCOMPARE(dlg->texts(), QStringList{"'7:' não é uma hora válida!"});
@@ -633,6 +639,7 @@ private slots:
 
     void charCaseAndMaxLength()
     {
+        test::ScopedDialogs dlg;
         Fixture fx;
         auto* e = fx.add(new DBEdit(&fx.window), "NOME");
         e->setCharCase(DBEdit::CharCase::Upper);
@@ -646,9 +653,107 @@ private slots:
         m->setFocus();
         selectAllAndType(m, "123456789");
         QCOMPARE(m->toPlainText(), QString("12345"));
+        QCOMPARE(dlg->texts(), (QStringList{"Este campo aceita no máximo 6 caracteres: o que passou disso ficou de fora.",
+                                            "Este campo aceita no máximo 5 caracteres: o que passou disso ficou de fora."}));
         fx.other->setFocus();
         QCOMPARE(fx.f("NOME").asString(), QString("ABCDEF"));
         QCOMPARE(fx.f("OBS").asString(), QString("12345"));
+    }
+
+    // What a control drops of the keys typed or the text pasted (past its length, a letter in a
+    // number, a date or a time, a number out of the spin box's range) is told once per visit to
+    // the control, and again at the next visit; what it takes whole is told nothing.
+    void droppedInputIsToldOncePerVisit_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("told");
+        const QString longo = "Este campo aceita no máximo 4 caracteres: o que passou disso ficou de fora.";
+        QTest::newRow("text typed past its length") << "edit" << "NOME" << "abcdef" << "" << "abcd" << longo;
+        QTest::newRow("text pasted past its length") << "edit" << "NOME" << "" << "abcdef" << "abcd" << longo;
+        QTest::newRow("text within its length") << "edit" << "NOME" << "abcd" << "" << "abcd" << "";
+        QTest::newRow("letter in a number") << "num" << "TAMANHO" << "1x2" << "" << "12"
+                                            << "Este campo aceita somente algarismos.";
+        QTest::newRow("decimals past the number's") << "num2" << "TAMANHO" << "1,234" << "" << "1,23"
+                                                    << "Este campo aceita somente algarismos e a vírgula, com até 2 casas decimais.";
+        QTest::newRow("letter in a date") << "date" << "DATA" << "0x1" << "" << "01/__/____"
+                                          << "Este campo aceita uma data na forma dd/mm/aaaa, somente com algarismos.";
+        QTest::newRow("date pasted with letters") << "date" << "DATA" << "" << "12/ab/2024" << "__/__/____"
+                                                  << "Este campo aceita uma data na forma dd/mm/aaaa, somente com algarismos.";
+        QTest::newRow("date typed with its slashes") << "date" << "DATA" << "05/03/2024" << "" << "05/03/2024" << "";
+        QTest::newRow("memo typed past its length") << "memo4" << "OBS" << "123456" << "" << "1234" << longo;
+        QTest::newRow("memo pasted past its length") << "memo4" << "OBS" << "" << "123456" << "1234" << longo;
+        QTest::newRow("letter in a spin box") << "spin" << "DIAS" << "x" << "" << "" << "Este campo aceita um número inteiro de 0 a 99.";
+        QTest::newRow("spin box past its range") << "spin" << "DIAS" << "123" << "" << "12" << "Este campo aceita um número inteiro de 0 a 99.";
+    }
+    void droppedInputIsToldOncePerVisit()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, field);
+        QFETCH(QString, keys);
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        QFETCH(QString, told);
+        test::ScopedDialogs dlg;
+        Fixture fx;
+        QWidget* w = nullptr;
+        if (kind == "edit") { auto* e = new DBEdit(&fx.window); e->setMaxLength(4); w = fx.add(e, field)->widget(); }
+        else if (kind == "num") w = fx.add(new DBNumEdit(&fx.window), field)->widget();
+        else if (kind == "num2") { auto* n = new DBNumEdit(&fx.window); n->setDecimals(2); w = fx.add(n, field)->widget(); }
+        else if (kind == "date") w = fx.add(new DBDateEdit(&fx.window), field)->widget();
+        else if (kind == "memo4") { auto* m = new DBMemo(&fx.window); m->setMaxLength(4); w = fx.add(m, field)->widget(); }
+        else w = fx.add(make(kind, &fx.window, nullptr), field)->widget();
+        fx.show();
+        const auto entra = [&] {
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(w, Qt::Key_Delete);
+            if (auto* e = qobject_cast<QLineEdit*>(w)) e->home(false);
+            if (!pasted.isEmpty()) {
+                QGuiApplication::clipboard()->setText(pasted);
+                QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+            }
+            QTest::keyClicks(w, keys);
+        };
+        entra();
+        // A mask's blanks as the user sees them.
+        QCOMPARE(qobject_cast<QLineEdit*>(w) ? qobject_cast<QLineEdit*>(w)->displayText() : shown(w), kept);
+        const QStringList uma = told.isEmpty() ? QStringList() : QStringList{told};
+        QCOMPARE(dlg->texts(), uma);
+        // More of the same in the same visit: nothing more is said.
+        QTest::keyClicks(w, "zzzzzz");
+        // (A control that had taken all so far speaks now: the "z"s are past its length or no digits.)
+        QCOMPARE(dlg->texts().size(), qsizetype(1));
+        // The next visit is told again (the control is left empty, so that leaving refuses nothing).
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_Delete);
+        fx.other->setFocus();
+        QVERIFY(!w->hasFocus());
+        dlg->asked.clear();
+        entra();
+        QCOMPARE(dlg->texts(), uma);
+    }
+
+    // A stored value an edit cannot show whole (a negative number in a digits-only edit) is shown
+    // without telling the user that input was dropped: nobody typed it.
+    void storedValueIsNoDroppedInput()
+    {
+        test::ScopedDialogs dlg;
+        Fixture fx;
+        auto* n = fx.add(new DBNumEdit(&fx.window), "TAMANHO");
+        auto* s = fx.add(make("spin", &fx.window, nullptr), "DIAS");
+        fx.show();
+        fx.q->edit();
+        fx.f("TAMANHO").setValue(-12.0);
+        fx.f("DIAS").setValue(150);
+        n->setFocus();
+        s->widget()->setFocus();
+        fx.other->setFocus();
+        QCOMPARE(n->text(), QString("-12"));
+        QVERIFY2(dlg->asked.isEmpty(), qPrintable(dlg->texts().join('|')));
     }
 
     void readOnlyAndEnabled_data()

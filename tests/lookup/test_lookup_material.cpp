@@ -251,9 +251,11 @@ private slots:
             t.B_Localiza->click();
             QVERIFY(p.Q_Material->isEmpty());
             QVERIFY(chave1().isEmpty());
-            // Only digits are taken.
+            // Only digits are taken, and the user is told why the rest was not, once.
+            ScopedDialogs dlg;
             digita(t.Edit1, QStringLiteral("1x0'1"));
             QCOMPARE(t.Edit1->text(), QStringLiteral("101"));
+            QCOMPARE(dlg->texts(), QStringList{QStringLiteral("Este campo aceita somente um código numérico, de até 15 algarismos.")});
         });
     }
 

@@ -8,8 +8,11 @@
 // as quoted literals in the searches); nothing crashes; and the stored record passes the rules.
 #include "editor_modal.h"
 #include "lookup/C_CampoCodificado.h"
+#include "lookup/C_PesquisaGlobal.h"
+#include "lookup/C_PesquisaGlobal2.h"
 #include "lookup/C_PesquisaGlobal5.h"
 #include "lookup/C_PesquisaGlobalColunas.h"
+#include "lookup/U_PesquisaMaterialFamiliaGrupo.h"
 #include "paginas_declaradas.h"
 #include "parameters/U_Parametros_Materiais_Regras.h"
 #include "parametros_ambiente.h"
@@ -28,6 +31,7 @@
 #include <QClipboard>
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QComboBox>
 #include <QRegularExpression>
@@ -85,6 +89,28 @@ const QList<Hostil>& hostis()
     };
     return v;
 }
+
+// Company 1's record with every switch of the editor on and what each one requires filled, and
+// the numeric ranges switched on.
+const char* const kTudoLigado =
+    "UPDATE quaro_mat.parametro_materiais SET valor_tolerancia_prazo_pagto = 5, "
+    "  utiliza_workflow_produtos = 1, id_motivo_inativar_inclusao = 1, id_motivo_inativar_alteracao = 2, "
+    "  gera_reserva_preventiva = 1, almoxarifado_reserva = 1, dias_execucao_reserva = 1, hr_execucao_reserva = 0.25, "
+    "  notif_solicitacao_aprovada = 1, id_auto_texto_sol_aprovada = 4, notif_processo_liberado = 1, "
+    "  id_auto_texto_proc_liberado = 5, notif_compra_aprovada = 1, id_autotexto_compraaprovada = 6, "
+    "  notif_notaentrada_fechada = 1, id_auto_texto_nota_fechada = 7, notif_solicitacao_reprovada = 1, "
+    "  id_auto_texto_sol_reprovada = 8, notif_compra_reprovada = 1, id_autotexto_comprareprovada = 9, "
+    "  envia_notif_prazo_entrega = 1, id_auto_texto_prazo_entrega = 10, tempo_atingido_prazoentrega = 50, "
+    "  hr_execucao_prazo_entrega = '08:00', "
+    "  utiliza_processo_web = 1, url_processo_web = 'https://compras.valedoaco.com.br', id_auto_texto_processo_web = 11, "
+    "  monitorar_processa_compra = 1, id_auto_texto_monitorar = 12, qtd_horas_solicitacao_urgente = 1, "
+    "  qtd_horas_solicitacao_normal = 2, qtd_horas_processo_compra = 3, qtd_horas_requisicao_material = 4, "
+    "  reenviar_monitorar = 1, qtd_horas_reenvio_monitorar = 5, email_destinatario = 'compras@valedoaco.com.br', "
+    "  gera_adiantamento_devolucao = 1, codigo_empresa_local_adto = 1, sequencial_especie_titulo_adto = 1, "
+    "  codigo_tipo_baixa_adto = 1, codigo_conta_contabil_adto = 1002, "
+    "  gerar_ocorrencia = 1, id_ocorrencia_devolucao = 1 "
+    "WHERE codigo_empresa = 1;"
+    "UPDATE quaro.config_quaro SET faixa_numerica_ativar = 1";
 
 // ---- the editor's controls, by kind ------------------------------------------------------------
 
@@ -211,24 +237,25 @@ QString numeroCanonico(QString t)
     return (neg && t != QLatin1String("0") ? QStringLiteral("-") : QString()) + t;
 }
 
-// What the server must hold for a control that accepted the text it shows.
-QString esperado(const Controle& c, const QString& mostrado)
+// What the server must hold for a control that took the text typed without a word: the text
+// itself (nothing cut, nothing added), the number it writes, the date or time it spells.
+QString esperado(const Controle& c, const QString& digitado)
 {
+    const bool numerico = DataAwareControl::of(c.w)->field()->dataType() != quaro::db::DataType::String;
     switch (c.tipo) {
     case Tipo::Numero:
     case Tipo::Codigo:
-        if (c.w->inherits("quaro::ui::DBEdit") && DataAwareControl::of(c.w)->field()->dataType() == quaro::db::DataType::String)
-            return mostrado.isEmpty() ? QString() : mostrado;
-        return mostrado.trimmed().isEmpty() ? QString() : numeroCanonico(mostrado);
+        if (!numerico) return digitado.isEmpty() ? QString() : digitado;
+        return digitado.trimmed().isEmpty() ? QString() : numeroCanonico(digitado);
     case Tipo::DataHora: {
         if (c.w->inherits("quaro::ui::DBDateEdit")) {
-            const QDate d = QDate::fromString(mostrado, QStringLiteral("dd/MM/yyyy"));
+            const QDate d = QDate::fromString(digitado, QStringLiteral("dd/MM/yyyy"));
             return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T00:00:00") : QString();
         }
-        return mostrado;
+        return digitado;
     }
     case Tipo::Texto:
-    case Tipo::Memo: return mostrado.isEmpty() ? QString() : mostrado;
+    case Tipo::Memo: return digitado.isEmpty() ? QString() : digitado;
     }
     return {};
 }
@@ -241,10 +268,22 @@ QString comoArmazenado(const Controle& c, const QString& texto)
     return texto;
 }
 
+// A title species with this code exists (the code bound as a parameter).
+bool especieExiste(PGconn* c, const QString& codigo)
+{
+    const QByteArray v = codigo.toUtf8();
+    const char* valores[] = {v.constData()};
+    PGresult* r = PQexecParams(c, "select 1 from quaro_fin.especie_titulo where codigo_especie = $1", 1, nullptr, valores,
+                               nullptr, nullptr, 0);
+    const bool existe = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0;
+    PQclear(r);
+    return existe;
+}
+
 struct Figuras {
     QMap<QString, QSet<QString>> controlesPorTipo;
-    int entradas = 0, recusadas = 0, gravadas = 0, naoEditaveis = 0;
-    QSet<QString> valores;
+    int entradas = 0, recusadas = 0, gravadas = 0;
+    QSet<QString> valores, digitados, naoEditaveis;
 };
 Figuras& figuras()
 {
@@ -252,11 +291,57 @@ Figuras& figuras()
     return f;
 }
 
+// After a search its caller is the active window again (as the window system makes it).
+void reativaDialogo(QWidget& w)
+{
+    QApplication::setActiveWindow(&w);
+    QTest::qWaitFor([&] { return w.isActiveWindow(); });
+}
+
 // After a search the editor is the active window again (as the window system makes it).
 void reativa(Editor& ed)
 {
     QApplication::setActiveWindow(&ed);
     QVERIFY(QTest::qWaitFor([&] { return ed.isActiveWindow(); }));
+}
+
+// The search bar of a search dialog gets the value and the search runs: it never fails on the
+// server, a refusal is the dialog's own sentence, and without wildcards every row found holds the
+// text as typed (trimmed, in any letter case) in the column searched.
+void pesquisaHostil(TF_PesquisaGlobalBase& d, QAbstractButton* pesquisar, int coluna, const Hostil& h,
+                    const QString& onde, ScriptedDialogs& dlg, ErrosCapturados& erros, QStringList& falhas)
+{
+    ++figuras().entradas;
+    const qsizetype mensagens = dlg.asked.size(), excecoes = erros.textos.size();
+    d.Word_Search->setFocus();
+    d.Word_Search->selectAll();
+    if (h.cola) d.Word_Search->insert(h.texto);
+    else QTest::keyClicks(d.Word_Search, h.texto);
+    if (d.Word_Search->text() != h.texto)
+        falhas << QStringLiteral("%1: typed '%2', the search bar holds '%3'").arg(onde, h.texto.left(60), d.Word_Search->text().left(60));
+    QTest::mouseClick(pesquisar, Qt::LeftButton);
+    for (qsizetype i = excecoes; i < erros.textos.size(); ++i)
+        falhas << QStringLiteral("%1: error %2 %3").arg(onde, erros.estados[i], erros.textos[i].left(200));
+    for (qsizetype i = mensagens; i < dlg.asked.size(); ++i)
+        if (!mensagemClara(dlg.asked[i].text)) falhas << QStringLiteral("%1: unclear message: %2").arg(onde, dlg.asked[i].text);
+    if (dlg.asked.size() > mensagens || erros.textos.size() > excecoes) {
+        ++figuras().recusadas;
+        return;
+    }
+    if (!d.Query->active()) {
+        falhas << onde + QStringLiteral(": no result");
+        return;
+    }
+    const QString v = h.texto.trimmed();
+    if (v.contains(QLatin1Char('%')) || v.contains(QLatin1Char('_'))) return;
+    while (d.DataSource1->canFetchMore({})) d.DataSource1->fetchMore({});
+    for (int r = 0; r < d.DataSource1->rowCount(); ++r) {
+        const QString valor = d.DataSource1->index(r, coluna).data(Qt::DisplayRole).toString();
+        if (!valor.contains(v, Qt::CaseInsensitive)) {
+            falhas << QStringLiteral("%1: row '%2' found").arg(onde, valor);
+            break;
+        }
+    }
 }
 
 } // namespace
@@ -267,19 +352,30 @@ private slots:
     void initTestCase()
     {
         if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+        if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal;
+        if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = new TF_PesquisaGlobal2;
     }
     void cleanupTestCase()
     {
         delete F_PesquisaGlobal5;
         F_PesquisaGlobal5 = nullptr;
+        delete F_PesquisaGlobal;
+        F_PesquisaGlobal = nullptr;
+        delete F_PesquisaGlobal2;
+        F_PesquisaGlobal2 = nullptr;
         const Figuras& f = figuras();
         QStringList porTipo;
         for (auto it = f.controlesPorTipo.begin(); it != f.controlesPorTipo.end(); ++it)
             porTipo << QStringLiteral("%1: %2").arg(it.key()).arg(it.value().size());
+        const QSet<QString> nunca = f.naoEditaveis - f.digitados;
         qInfo("hostile input: %lld values; controls by kind: %s; %d inputs (%d refused with the field's message, "
-              "%d stored as shown); %d controls not editable on the record as opened",
+              "%d stored as typed); controls never typed into: %s",
               qsizetype(f.valores.size()), qPrintable(porTipo.join(QStringLiteral(", "))), f.entradas, f.recusadas,
-              f.gravadas, f.naoEditaveis);
+              f.gravadas, nunca.isEmpty() ? "none" : qPrintable(QStringList(nunca.begin(), nunca.end()).join(QLatin1String(", "))));
+        // With every value run, every control of the editor was typed into by some of them (the
+        // switches are on; the two choices alternate).
+        if (f.valores.size() == hostis().size())
+            QVERIFY2(nunca.isEmpty(), qPrintable(QStringList(nunca.begin(), nunca.end()).join(QLatin1String(", "))));
     }
 
     // Every typed control of the editor gets the value; then the record is saved with Grava.
@@ -294,10 +390,14 @@ private slots:
         const Hostil& h = hostis()[indice];
         figuras().valores << QString::fromUtf8(h.nome);
         Ambiente a;
-        // The record as the user would leave it: the tolerance and the deadline notice's time
-        // filled (their edits refuse an empty or zero value when left).
-        a.executa(QStringLiteral("update quaro_mat.parametro_materiais set valor_tolerancia_prazo_pagto = 5, "
-                                 "hr_execucao_prazo_entrega = '08:00' where codigo_empresa = 1"));
+        // Every switch of the record on, with what each one requires: every control it governs
+        // can be typed into. Of two choices that show one control or another (the tolerance in
+        // percent or in days; an advance account with or without cost centres) every other value
+        // gets the other one.
+        a.executa(QString::fromLatin1(kTudoLigado));
+        if (indice % 2)
+            a.executa(QStringLiteral("UPDATE quaro_mat.parametro_materiais SET tipo_tolerancia_prazo_pagto = 'D', "
+                                     "codigo_conta_contabil_adto = 1203, codigo_objeto_custo_adto = 20 WHERE codigo_empresa = 1"));
         ScopedDialogs dlg;
         ErrosCapturados erros;
         TF_Parametros_Materiais tela;
@@ -308,7 +408,7 @@ private slots:
         RastreioSql rastreio(a.conexao->handle());
         QVERIFY(rastreio.ativo());
 
-        struct Aceito { Controle c; QString mostrado; };
+        struct Aceito { Controle c; QString digitado; };
         QList<Aceito> aceitos;
         QList<Controle> recusados;
         QHash<QWidget*, QString> originais;
@@ -324,19 +424,17 @@ private slots:
                 // What the user cannot type into (hidden or disabled as the record opened) is left out.
                 c.w->setFocus(Qt::OtherFocusReason);
                 if (!c.w->isVisibleTo(&ed) || !c.w->isEnabled() || dac->readOnly() || !c.w->hasFocus()) {
-                    ++figuras().naoEditaveis;
+                    figuras().naoEditaveis << c.nome;
                     continue;
                 }
                 figuras().controlesPorTipo[QString::fromUtf8(nomeTipo(c.tipo))] << c.nome;
+                figuras().digitados << c.nome;
                 ++figuras().entradas;
                 const QString original = mostrado(c.w);
                 originais.insert(c.w, original);
                 const qsizetype mensagens = dlg->asked.size(), excecoes = erros.textos.size();
                 entra(c.w, h.texto, h.cola);
-                QString digitado = mostrado(c.w);
                 sai(ed);
-                // A spin box puts its last value back over text that is none (visibly, when left).
-                if (qobject_cast<QAbstractSpinBox*>(c.w)) digitado = mostrado(c.w);
                 QStringList ditas;
                 for (qsizetype i = mensagens; i < dlg->asked.size(); ++i) ditas << dlg->asked[i].text;
                 for (qsizetype i = excecoes; i < erros.textos.size(); ++i) {
@@ -347,7 +445,7 @@ private slots:
                 for (const QString& t : ditas)
                     if (!mensagemClara(t)) falhas << QStringLiteral("%1: unclear message: %2").arg(c.nome, t.left(200));
                 if (ditas.isEmpty() && !dac->modified()) {
-                    aceitos << Aceito{c, digitado};
+                    aceitos << Aceito{c, h.texto};
                     continue;
                 }
                 // Refused: the user puts the value that was there back.
@@ -411,21 +509,35 @@ private slots:
         QVERIFY2(gravou, "the editor did not save");
 
         // Read back on the second connection. The tolerance is typed as days or as a percentage and
-        // stored in one column.
+        // stored in one column; the reservation time is stored as a fraction of a day.
         const QMap<QString, QString> guardadaEm{
             {QStringLiteral("PERC_TOLERANCIA_PRAZO_PAGTO"), QStringLiteral("VALOR_TOLERANCIA_PRAZO_PAGTO")},
-            {QStringLiteral("DIAS_TOLERANCIA_PRAZO_PAGTO"), QStringLiteral("VALOR_TOLERANCIA_PRAZO_PAGTO")}};
+            {QStringLiteral("DIAS_TOLERANCIA_PRAZO_PAGTO"), QStringLiteral("VALOR_TOLERANCIA_PRAZO_PAGTO")},
+            // The reservation time is shown from a text the server makes of the stored fraction.
+            {QStringLiteral("DESC_HR_EXECUCAO_JOB_RESERVA"), QStringLiteral("HR_EXECUCAO_RESERVA")}};
         const QMap<QString, QString> depois = armazenado(a.outra.get(), sqlRegistro, 1);
         QStringList diferentes;
         for (const Aceito& x : aceitos) {
             const QString chave = (x.c.configuracao ? QStringLiteral("CONFIG.") : QString()) + x.c.coluna.toUpper();
-            if (!depois.contains(chave)) continue;   // a column the stored record does not hold as such
-            if (x.c.tipo == Tipo::Codigo) continue;  // a code is checked by its leave handler (below: the rules)
-            const QString quer = esperado(x.c, x.mostrado);
-            const QString tem = comoArmazenado(x.c, depois.value(guardadaEm.value(chave, chave)));
+            if (!depois.contains(chave)) {
+                diferentes << QStringLiteral("%1 (%2): not read back").arg(x.c.nome, x.c.coluna);
+                continue;
+            }
+            QString quer = esperado(x.c, x.digitado);
+            QString tem = comoArmazenado(x.c, depois.value(guardadaEm.value(chave, chave)));
+            // The reservation time is kept as a fraction of a day: hours/24 + minutes/1440,
+            // whatever the hours and minutes typed ("25:61" too).
+            if (chave == QLatin1String("DESC_HR_EXECUCAO_JOB_RESERVA")) {
+                const QStringList hm = x.digitado.split(QLatin1Char(':'));
+                quer = hm.size() == 2 ? QString::number(hm[0].toInt() / 24.0 + hm[1].toInt() / 1440.0, 'f', 9) : QString();
+                tem = tem.isEmpty() ? tem : QString::number(tem.toDouble(), 'f', 9);
+            }
+            // The default title species is kept by its key: a code that is no species clears it
+            // (by design, without a word), and the code then reads back empty.
+            if (x.c.nome == QLatin1String("DBEdit6") && !especieExiste(a.outra.get(), x.digitado)) quer.clear();
             if (quer != tem)
-                diferentes << QStringLiteral("%1 (%2): shown '%3', stored '%4'")
-                                  .arg(x.c.nome, x.c.coluna, x.mostrado.left(60), tem.left(60));
+                diferentes << QStringLiteral("%1 (%2): typed '%3', stored '%4'")
+                                  .arg(x.c.nome, x.c.coluna, x.digitado.left(60), tem.left(60));
             else
                 ++figuras().gravadas;
         }
@@ -589,7 +701,6 @@ private slots:
                 } else {
                     QTest::keyClicks(editor, h.texto);
                 }
-                const QString digitado = editor->text();
                 const qsizetype mensagens = dlg->asked.size();
                 QTest::keyClick(editor, Qt::Key_Return);
                 const bool recusado = dlg->asked.size() > mensagens;
@@ -607,7 +718,7 @@ private slots:
                 for (int k = 0; k < 3; ++k)
                     if (k != coluna) q.fieldByName(QLatin1String(campos[k])).setAsString(outros[coluna][k]);
                 QStringList linha = outros[coluna];
-                linha[coluna] = digitado;
+                linha[coluna] = h.texto;   // what was typed, not what the cell kept of it
                 const qsizetype antes = dlg->asked.size();
                 QTest::keyClick(grade, Qt::Key_Up);
                 if (q.state() == quaro::db::Query::State::Insert) {
@@ -643,6 +754,214 @@ private slots:
             const QList<QByteArray> com = rastreio.instrucoesCom(h.sonda);
             QVERIFY2(com.isEmpty(), com.isEmpty() ? "" : com.first().left(400).constData());
         }
+    }
+
+    // The BRC product line cell of a group: a code that is no product line is refused with the
+    // cell's message and the group keeps its line; a code taken is stored as typed (the cell trims
+    // the blanks around it).
+    void linhaBRC_data() { editor_data(); }
+    void linhaBRC()
+    {
+        QFETCH(int, indice);
+        const Hostil& h = hostis()[indice];
+        Ambiente a;
+        ScopedDialogs dlg;
+        ErrosCapturados erros;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        RastreioSql rastreio(a.conexao->handle());
+        const auto linha = [&] {
+            return a.valor(QStringLiteral("select coalesce(l.codigo_linha::text, '') from quaro_mat.grupo g "
+                                          "left join quaro_ven.linha l on l.sequencial_linha = g.sequencial_linha "
+                                          "where g.codigo_familia = 1 and g.codigo_grupo = 1")).toString();
+        };
+        const QString antes = linha();
+        QStringList ditas;
+        altera(tela, 1, [&](Editor& ed) {
+            ed.PageControl1->setCurrentIndex(6);
+            quaro::db::Query* q = ed.Q_MateriaisBRC;
+            QVERIFY(q->locate(QStringLiteral("CODIGO_FAMILIA;CODIGO_GRUPO"), {1, 1}));
+            auto* grade = controle<quaro::ui::DBGrid>(ed, "cxGrid2");
+            const QModelIndex celula = grade->model()->index(q->recNo(), q->fieldByName("codigo_linha").index());
+            grade->setCurrentIndex(celula);
+            grade->edit(celula);
+            QCoreApplication::processEvents();
+            auto* edit = grade->findChild<QLineEdit*>(QStringLiteral("grdMateriaisBRCCodigoLinha"));
+            QVERIFY(edit);
+            ++figuras().entradas;
+            edit->selectAll();
+            if (h.cola) {
+                QGuiApplication::clipboard()->setText(h.texto);
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                QTest::keyClicks(edit, h.texto);
+            }
+            QTest::keyClick(edit, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            for (const Asked& p : dlg->asked) ditas << p.text;
+            QVERIFY(!q->updatesPending());
+        });
+        // The cell's refusals come as messages or, for a text that is no number, through the error
+        // dialog; never from the server.
+        for (int i = 0; i < erros.textos.size(); ++i) {
+            QVERIFY2(erros.estados[i].isEmpty(), qPrintable(QStringLiteral("server error %1: %2").arg(erros.estados[i], erros.textos[i].left(200))));
+            ditas << erros.textos[i];
+        }
+        for (const QString& t : ditas) QVERIFY2(mensagemClara(t), qPrintable(t));
+        if (ditas.isEmpty()) {
+            QCOMPARE(linha(), h.texto.trimmed());
+            ++figuras().gravadas;
+        } else {
+            QCOMPARE(linha(), antes);
+            ++figuras().recusadas;
+        }
+        if (!h.sonda.isEmpty()) {
+            const QList<QByteArray> com = rastreio.instrucoesCom(h.sonda);
+            QVERIFY2(com.isEmpty(), com.isEmpty() ? "" : com.first().left(400).constData());
+        }
+    }
+
+    // The material picker of the barcode list: its three code edits (family, group, material).
+    // What is no code is refused with the edit's message; a search after it never fails on the
+    // server and finds only materials of the codes the edits hold; nothing reaches a statement's text.
+    void seletorDeMateriais_data() { editor_data(); }
+    void seletorDeMateriais()
+    {
+        QFETCH(int, indice);
+        const Hostil& h = hostis()[indice];
+        Ambiente a;
+        ScopedDialogs dlg;
+        ErrosCapturados erros;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        RastreioSql rastreio(a.conexao->handle());
+        QStringList falhas;
+        altera(tela, 1, [&](Editor& ed) {
+            Roteiro roteiro([&](QDialog& d) {
+                // The searches the picker opens with F3: family and group by name, material by
+                // the column the dialog offers first.
+                if (auto* g = qobject_cast<TF_PesquisaGlobal*>(&d)) {
+                    pesquisaHostil(*g, g->B_Pesquisa, 0, h, g->windowTitle(), *dlg, erros, falhas);
+                    return;
+                }
+                if (auto* g = qobject_cast<TF_PesquisaGlobal2*>(&d)) {
+                    pesquisaHostil(*g, g->B_Pesquisa, g->ComboBox1->currentIndex(), h, g->windowTitle(), *dlg, erros, falhas);
+                    return;
+                }
+                auto* p = qobject_cast<TF_PesquisaMaterialFamiliaGrupo*>(&d);
+                QVERIFY(p);
+                // Family 1 first, so that the group edit is open to typing.
+                const QList<QPair<QLineEdit*, QString>> edits{{p->Edit2, QStringLiteral("1")}, {p->Edit3, QString()},
+                                                               {p->Edit1, QString()}};
+                for (const auto& [edit, depois] : edits) {
+                    ++figuras().entradas;
+                    const QString nome = edit->objectName();
+                    const qsizetype mensagens = dlg->asked.size();
+                    edit->setFocus(Qt::OtherFocusReason);
+                    edit->selectAll();
+                    if (h.cola) {
+                        QGuiApplication::clipboard()->setText(h.texto);
+                        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+                    } else {
+                        QTest::keyClicks(edit, h.texto);
+                    }
+                    const bool recusado = dlg->asked.size() > mensagens;
+                    for (qsizetype i = mensagens; i < dlg->asked.size(); ++i)
+                        if (!mensagemClara(dlg->asked[i].text))
+                            falhas << QStringLiteral("%1: unclear message: %2").arg(nome, dlg->asked[i].text);
+                    if (!recusado && edit->text() != h.texto)
+                        falhas << QStringLiteral("%1: typed '%2', holds '%3' and nothing was said").arg(nome, h.texto.left(60), edit->text());
+                    if (recusado) ++figuras().recusadas;
+                    // The user corrects the edit and leaves it.
+                    edit->setText(depois);
+                    p->B_Localiza->setFocus(Qt::OtherFocusReason);
+                    QCoreApplication::processEvents();
+                }
+                // The value in the search of each edit (family 1 chosen, so the group's and the
+                // material's searches are of that family); the edits keep their codes.
+                for (QLineEdit* edit : {p->Edit2, p->Edit3, p->Edit1}) {
+                    edit->setFocus(Qt::OtherFocusReason);
+                    QTest::keyClick(edit, Qt::Key_F3);
+                    reativaDialogo(*p);
+                }
+                if (p->Edit2->text() != QLatin1String("1") || !p->Edit3->text().isEmpty() || !p->Edit1->text().isEmpty())
+                    falhas << QStringLiteral("a cancelled search changed the codes: %1 %2 %3").arg(p->Edit2->text(), p->Edit3->text(), p->Edit1->text());
+                p->B_Localiza->click();
+                QVERIFY(p->Q_Material->active());
+                for (p->Q_Material->first(); !p->Q_Material->eof(); p->Q_Material->next())
+                    if (p->Q_Material->fieldByName(QStringLiteral("CODIGO_FAMILIA")).asInteger() != 1)
+                        falhas << QStringLiteral("material %1 of another family found").arg(p->Q_Material->fieldByName(QStringLiteral("CODIGO_MATERIAL")).asString());
+                p->B_Cancela->click();
+            });
+            controle<QPushButton>(ed, "btnIncluiMaterialLeituraCodBarrasObrigatorio")->click();
+            QCOMPARE(roteiro.vezes, 4);   // the picker and its three searches
+        });
+        for (int i = 0; i < erros.textos.size(); ++i)
+            falhas << QStringLiteral("error %1: %2").arg(erros.estados[i], erros.textos[i].left(200));
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+        // The material search composes its text as a quoted literal: quotes and backslashes went
+        // doubled inside it, never as typed.
+        if (h.sonda.contains(QLatin1Char('\'')) || h.sonda.contains(QLatin1Char('\\'))) {
+            const QList<QByteArray> com = rastreio.instrucoesCom(h.sonda);
+            QVERIFY2(com.isEmpty(), com.isEmpty() ? "" : com.first().left(400).constData());
+        }
+    }
+
+    // The search bar of the divergence users' search: a search never fails on the server, and a
+    // user found holds the text as typed (the user's % and _ are wildcards).
+    void pesquisaDeUsuarios_data() { editor_data(); }
+    void pesquisaDeUsuarios()
+    {
+        QFETCH(int, indice);
+        const Hostil& h = hostis()[indice];
+        Ambiente a;
+        a.executa(QStringLiteral("update quaro_mat.parametro_materiais set permite_baixar_divergencia_ne = 1 where codigo_empresa = 1"));
+        ScopedDialogs dlg;
+        ErrosCapturados erros;
+        TF_Parametros_Materiais tela;
+        mostra(tela);
+        RastreioSql rastreio(a.conexao->handle());
+        QStringList falhas;
+        altera(tela, 1, [&](Editor& ed) {
+            Roteiro roteiro([&](QDialog&) {
+                ++figuras().entradas;
+                TF_PesquisaGlobal* d = F_PesquisaGlobal;
+                const qsizetype mensagens = dlg->asked.size();
+                d->Word_Search->setFocus();
+                d->Word_Search->selectAll();
+                if (h.cola) d->Word_Search->insert(h.texto);
+                else QTest::keyClicks(d->Word_Search, h.texto);
+                QTest::mouseClick(d->B_Pesquisa, Qt::LeftButton);
+                for (qsizetype i = mensagens; i < dlg->asked.size(); ++i)
+                    if (!mensagemClara(dlg->asked[i].text))
+                        falhas << QStringLiteral("unclear message: %1").arg(dlg->asked[i].text);
+                if (dlg->asked.size() > mensagens) {
+                    ++figuras().recusadas;
+                    return;
+                }
+                const QString v = h.texto.trimmed();
+                if (!d->Query->active()) {
+                    falhas << QStringLiteral("no result");
+                    return;
+                }
+                if (v.contains(QLatin1Char('%')) || v.contains(QLatin1Char('_'))) return;
+                for (d->Query->first(); !d->Query->eof(); d->Query->next())
+                    if (!d->Query->fields(0).asString().contains(v, Qt::CaseInsensitive))
+                        falhas << QStringLiteral("user '%1' found").arg(d->Query->fields(0).asString());
+            });
+            auto* b = controle<QAbstractButton>(ed, "b_adiciona_usuario");
+            mostraPagina(b);
+            QTest::mouseClick(b, Qt::LeftButton);
+            QCOMPARE(roteiro.vezes, 1);
+        });
+        for (int i = 0; i < erros.textos.size(); ++i)
+            falhas << QStringLiteral("error %1: %2").arg(erros.estados[i], erros.textos[i].left(200));
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+        if (h.sonda.contains(QLatin1Char('\'')) || h.sonda.contains(QLatin1Char('\\'))) {
+            const QList<QByteArray> com = rastreio.instrucoesCom(h.sonda);
+            QVERIFY2(com.isEmpty(), com.isEmpty() ? "" : com.first().left(400).constData());
+        }
+        QCOMPARE(a.valor(QStringLiteral("select count(*) from quaro_mat.parametro_materiais_usuario_cp where codigo_empresa = 1")).toInt(), 1);
     }
 };
 

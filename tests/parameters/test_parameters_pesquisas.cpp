@@ -495,10 +495,12 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QStringList>("mensagens");
         QTest::addColumn<bool>("recusaNumero");   // the field refuses the text before any statement
-        QTest::newRow("species code with quotes") << "DBEdit6" << "X' OR '1'='1" << QStringList{} << false;
+        // A species code takes five characters: the user is told the rest was left out.
+        const QString cinco = QStringLiteral("Este campo aceita no máximo 5 caracteres: o que passou disso ficou de fora.");
+        QTest::newRow("species code with quotes") << "DBEdit6" << "X' OR '1'='1" << QStringList{cinco} << false;
         QTest::newRow("title species with a statement")
             << "edtEspecieTitulo" << "'; delete from quaro_fin.especie_titulo; --"
-            << QStringList{"ATENÇÃO! Espécie Título não encontrada. Por favor verifique."} << false;
+            << QStringList{cinco, "ATENÇÃO! Espécie Título não encontrada. Por favor verifique."} << false;
         QTest::newRow("movement type not a number") << "DBEdit2" << "1 or 1=1" << QStringList{} << true;
         QTest::newRow("account not a number") << "edtContaContabil" << "abc" << QStringList{} << true;
         QTest::newRow("DIFAL cost object not a number") << "Edt_CodigoObjetoCustoDifal" << "10'" << QStringList{} << true;

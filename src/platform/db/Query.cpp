@@ -774,12 +774,12 @@ void Query::deleteRecord()
     fire(afterDelete);
 }
 
-void Query::refreshCurrentRow(const QVariantList& values)
+void Query::refreshRow(int index, const QVariantList& values)
 {
     checkActive();
-    if (m_current < 0) return;
-    if (m_state == State::Edit || m_state == State::Insert) cancel();
-    Row& row = m_rows[m_current];
+    if (index < 0 || index >= int(m_rows.size())) return;
+    if (index == m_current && (m_state == State::Edit || m_state == State::Insert)) cancel();
+    Row& row = m_rows[index];
     if (row.orig.isEmpty()) row.orig = oldCells(row);
     if (row.cur.isEmpty()) row.cur = cells(row);
     for (int i = 0; i < values.size() && i < int(m_fields.size()); ++i) {
@@ -787,7 +787,7 @@ void Query::refreshCurrentRow(const QVariantList& values)
         row.cur[i] = v;
         if (row.status != UpdateStatus::Inserted) row.orig[i] = v;
     }
-    emit rowDataChanged(m_current);
+    emit rowDataChanged(index);
 }
 
 QVariant& Query::bufferValue(int field) { return m_buffer[field]; }

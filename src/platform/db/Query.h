@@ -165,7 +165,10 @@ public:
     void deleteRecord();
     // Writes values (by field position) into the current row as stored values, without any
     // statement and without marking the row as changed: refreshes a row from the database.
-    void refreshCurrentRow(const QVariantList& values);
+    void refreshCurrentRow(const QVariantList& values) { refreshRow(m_current, values); }
+    // The same for any row read so far, without moving to it (controls bound to the current row
+    // are not disturbed by the refresh of another one).
+    void refreshRow(int row, const QVariantList& values);
 
     // Cached updates.
     bool cachedUpdates() const { return m_cachedUpdates; }

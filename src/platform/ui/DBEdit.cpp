@@ -1,11 +1,15 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/db/Values.h"
 
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
+#include <algorithm>
 #include <cmath>
 
 namespace quaro::ui {
@@ -45,6 +49,36 @@ DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), DataAwareControl(this)
         markModified();
         valueShown();
     });
+    connect(this, &QLineEdit::inputRejected, this, [this] {
+        if (m_naTecla) m_recusadaNaTecla = true;                  // told once the key has done its work
+        else if (!m_carregando && hasFocus()) entradaRecusada();   // a paste from the context menu, a drop
+    });
+}
+
+void DBEdit::focusInEvent(QFocusEvent* e)
+{
+    m_recusaAvisada = false;
+    QLineEdit::focusInEvent(e);
+}
+
+void DBEdit::entradaRecusada()
+{
+    if (m_recusaAvisada || QLineEdit::isReadOnly()) return;
+    m_recusaAvisada = true;
+    QString motivo;
+    if (qobject_cast<DBDateEdit*>(this))
+        motivo = tr("Este campo aceita uma data na forma dd/mm/aaaa, somente com algarismos.");
+    else if (qobject_cast<DBTimeEdit*>(this))
+        motivo = tr("Este campo aceita uma hora na forma hh:mm, somente com algarismos.");
+    else if (maxLength() < 32767 && text().size() >= maxLength())
+        motivo = tr("Este campo aceita no máximo %1 caracteres: o que passou disso ficou de fora.").arg(maxLength());
+    else if (auto* numero = qobject_cast<DBNumEdit*>(this))
+        motivo = numero->decimals() == 0 ? tr("Este campo aceita somente algarismos.")
+                                         : tr("Este campo aceita somente algarismos e a vírgula, com até %1 casas decimais.")
+                                               .arg(numero->decimals());
+    else
+        motivo = tr("Este campo aceita no máximo %1 caracteres: o que passou disso ficou de fora.").arg(maxLength());
+    quaro::ui::avisa(motivo);
 }
 
 void DBEdit::setCharCase(CharCase c)
@@ -58,7 +92,25 @@ void DBEdit::keyPressEvent(QKeyEvent* e)
         e->accept();   // the dataset cannot be edited: the key does nothing
         return;
     }
+    // A mask takes from a pasted text the characters it wants and drops the rest unseen: a text
+    // that is not all digits and separators is refused whole.
+    if (!inputMask().isEmpty() && e->matches(QKeySequence::Paste) && !QLineEdit::isReadOnly()) {
+        const QString mascara = inputMask().section(QLatin1Char(';'), 0, 0);
+        const QString colado = QGuiApplication::clipboard()->text();
+        if (std::any_of(colado.begin(), colado.end(), [&](QChar c) { return !c.isDigit() && !mascara.contains(c); })) {
+            e->accept();
+            entradaRecusada();
+            return;
+        }
+    }
+    m_naTecla = true;
+    m_recusadaNaTecla = false;
     QLineEdit::keyPressEvent(e);
+    m_naTecla = false;
+    // A separator of the mask typed where the mask already shows it ("/" of a date) is no refusal.
+    const QString t = e->text();
+    const bool separador = t.size() == 1 && !t.at(0).isLetterOrNumber() && inputMask().section(QLatin1Char(';'), 0, 0).contains(t);
+    if (m_recusadaNaTecla && !separador) entradaRecusada();
 }
 
 void DBEdit::setMaxLength(int length)
@@ -82,7 +134,11 @@ void DBEdit::loadFromField(Field* field)
     const QString t = field ? textFor(*field) : QString();
     // The same text again (after a write) keeps the cursor where the user is typing.
     if (t == text()) return;
+    // A stored value the edit cannot show whole (a negative number in a digits-only edit) is no
+    // input of the user's: nothing is told.
+    m_carregando = true;
     setText(t);
+    m_carregando = false;
     if (!hasFocus()) setCursorPosition(0);
 }
 

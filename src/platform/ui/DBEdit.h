@@ -29,13 +29,18 @@ protected:
     void applyReadOnly(bool readOnly) override { QLineEdit::setReadOnly(readOnly); }
     void applyColor(const QColor& color) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     // The text a field value is shown as; the text typed is written back through the field.
     virtual QString textFor(quaro::db::Field& field) const { return field.displayText(); }
 
 private:
     void aplicaLimite(quaro::db::Field* field);
+    // What was typed or pasted did not all go in (the length limit, the digits of a number, the
+    // mask): the user is told why, once per visit to the control.
+    void entradaRecusada();
     CharCase m_charCase = CharCase::Normal;
     int m_maxLength = 0;
+    bool m_naTecla = false, m_recusadaNaTecla = false, m_recusaAvisada = false, m_carregando = false;
 };
 
 // Numbers typed as digits (like TDBNumEdit): only digits, and a decimal comma when decimals > 0;

@@ -1,8 +1,11 @@
 #include "platform/ui/DBMemo.h"
 
+#include "platform/ui/Dialogs.h"
+
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
+#include <utility>
 
 namespace quaro::ui {
 
@@ -21,7 +24,7 @@ void DBMemo::enforceMaxLength()
 {
     const QString t = toPlainText();
     if (m_maxLength <= 0 || t.size() <= m_maxLength) return;
-    // Typing past the limit drops what went over it, keeping the cursor where it was.
+    // A paste past the limit drops what went over it, keeping the cursor where it was; the user is told.
     m_trimming = true;
     QTextCursor c = textCursor();
     const int pos = qMin(c.position(), m_maxLength);
@@ -30,6 +33,19 @@ void DBMemo::enforceMaxLength()
     c.setPosition(pos);
     setTextCursor(c);
     m_trimming = false;
+    avisaLimite();
+}
+
+void DBMemo::focusInEvent(QFocusEvent* e)
+{
+    m_limiteAvisado = false;
+    QPlainTextEdit::focusInEvent(e);
+}
+
+void DBMemo::avisaLimite()
+{
+    if (std::exchange(m_limiteAvisado, true)) return;   // once per visit to the control
+    quaro::ui::avisa(tr("Este campo aceita no máximo %1 caracteres: o que passou disso ficou de fora.").arg(m_maxLength));
 }
 
 void DBMemo::keyPressEvent(QKeyEvent* e)
@@ -46,6 +62,7 @@ void DBMemo::keyPressEvent(QKeyEvent* e)
                 && !e->matches(QKeySequence::Undo);
             if (adds && m_maxLength > 0 && toPlainText().size() >= m_maxLength && !textCursor().hasSelection()) {
                 e->accept();
+                avisaLimite();
                 return;
             }
         }

@@ -26,11 +26,14 @@ protected:
     void applyReadOnly(bool readOnly) override { QPlainTextEdit::setReadOnly(readOnly); }
     void keyPressEvent(QKeyEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
     void enforceMaxLength();
+    void avisaLimite();   // what was typed or pasted past the limit was dropped
     int m_maxLength = 0;
     bool m_trimming = false;
+    bool m_limiteAvisado = false;
 };
 
 } // namespace quaro::ui

@@ -1,5 +1,7 @@
 #include "platform/ui/DBSpinEdit.h"
 
+#include "platform/ui/Dialogs.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -17,6 +19,23 @@ DBSpinEdit::DBSpinEdit(QWidget* parent) : QSpinBox(parent), DataAwareControl(thi
         m_null = false;
         markModified();
     });
+    connect(lineEdit(), &QLineEdit::inputRejected, this, [this] {
+        if (m_naTecla) m_recusadaNaTecla = true;   // told once the key has done its work
+        else if (!m_carregando && hasFocus()) entradaRecusada();
+    });
+}
+
+void DBSpinEdit::focusInEvent(QFocusEvent* e)
+{
+    m_recusaAvisada = false;
+    QSpinBox::focusInEvent(e);
+}
+
+void DBSpinEdit::entradaRecusada()
+{
+    if (m_recusaAvisada || QSpinBox::isReadOnly()) return;
+    m_recusaAvisada = true;
+    quaro::ui::avisa(tr("Este campo aceita um número inteiro de %1 a %2.").arg(minimum()).arg(maximum()));
 }
 
 QString DBSpinEdit::textFromValue(int value) const
@@ -42,15 +61,21 @@ void DBSpinEdit::keyPressEvent(QKeyEvent* e)
     const bool edits = e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete || e->matches(QKeySequence::Paste)
         || (!t.isEmpty() && t.at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
     if (edits && !QSpinBox::isReadOnly() && !beginUserChange()) { e->accept(); return; }
+    m_naTecla = true;
+    m_recusadaNaTecla = false;
     QSpinBox::keyPressEvent(e);
+    m_naTecla = false;
+    if (m_recusadaNaTecla) entradaRecusada();
 }
 
 void DBSpinEdit::loadFromField(quaro::db::Field* field)
 {
     m_null = !field || field->isNull();
     const QSignalBlocker block(this);
+    m_carregando = true;   // a stored value out of the range is no input of the user's
     setValue(m_null ? minimum() : int(field->asInteger()));
     lineEdit()->setText(textFromValue(value()));
+    m_carregando = false;
 }
 
 QVariant DBSpinEdit::valueToWrite() const

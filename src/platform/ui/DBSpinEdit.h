@@ -21,10 +21,14 @@ protected:
     void applyReadOnly(bool readOnly) override { QSpinBox::setReadOnly(readOnly); }
     void stepBy(int steps) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     QString textFromValue(int value) const override;
 
 private:
+    // What was typed or pasted is no number of the range: the user is told, once per visit.
+    void entradaRecusada();
     bool m_null = false;
+    bool m_naTecla = false, m_recusadaNaTecla = false, m_recusaAvisada = false, m_carregando = false;
 };
 
 } // namespace quaro::ui

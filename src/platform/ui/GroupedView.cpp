@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopeGuard>
+#include <utility>
 
 namespace quaro::ui {
 
@@ -45,7 +46,10 @@ void GroupingModel::connectQuery()
 {
     if (!m_query) return;
     // Rows the rebuild's own fetchAll() brings are part of that rebuild.
-    const auto again = [this] { if (!m_writing && !m_rebuilding) rebuild(); };
+    const auto again = [this] {
+        if (m_writing) m_rebuildAfterWrite = true;
+        else if (!m_rebuilding) rebuild();
+    };
     m_links << connect(m_query, &Query::resetDone, this, again);
     m_links << connect(m_query, &Query::rowsInserted, this, again);
     m_links << connect(m_query, &Query::rowsRemoved, this, again);
@@ -258,8 +262,10 @@ bool GroupingModel::setData(const QModelIndex& index, const QVariant& value, int
         m_writing = false;
         ok = true;
     });
-    // Grouping values may have changed with the write.
-    if (ok && m_groupFields.contains(c.field, Qt::CaseInsensitive)) rebuild();
+    // Grouping values may have changed with the write; a write the dataset undid may have read
+    // its rows again.
+    if (std::exchange(m_rebuildAfterWrite, false) || (ok && m_groupFields.contains(c.field, Qt::CaseInsensitive)))
+        rebuild();
     else emit dataChanged(index.siblingAtColumn(0), index.siblingAtColumn(columnCount() - 1));
     return ok;
 }

@@ -75,6 +75,7 @@ private:
     QList<QMetaObject::Connection> m_links;
     bool m_writing = false;
     bool m_rebuilding = false;
+    bool m_rebuildAfterWrite = false;   // the dataset was read again while a cell was written
 };
 
 class GroupedView : public QTreeView {
