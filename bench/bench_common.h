@@ -110,6 +110,15 @@ inline long currentRssKb()
     return kb;
 }
 
+// The median of the values (of the two middle ones for an even count); 0 for none.
+inline double mediana(std::vector<double> v)
+{
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
 // Median of the runs, in milliseconds.
 template <typename F>
 double medianMs(int runs, F&& f)

@@ -11,6 +11,7 @@
 // Round trips are counted by the module's connection in every timed opening, and from the libpq
 // trace of one opening that is not timed: each Sync or simple Query message the client sends is
 // one wait for the server. The timed openings are not traced.
+#include "bench_common.h"
 #include "module/ModuleFrame.h"
 #include "parameters/U_Parametros_Materiais.h"
 #include "parameters/U_Parametros_Materiais_Detalhe.h"
@@ -29,11 +30,7 @@
 
 namespace {
 
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::mediana;
 
 // Round trips in a libpq trace, and the statements that read data (a cursor declared, or a
 // statement other than transaction control and cursor fetches).

@@ -14,6 +14,7 @@
 // rule passing (the editor's "Grava", the record and the jobs put back between runs, outside the
 // timing); a search dialog opened over the materials and a "Contendo" search in it; the material
 // picker's select all; the list's filter test run (its OK).
+#include "bench_common.h"
 #include "registro_completo.h"
 #include "framework/C_FiltroGlobal.h"
 #include "lookup/C_PesquisaGlobal5.h"
@@ -182,21 +183,7 @@ public:
     std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
 };
 
-void executa(PGconn* c, const char* sql)
-{
-    PGresult* r = PQexec(c, sql);
-    if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK) {
-        std::fprintf(stderr, "%s", PQerrorMessage(c));
-        std::exit(2);
-    }
-    PQclear(r);
-}
-
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
+using bench::mediana;
 
 // Paint of a widget seen.
 struct Pintura : QObject {
@@ -233,7 +220,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s", PQerrorMessage(outra));
         return 2;
     }
-    executa(outra, "drop table if exists bench_enlace_original; create table bench_enlace_original as "
+    bench::run(outra, "drop table if exists bench_enlace_original; create table bench_enlace_original as "
                    "select * from quaro_mat.parametro_materiais where codigo_empresa = 1");
 
     quaro::db::Connection conexao;
@@ -246,8 +233,8 @@ int main(int argc, char** argv)
 
     // The record of company 1 as loaded, the jobs gone; then made complete in the list's row.
     const auto repoe = [&] {
-        executa(outra, "delete from quaro.job");
-        executa(outra, "delete from quaro_mat.parametro_materiais where codigo_empresa = 1; "
+        bench::run(outra, "delete from quaro.job");
+        bench::run(outra, "delete from quaro_mat.parametro_materiais where codigo_empresa = 1; "
                        "insert into quaro_mat.parametro_materiais select * from bench_enlace_original");
     };
 
@@ -439,7 +426,7 @@ int main(int argc, char** argv)
                 mediana(medidas[40][1].ms), mediana(medidas[40][2].ms));
     quaro::ui::setDialogs(std::move(anterior));
     conexao.close();
-    executa(outra, "drop table bench_enlace_original");
+    bench::run(outra, "drop table bench_enlace_original");
     PQfinish(outra);
     return 0;
 }

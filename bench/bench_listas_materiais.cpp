@@ -17,6 +17,7 @@
 // its connection's server process.
 //
 //   bench_listas_materiais DBNAME [repetitions]   (server from PGHOST / PGPORT / PGUSER)
+#include "bench_common.h"
 #include "lookup/C_PesquisaGlobal.h"
 #include "lookup/C_PesquisaGlobal2.h"
 #include "lookup/U_PesquisaMaterialFamiliaGrupo.h"
@@ -82,11 +83,7 @@ Medida mede(const std::function<void()>& f)
     return m;
 }
 
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
+using bench::mediana;
 
 struct Serie {
     std::vector<double> parede, cliente, servidor;

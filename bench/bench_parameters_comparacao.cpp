@@ -40,11 +40,7 @@ namespace tp = transferencia_parametros;
 
 namespace {
 
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
+using bench::mediana;
 
 // A statement as the module sent it: its text, and its values (null: nullopt) when it bound any.
 struct Enviado {

@@ -8,6 +8,7 @@
 // record forms run it: BEGIN, post (the rules run in the post), apply, COMMIT. Round trips are
 // counted in one traced extra save: every run of messages the client sends before it reads again
 // is one round trip.
+#include "bench_common.h"
 #include "registro_completo.h"
 #include "parameters/U_Parametros_Materiais_Dados.h"
 #include "parameters/U_Parametros_Materiais_Regras.h"
@@ -30,21 +31,7 @@ namespace {
 
 const auto& kCompleto = quaro::test::kRegistroCompleto;
 
-void executa(PGconn* c, const char* sql)
-{
-    PGresult* r = PQexec(c, sql);
-    if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK) {
-        std::fprintf(stderr, "%s", PQerrorMessage(c));
-        std::exit(2);
-    }
-    PQclear(r);
-}
-
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
+using bench::mediana;
 
 // Client-to-server runs in a libpq trace: each is one round trip.
 int idasEVoltas(const QString& arquivo)
@@ -73,7 +60,7 @@ void comparaHistorico(PGconn* outra, Prepara& prepara, Grava& grava, Conta& grav
 {
     int idas[2] = {0, 0};
     for (const bool ligado : {true, false}) {
-        executa(outra, ligado ? "alter table quaro_mat.parametro_materiais enable trigger historico"
+        bench::run(outra, ligado ? "alter table quaro_mat.parametro_materiais enable trigger historico"
                               : "alter table quaro_mat.parametro_materiais disable trigger historico");
         prepara();
         idas[ligado] = gravaContando();
@@ -81,7 +68,7 @@ void comparaHistorico(PGconn* outra, Prepara& prepara, Grava& grava, Conta& grav
     std::vector<double> com, sem;
     for (int i = 0; i < repeticoes; ++i)
         for (const bool ligado : {true, false}) {
-            executa(outra, ligado ? "alter table quaro_mat.parametro_materiais enable trigger historico"
+            bench::run(outra, ligado ? "alter table quaro_mat.parametro_materiais enable trigger historico"
                                   : "alter table quaro_mat.parametro_materiais disable trigger historico");
             prepara();
             QElapsedTimer t;
@@ -89,7 +76,7 @@ void comparaHistorico(PGconn* outra, Prepara& prepara, Grava& grava, Conta& grav
             grava();
             (ligado ? com : sem).push_back(t.nsecsElapsed() / 1e6);
         }
-    executa(outra, "alter table quaro_mat.parametro_materiais enable trigger historico");
+    bench::run(outra, "alter table quaro_mat.parametro_materiais enable trigger historico");
     const double mc = mediana(com), ms = mediana(sem);
     std::printf("change history, %d saves each side, alternately\n", repeticoes);
     std::printf("  round trips BEGIN..COMMIT      %d with the history, %d without\n", idas[1], idas[0]);
@@ -116,11 +103,13 @@ int main(int argc, char** argv)
         return 2;
     }
     // The sample record as loaded, to put back before every save.
-    executa(outra, "create temp table original as select * from quaro_mat.parametro_materiais where codigo_empresa = 1");
+    bench::run(outra, "create temp table original as select * from quaro_mat.parametro_materiais where codigo_empresa = 1");
 
     quaro::db::Connection conexao;
     conexao.setDatabaseName(QStringLiteral("Data_Base"));
-    conexao.setParams({QStringLiteral("DATABASE NAME=") + banco});
+    // The module logs in as the sample's administrator, as at a site: jobs belong to their creator,
+    // and a superuser may own none.
+    conexao.setParams({QStringLiteral("DATABASE NAME=") + banco, QStringLiteral("USER NAME=quaro_admin")});
     conexao.open();
     quaro::test::ScopedDialogs dialogos;   // the monitoring job's notice after the post
 
@@ -143,8 +132,8 @@ int main(int argc, char** argv)
     };
 
     const auto prepara = [&] {
-        executa(outra, "delete from quaro.job");
-        executa(outra, "update quaro_mat.parametro_materiais p set (gera_reserva_preventiva, envia_notif_prazo_entrega, "
+        bench::run(outra, "delete from quaro.job");
+        bench::run(outra, "update quaro_mat.parametro_materiais p set (gera_reserva_preventiva, envia_notif_prazo_entrega, "
                        "monitorar_processa_compra, numero_job_prazo_entrega, numero_job_reserva, hr_execucao_reserva, "
                        "hr_execucao_prazo_entrega) = (select o.gera_reserva_preventiva, o.envia_notif_prazo_entrega, "
                        "o.monitorar_processa_compra, o.numero_job_prazo_entrega, o.numero_job_reserva, "

@@ -5,6 +5,7 @@
 // the trigram index against the same search forced to a sequential scan, in the same run.
 //
 //   bench_pesquisa DBNAME [repetitions]   (server from PGHOST / PGPORT / PGUSER)
+#include "bench_common.h"
 #include "lookup/C_PesquisaGlobal5.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -51,11 +52,7 @@ double peakMb()
     return double(u.ru_maxrss) / 1024.0;
 }
 
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
+using bench::mediana;
 
 // The statement the dialog runs for a search (or for the opening, without one): composed by the
 // same code the dialog uses.
