@@ -2,7 +2,10 @@
 // Driving the parameters editor, which opens modally, from the screen suites.
 #include "parameters/U_Parametros_Materiais.h"
 #include "parameters/U_Parametros_Materiais_Detalhe.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBGrid.h"
 
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -60,6 +63,28 @@ T* controle(QWidget& editor, const char* nome)
     T* w = editor.findChild<T*>(QString::fromLatin1(nome));
     if (!w) qWarning("no control %s", nome);
     return w;
+}
+
+// Types a product line code into the BRC cell of a group and leaves it with Enter.
+inline void digitaLinhaBrc(TF_Parametros_Materiais_Detalhe& ed, int familia, int grupo, const QString& codigo)
+{
+    ed.PageControl1->setCurrentIndex(6);
+    quaro::db::Query* q = ed.Q_MateriaisBRC;
+    QVERIFY(q->locate(QStringLiteral("CODIGO_FAMILIA;CODIGO_GRUPO"), {familia, grupo}));
+    auto* grade = controle<quaro::ui::DBGrid>(ed, "cxGrid2");
+    const QModelIndex celula = grade->model()->index(q->recNo(), q->fieldByName("codigo_linha").index());
+    // The cell editor of an earlier attempt is gone before a new one opens.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    grade->setCurrentIndex(celula);
+    grade->edit(celula);
+    QCoreApplication::processEvents();
+    QLineEdit* edit = nullptr;
+    for (QLineEdit* e : grade->findChildren<QLineEdit*>(QStringLiteral("grdMateriaisBRCCodigoLinha")))
+        if (e->isVisible()) edit = e;
+    QVERIFY(edit);
+    edit->setText(codigo);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
 }
 
 // What the save rules require of a new record (its company aside).

@@ -211,29 +211,13 @@ QStringList linhasNaGrade(Cenario& c, bool doBancoTambem, QStringList* noBanco)
     return out;
 }
 
-// Types a line code into the cell of a group and leaves it with Enter.
+// Types a line code into the cell of a group and leaves it with Enter; an error box took the
+// focus, so the editor is the active window again first.
 void digitaLinha(Cenario& c, int familia, int grupo, const QString& codigo)
 {
     Editor& ed = editor(c);
-    ed.PageControl1->setCurrentIndex(6);
-    Query* q = ed.Q_MateriaisBRC;
-    QVERIFY(q->locate(QStringLiteral("CODIGO_FAMILIA;CODIGO_GRUPO"), {familia, grupo}));
-    auto* grade = controle<quaro::ui::DBGrid>(ed, "cxGrid2");
-    const QModelIndex celula = grade->model()->index(q->recNo(), q->fieldByName("codigo_linha").index());
-    // An error box took the focus: the editor is the active window again, and the cell editor of
-    // the last attempt is gone.
     QApplication::setActiveWindow(&ed);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    grade->setCurrentIndex(celula);
-    grade->edit(celula);
-    QCoreApplication::processEvents();
-    QLineEdit* edit = nullptr;
-    for (QLineEdit* e : grade->findChildren<QLineEdit*>(QStringLiteral("grdMateriaisBRCCodigoLinha")))
-        if (e->isVisible()) edit = e;
-    QVERIFY(edit);
-    edit->setText(codigo);
-    QTest::keyClick(edit, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    digitaLinhaBrc(ed, familia, grupo, codigo);
 }
 
 } // namespace

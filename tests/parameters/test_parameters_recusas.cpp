@@ -110,26 +110,6 @@ void escolheTipo(Editor& ed, qint64 material, int tipo)
     QCoreApplication::processEvents();
 }
 
-void digitaLinha(Editor& ed, int familia, int grupo, const QString& codigo)
-{
-    ed.PageControl1->setCurrentIndex(6);
-    Query* q = ed.Q_MateriaisBRC;
-    QVERIFY(q->locate(QStringLiteral("CODIGO_FAMILIA;CODIGO_GRUPO"), {familia, grupo}));
-    auto* grade = controle<quaro::ui::DBGrid>(ed, "cxGrid2");
-    const QModelIndex celula = grade->model()->index(q->recNo(), q->fieldByName("codigo_linha").index());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    grade->setCurrentIndex(celula);
-    grade->edit(celula);
-    QCoreApplication::processEvents();
-    QLineEdit* edit = nullptr;
-    for (QLineEdit* e : grade->findChildren<QLineEdit*>(QStringLiteral("grdMateriaisBRCCodigoLinha")))
-        if (e->isVisible()) edit = e;
-    QVERIFY(edit);
-    edit->setText(codigo);
-    QTest::keyClick(edit, Qt::Key_Return);
-    QCoreApplication::processEvents();
-}
-
 QStringList gruposNaGrade(Editor& ed)
 {
     auto* grade = controle<quaro::ui::DBGrid>(ed, "cxGrid2");
@@ -287,13 +267,13 @@ private slots:
                                           "WHERE codigo_familia = %1 AND codigo_grupo = %2").arg(f).arg(g)).toString();
         };
         altera(tela, 1, [&](Editor& ed) {
-            digitaLinha(ed, 1, 1, QStringLiteral("10"));
+            digitaLinhaBrc(ed, 1, 1, QStringLiteral("10"));
             QCOMPARE(erro.mostradas.size(), 1);
             QVERIFY2(erro.mostradas[0].contains(QStringLiteral("Valor não permitido")), qPrintable(erro.mostradas[0]));
             QCOMPARE(gruposNaGrade(ed), gruposNoBanco(a, ed));
             QVERIFY(!ed.Q_MateriaisBRC->updatesPending());
             reativa(ed);
-            digitaLinha(ed, 2, 2, QStringLiteral("40"));
+            digitaLinhaBrc(ed, 2, 2, QStringLiteral("40"));
             QCOMPARE(erro.mostradas.size(), 1);
             QCOMPARE(gruposNaGrade(ed), gruposNoBanco(a, ed));
         });
