@@ -105,7 +105,7 @@ bool asksForNoWindow(int argc, char** argv)
 {
     static const QList<QByteArray> withValue{"database", "conninfo", "language", "company", "library",
                                              "close-after", "screenshot", "script"};
-    static const QList<QByteArray> noWindow{"h", "?", "help", "help-all", "v", "version",
+    static const QList<QByteArray> noWindow{"h", "?", "help", "v", "version",
                                             "export-parameters", "import-parameters", "check-only"};
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
@@ -221,7 +221,7 @@ int main(int argc, char** argv)
         "Hosts the Supplies Module Parameters plug-in: opens the parameters screen, or with\n"
         "--export-parameters / --import-parameters writes or imports a company's parameters\n"
         "without a screen."));
-    cli.addHelpOption();
+    const QCommandLineOption optHelp({QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")}, QStringLiteral("Show the options and the exit codes."));
     const QCommandLineOption optVersion({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the program's and the module's versions."));
     const QCommandLineOption optDatabase(QStringLiteral("database"), QStringLiteral("Database name on PGHOST/PGPORT."), QStringLiteral("NAME"));
     const QCommandLineOption optConninfo(QStringLiteral("conninfo"), QStringLiteral("libpq connection string."), QStringLiteral("TEXT"));
@@ -236,7 +236,7 @@ int main(int argc, char** argv)
     const QCommandLineOption optExport(QStringLiteral("export-parameters"), QStringLiteral("Write the parameters of --company to FILE and end (no screen)."), QStringLiteral("FILE"));
     const QCommandLineOption optImport(QStringLiteral("import-parameters"), QStringLiteral("Check FILE against --company, import it and end (no screen)."), QStringLiteral("FILE"));
     const QCommandLineOption optCheckOnly(QStringLiteral("check-only"), QStringLiteral("With --import-parameters: check everything, write nothing."));
-    cli.addOptions({optVersion, optDatabase, optConninfo, optLanguage, optCompany, optModeless, optLibrary, optCloseAfter,
+    cli.addOptions({optHelp, optVersion, optDatabase, optConninfo, optLanguage, optCompany, optModeless, optLibrary, optCloseAfter,
                     optScreenshot, optScript, optFocusAfterUnload, optExport, optImport, optCheckOnly});
     const auto usage = [&](const QString& message) {
         sayError(message);
@@ -244,7 +244,7 @@ int main(int argc, char** argv)
         return ExitUsage;
     };
     if (!cli.parse(QCoreApplication::arguments())) return usage(cli.errorText());
-    if (cli.isSet(QStringLiteral("help")) || cli.isSet(QStringLiteral("help-all"))) {
+    if (cli.isSet(optHelp)) {
         std::fputs(qPrintable(cli.helpText()), stdout);
         std::fputs(exitCodesHelp, stdout);
         return ExitDone;

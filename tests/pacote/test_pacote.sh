@@ -155,6 +155,8 @@ implanta="$raiz/usr/bin/quaro-suprimentos-db"
 espera 0 "quaro-suprimentos-db --help" env PGHOST=/nonexistent "$implanta" --help
 contem saida "Usage: quaro-suprimentos-db" "--help shows no usage"
 contem saida "Exit codes:" "--help lists no exit codes"
+espera 0 "--help after a database name" env PGHOST=/nonexistent "$implanta" "$db" --help
+contem saida "Usage: quaro-suprimentos-db" "--help after a database name is taken for a change"
 espera 2 "quaro-suprimentos-db without arguments" "$implanta"
 contem erro "Usage: quaro-suprimentos-db" "without arguments there is no usage"
 if grep -qi 'unbound' "$tmp/erro"; then falha "without arguments: $(cat "$tmp/erro")"; fi
