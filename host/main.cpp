@@ -9,14 +9,17 @@
 //              [--focus-after-unload]
 //   quaro_host [connection options] [--language N] --company N
 //              (--export-parameters FILE | --import-parameters FILE [--check-only])
+//   quaro_host --help | --version [--library PATH]
 //
 // With --export-parameters / --import-parameters the host opens no screen: it writes the company's
 // parameters to FILE, or checks FILE against the company and imports it (only checks it with
-// --check-only: nothing is written). Messages go to standard error. Exit codes: 0 done, 1 no
-// connection, 2 no module, 3 unexpected error, 4 the file was refused or could not be read or
-// written, 5 refused by a check or a rule of the parameters, 6 refused by the database (a right
-// the login lacks); with 4 to 6 nothing was written.
+// --check-only: nothing is written). Those modes, --help and --version run on the offscreen
+// platform: they never need a display. Messages go to standard error. Exit codes: 0 done, 1 no
+// connection, 2 no module, 3 wrong options (or no display for the screen) or an unexpected error,
+// 4 the file was refused or could not be read or written, 5 refused by a check or a rule of the
+// parameters, 6 refused by the database (a right the login lacks); with 4 to 6 nothing was written.
 //
+// The module is the library beside the program (or --library PATH); nothing else is searched.
 // Without --database/--conninfo the connection string comes from QUARO_CONNINFO or the setting
 // "conninfo" of QSettings("Quaro", "Host"); host, port and user also follow PGHOST, PGPORT and
 // PGUSER as libpq does. The password belongs in ~/.pgpass or PGPASSWORD, never on the command line.
@@ -28,6 +31,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTextStream>
 #include <QTimer>
@@ -45,36 +49,109 @@ using DBSyncFn = void (*)(void*, PGconn*, void*);
 using ExParametrosFn = void (*)(void*, unsigned char);
 using LibExitFn = void (*)();
 using ArquivoFn = int (*)(int, const char*, double, void (*)(const char*));
+using VersaoFn = const char* (*)();
 
-QTextStream& out()
+// The host's own exit codes; the module's file operations return 4 to 6.
+enum ExitCode { ExitDone = 0, ExitNoConnection = 1, ExitNoModule = 2, ExitUsage = 3, ExitUnexpected = 3 };
+
+const char* const moduleFile = "libquaro_suprimentos.so";
+
+// The name the program was started by (the installed command, or quaro_host in a build).
+QByteArray programName = "quaro_host";
+// In the modes without a screen every message goes to standard error.
+bool messagesToStderr = false;
+
+void write(std::FILE* stream, const QString& text)
 {
-    static QTextStream s(stdout);
-    return s;
+    std::fprintf(stream, "%s: %s\n", programName.constData(), text.toUtf8().constData());
+    std::fflush(stream);
 }
 
+// What the host does: standard output for the screen, standard error in the modes without one.
 void say(const QString& text)
 {
-    out() << "quaro_host: " << text << Qt::endl;
+    write(messagesToStderr ? stderr : stdout, text);
 }
 
-// The command line's messages: standard error, one line each.
-void sayError(const char* line)
+// What went wrong: standard error always.
+void sayError(const QString& text)
 {
-    std::fprintf(stderr, "quaro_host: %s\n", line);
-    std::fflush(stderr);
+    write(stderr, text);
+}
+
+// The module's messages in the modes without a screen: one line each.
+void sayLine(const char* line)
+{
+    say(QString::fromUtf8(line));
 }
 
 // The offscreen platform cannot pass size hints on and says so for every window it shows: noise
-// for a demo or a test run without a display. Every other message goes on as before.
+// for a demo or a test run without a display. Where the host chose that platform itself (no
+// screen, or no display), neither is its warning about a missing runtime folder worth a line.
+// Every other message goes on as before.
 QtMessageHandler previousHandler = nullptr;
+bool offscreenChosenByHost = false;
 void filterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (message.startsWith(QLatin1String("This plugin does not support propagateSizeHints"))) return;
+    if (offscreenChosenByHost && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
     if (previousHandler) previousHandler(type, context, message);
 }
 
+// What the command line asks for, read before the application exists: --help, --version and the
+// file operations show no window and run on the offscreen platform, so they need no display.
+// Each option that takes a value skips it, so a value spelled like an option is not taken for one.
+bool asksForNoWindow(int argc, char** argv)
+{
+    static const QList<QByteArray> withValue{"database", "conninfo", "language", "company", "library",
+                                             "close-after", "screenshot", "script"};
+    static const QList<QByteArray> noWindow{"h", "?", "help", "v", "version",
+                                            "export-parameters", "import-parameters", "check-only"};
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--") break;
+        if (!arg.startsWith('-')) continue;
+        const QByteArray name = arg.mid(arg.startsWith("--") ? 2 : 1).split('=').constFirst();
+        if (noWindow.contains(name)) return true;
+        if (withValue.contains(name) && !arg.contains('=')) ++i;
+    }
+    return false;
+}
+
+// Whether the screen has somewhere to go: a platform the caller chose, or a display.
+bool screenAvailable(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return true;
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "-platform") == 0) return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+const char* const exitCodesHelp =
+    "\nExit codes:\n"
+    "  0  done (with --check-only: nothing in the way of the import)\n"
+    "  1  no connection to the database\n"
+    "  2  the module could not be loaded\n"
+    "  3  wrong options, no display for the screen, or an unexpected error\n"
+    "  4  the file was refused or could not be read or written\n"
+    "  5  a check or a rule of the parameters refused it (or the company has no record)\n"
+    "  6  the database refused it (a right the login lacks)\n"
+    "With 4 to 6 nothing was written.\n";
+
 struct PgConnDeleter { void operator()(PGconn* c) const { PQfinish(c); } };
 using PgConn = std::unique_ptr<PGconn, PgConnDeleter>;
+
+// The loaded module, unloaded when it goes out of scope.
+struct Library {
+    void* handle = nullptr;
+    ~Library() { unload(); }
+    void unload()
+    {
+        if (handle) dlclose(handle);
+        handle = nullptr;
+    }
+    template <typename Fn> Fn entry(const char* name) const { return reinterpret_cast<Fn>(dlsym(handle, name)); }
+};
 
 // One statement with text parameters; false (and a message) when it fails.
 bool exec(PGconn* conn, const char* sql, const QList<QByteArray>& params = {})
@@ -83,7 +160,7 @@ bool exec(PGconn* conn, const char* sql, const QList<QByteArray>& params = {})
     for (const QByteArray& p : params) values.push_back(p.constData());
     PGresult* r = PQexecParams(conn, sql, int(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
     const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    if (!ok) say(QStringLiteral("statement failed: %1").arg(QString::fromUtf8(PQresultErrorMessage(r)).trimmed()));
+    if (!ok) sayError(QStringLiteral("statement failed: %1").arg(QString::fromUtf8(PQresultErrorMessage(r)).trimmed()));
     PQclear(r);
     return ok;
 }
@@ -98,12 +175,18 @@ QByteArray quoteConnValue(const QString& v)
     return q + "'";
 }
 
-QString libraryPath(const QString& option)
+// The module named by --library, or the one beside the program (the installed or the built one).
+QString libraryPath(const QCommandLineParser& cli, const QCommandLineOption& option)
 {
-    if (!option.isEmpty()) return option;
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libquaro_suprimentos.so"));
-    if (QFileInfo::exists(beside)) return beside;
-    return QStringLiteral(QUARO_DEFAULT_LIBRARY);
+    if (cli.isSet(option)) return cli.value(option);
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(moduleFile));
+}
+
+bool loadLibrary(Library& library, const QString& path)
+{
+    library.handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!library.handle) sayError(QStringLiteral("cannot load the module %1: %2").arg(path, QString::fromLocal8Bit(dlerror())));
+    return library.handle != nullptr;
 }
 
 // Module windows are every visible top-level window that is not the host's.
@@ -119,45 +202,99 @@ QList<QWidget*> moduleWindows(const QWidget* hostWindow)
 
 int main(int argc, char** argv)
 {
+    programName = QFile::encodeName(QFileInfo(QFile::decodeName(argv[0])).fileName());
     previousHandler = qInstallMessageHandler(filterMessages);
+    const bool noWindow = asksForNoWindow(argc, argv);
+    const bool screenless = !noWindow && !screenAvailable(argc, argv);
+    // The application exists either way, so the options are read and refused the same way.
+    if (noWindow || screenless) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        offscreenChosenByHost = true;
+    }
+    messagesToStderr = noWindow;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quaro ERP"));
+    QApplication::setApplicationVersion(QStringLiteral(QUARO_VERSION));
 
     QCommandLineParser cli;
-    cli.setApplicationDescription(QStringLiteral("Hosts the Supplies Module Parameters plug-in."));
-    cli.addHelpOption();
+    cli.setApplicationDescription(QStringLiteral(
+        "Hosts the Supplies Module Parameters plug-in: opens the parameters screen, or with\n"
+        "--export-parameters / --import-parameters writes or imports a company's parameters\n"
+        "without a screen."));
+    const QCommandLineOption optHelp({QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")}, QStringLiteral("Show the options and the exit codes."));
+    const QCommandLineOption optVersion({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the program's and the module's versions."));
     const QCommandLineOption optDatabase(QStringLiteral("database"), QStringLiteral("Database name on PGHOST/PGPORT."), QStringLiteral("NAME"));
     const QCommandLineOption optConninfo(QStringLiteral("conninfo"), QStringLiteral("libpq connection string."), QStringLiteral("TEXT"));
     const QCommandLineOption optLanguage(QStringLiteral("language"), QStringLiteral("1 Portuguese, 2 Spanish, 3 English."), QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption optCompany(QStringLiteral("company"), QStringLiteral("Default company."), QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption optModeless(QStringLiteral("modeless"), QStringLiteral("Open the screen without waiting for it."));
-    const QCommandLineOption optLibrary(QStringLiteral("library"), QStringLiteral("Path of libquaro_suprimentos.so."), QStringLiteral("PATH"));
+    const QCommandLineOption optLibrary(QStringLiteral("library"), QStringLiteral("Path of the module (default: libquaro_suprimentos.so beside the program)."), QStringLiteral("PATH"));
     const QCommandLineOption optCloseAfter(QStringLiteral("close-after"), QStringLiteral("Close the module's windows after MS milliseconds (tests, demos)."), QStringLiteral("MS"));
     const QCommandLineOption optScreenshot(QStringLiteral("screenshot"), QStringLiteral("With --close-after: save each module window as PREFIX-N.png before closing it."), QStringLiteral("PREFIX"));
-    const QCommandLineOption optScript(QStringLiteral("script"), QStringLiteral("Run the user actions of FILE once the screen is open (see host/script.h); --close-after then counts from its end."), QStringLiteral("FILE"));
+    const QCommandLineOption optScript(QStringLiteral("script"), QStringLiteral("Run the user actions of FILE once the screen is open; --close-after then counts from its end."), QStringLiteral("FILE"));
     const QCommandLineOption optFocusAfterUnload(QStringLiteral("focus-after-unload"), QStringLiteral("After unloading the module, move the focus in a window of the host's own (tests)."));
     const QCommandLineOption optExport(QStringLiteral("export-parameters"), QStringLiteral("Write the parameters of --company to FILE and end (no screen)."), QStringLiteral("FILE"));
     const QCommandLineOption optImport(QStringLiteral("import-parameters"), QStringLiteral("Check FILE against --company, import it and end (no screen)."), QStringLiteral("FILE"));
     const QCommandLineOption optCheckOnly(QStringLiteral("check-only"), QStringLiteral("With --import-parameters: check everything, write nothing."));
-    cli.addOptions({optDatabase, optConninfo, optLanguage, optCompany, optModeless, optLibrary, optCloseAfter, optScreenshot,
-                    optScript, optFocusAfterUnload, optExport, optImport, optCheckOnly});
-    cli.process(app);
+    cli.addOptions({optHelp, optVersion, optDatabase, optConninfo, optLanguage, optCompany, optModeless, optLibrary, optCloseAfter,
+                    optScreenshot, optScript, optFocusAfterUnload, optExport, optImport, optCheckOnly});
+    const auto usage = [&](const QString& message) {
+        sayError(message);
+        sayError(QStringLiteral("try --help"));
+        return ExitUsage;
+    };
+    if (!cli.parse(QCoreApplication::arguments())) return usage(cli.errorText());
+    if (cli.isSet(optHelp)) {
+        std::fputs(qPrintable(cli.helpText()), stdout);
+        std::fputs(exitCodesHelp, stdout);
+        return ExitDone;
+    }
+    if (!cli.positionalArguments().isEmpty()) return usage(QStringLiteral("unexpected argument '%1'").arg(cli.positionalArguments().constFirst()));
+    if (cli.isSet(optLibrary) && cli.value(optLibrary).isEmpty()) return usage(QStringLiteral("--library needs the path of the module"));
+
+    if (cli.isSet(optVersion)) {
+        std::printf("%s %s\n", programName.constData(), QUARO_VERSION);
+        std::fflush(stdout);
+        const QString path = libraryPath(cli, optLibrary);
+        Library library;
+        if (!loadLibrary(library, path)) return ExitNoModule;
+        const auto versao = library.entry<VersaoFn>("ex_Versao");
+        const auto LibExit = library.entry<LibExitFn>("LibExit");
+        if (versao) std::printf("module %s (%s)\n", versao(), qPrintable(path));
+        else sayError(QStringLiteral("%1 does not say its version").arg(path));
+        if (LibExit) LibExit();
+        return versao ? ExitDone : ExitNoModule;
+    }
+
     int operacao = 0;
-    if (cli.isSet(optExport) && cli.isSet(optImport)) {
-        sayError("--export-parameters and --import-parameters cannot be used together");
-        return 3;
-    }
-    if (cli.isSet(optCheckOnly) && !cli.isSet(optImport)) {
-        sayError("--check-only goes with --import-parameters");
-        return 3;
-    }
+    if (cli.isSet(optExport) && cli.isSet(optImport)) return usage(QStringLiteral("--export-parameters and --import-parameters cannot be used together"));
+    if (cli.isSet(optCheckOnly) && !cli.isSet(optImport)) return usage(QStringLiteral("--check-only goes with --import-parameters"));
     if (cli.isSet(optExport)) operacao = 1;
     else if (cli.isSet(optImport)) operacao = cli.isSet(optCheckOnly) ? 3 : 2;
-    bool companyOk = false;
-    const double companyNumber = cli.value(optCompany).toDouble(&companyOk);
-    if (operacao != 0 && (!companyOk || !cli.isSet(optCompany))) {
-        sayError("--company N names the company whose parameters are exported or imported");
-        return 3;
+    const QCommandLineOption& optFile = operacao == 1 ? optExport : optImport;
+    if (operacao != 0 && cli.value(optFile).trimmed().isEmpty())
+        return usage(QStringLiteral("--%1 needs the name of a file").arg(optFile.names().constFirst()));
+    if (operacao != 0) {
+        for (const QCommandLineOption* screenOnly : {&optModeless, &optCloseAfter, &optScreenshot, &optScript, &optFocusAfterUnload})
+            if (cli.isSet(*screenOnly))
+                return usage(QStringLiteral("--%1 is for the screen; it does not go with --%2").arg(screenOnly->names().constFirst(), optFile.names().constFirst()));
+    }
+    static const QRegularExpression wholeNumber(QStringLiteral("^[0-9]{1,15}$"));
+    if (operacao != 0 && !cli.isSet(optCompany))
+        return usage(QStringLiteral("--company N names the company whose parameters are exported or imported"));
+    if (!wholeNumber.match(cli.value(optCompany)).hasMatch())
+        return usage(QStringLiteral("--company takes a company's code (a whole number), not '%1'").arg(cli.value(optCompany)));
+    const double companyNumber = cli.value(optCompany).toDouble();
+    static const QRegularExpression languageCode(QStringLiteral("^[123]$"));
+    if (!languageCode.match(cli.value(optLanguage)).hasMatch())
+        return usage(QStringLiteral("--language is 1 (Portuguese), 2 (Spanish) or 3 (English), not '%1'").arg(cli.value(optLanguage)));
+    static const QRegularExpression milliseconds(QStringLiteral("^[0-9]{1,9}$"));
+    if (cli.isSet(optCloseAfter) && !milliseconds.match(cli.value(optCloseAfter)).hasMatch())
+        return usage(QStringLiteral("--close-after takes milliseconds (a whole number), not '%1'").arg(cli.value(optCloseAfter)));
+    if (cli.isSet(optScreenshot) && !cli.isSet(optCloseAfter)) return usage(QStringLiteral("--screenshot goes with --close-after"));
+    if (screenless) {
+        sayError(QStringLiteral("no display to open the screen on: set DISPLAY (or QT_QPA_PLATFORM=offscreen to run without one)"));
+        return ExitUsage;
     }
 
     // --- the host's own connection and session ----------------------------------------------
@@ -169,9 +306,8 @@ int main(int argc, char** argv)
     conninfo += " application_name='quaro_host'";
     PgConn conn(PQconnectdb(conninfo.constData()));
     if (PQstatus(conn.get()) != CONNECTION_OK) {
-        if (operacao != 0) sayError(QStringLiteral("connection failed: %1").arg(QString::fromUtf8(PQerrorMessage(conn.get())).trimmed()).toUtf8().constData());
-        say(QStringLiteral("connection failed: %1").arg(QString::fromUtf8(PQerrorMessage(conn.get())).trimmed()));
-        return 1;
+        sayError(QStringLiteral("connection failed: %1").arg(QString::fromUtf8(PQerrorMessage(conn.get())).trimmed()));
+        return ExitNoConnection;
     }
     const QByteArray language = cli.value(optLanguage).toUtf8();
     const QByteArray company = cli.value(optCompany).toUtf8();
@@ -179,7 +315,7 @@ int main(int argc, char** argv)
     if (!exec(conn.get(), "select quaro.set_nls_parameters()")
         || !exec(conn.get(), "select quaro.pkg_quaro_set_empresa($1::numeric)", {company})
         || !exec(conn.get(), "select quaro.pkg_quaro_set_tela('PARAMETROS_MATERIAIS')"))
-        return 1;
+        return ExitNoConnection;
     // Handshake rows for the module, in the order it should read them.
     const char* insert = "insert into quaro.quaro_session (name, c_value, n_value) values ($1, $2, $3)";
     // Where the module would connect by itself: the host's server, never its password.
@@ -193,24 +329,19 @@ int main(int argc, char** argv)
         {"*BDE*LANGUAGE", language, "7"},
     };
     for (const auto& row : rows)
-        if (!exec(conn.get(), insert, row)) return 1;
+        if (!exec(conn.get(), insert, row)) return ExitNoConnection;
 
     // --- the module --------------------------------------------------------------------------
-    const QString path = libraryPath(cli.value(optLibrary));
-    void* lib = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!lib) {
-        say(QStringLiteral("cannot load %1: %2").arg(path, QString::fromLocal8Bit(dlerror())));
-        return 2;
-    }
-    auto DBSync = reinterpret_cast<DBSyncFn>(dlsym(lib, "DBSync"));
-    auto ex_F_Parametros_Materiais = reinterpret_cast<ExParametrosFn>(dlsym(lib, "ex_F_Parametros_Materiais"));
-    auto LibExit = reinterpret_cast<LibExitFn>(dlsym(lib, "LibExit"));
+    const QString path = libraryPath(cli, optLibrary);
+    Library library;
+    if (!loadLibrary(library, path)) return ExitNoModule;
+    const auto DBSync = library.entry<DBSyncFn>("DBSync");
+    const auto ex_F_Parametros_Materiais = library.entry<ExParametrosFn>("ex_F_Parametros_Materiais");
+    const auto LibExit = library.entry<LibExitFn>("LibExit");
     if (!DBSync || !ex_F_Parametros_Materiais || !LibExit) {
-        say(QStringLiteral("%1 does not export the module's entry points").arg(path));
-        dlclose(lib);
-        return 2;
+        sayError(QStringLiteral("%1 does not export the module's entry points").arg(path));
+        return ExitNoModule;
     }
-
     // In modeless mode the host has a window of its own; closing the module's screen leaves it
     // (and the host) running, closing the host's window ends the host.
     std::unique_ptr<QMainWindow> hostWindow;
@@ -246,17 +377,16 @@ int main(int argc, char** argv)
         });
     }
 
-    int rc = 0;
+    int rc = ExitDone;
     try {
         DBSync(nullptr, conn.get(), nullptr);
         if (operacao != 0) {
-            auto arquivo = reinterpret_cast<ArquivoFn>(dlsym(lib, "ex_Parametros_Materiais_Arquivo"));
+            const auto arquivo = library.entry<ArquivoFn>("ex_Parametros_Materiais_Arquivo");
             if (!arquivo) {
-                sayError(QStringLiteral("%1 does not export ex_Parametros_Materiais_Arquivo").arg(path).toUtf8().constData());
-                rc = 2;
+                sayError(QStringLiteral("%1 does not export ex_Parametros_Materiais_Arquivo").arg(path));
+                rc = ExitNoModule;
             } else {
-                const QByteArray file = QFile::encodeName(cli.value(operacao == 1 ? optExport : optImport));
-                rc = arquivo(operacao, file.constData(), companyNumber, sayError);
+                rc = arquivo(operacao, QFile::encodeName(cli.value(optFile)).constData(), companyNumber, sayLine);
             }
         } else if (cli.isSet(optModeless)) {
             hostWindow = std::make_unique<QMainWindow>();
@@ -271,7 +401,7 @@ int main(int argc, char** argv)
                 try {
                     ex_F_Parametros_Materiais(nullptr, 0);
                 } catch (const std::exception& e) {
-                    say(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
+                    sayError(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
                 }
             });
             hostWindow->show();
@@ -280,15 +410,14 @@ int main(int argc, char** argv)
         } else {
             ex_F_Parametros_Materiais(nullptr, 1);
         }
-        say(QStringLiteral("done"));
+        if (operacao == 0) say(QStringLiteral("done"));
     } catch (const std::exception& e) {
-        say(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
-        if (operacao != 0) sayError(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())).toUtf8().constData());
-        rc = 3;
+        sayError(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
+        rc = ExitUnexpected;
     }
     hostWindow.reset();
     LibExit();
-    dlclose(lib);
+    library.unload();
 
     // The ERP goes on after the module is gone: nothing of the module may still listen to the
     // application (focus changes, teardown).

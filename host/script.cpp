@@ -4,15 +4,63 @@
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTest>
 #include <QTimer>
 #include <memory>
 
 namespace {
+
+// User input as the widgets receive it, without the test library: the packaged host links no
+// test code. A click gives the focus the way a real one does (the widget under the pointer, or
+// its nearest ancestor that takes focus on click), so an edit left by a click posts its value.
+void sendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+void giveClickFocus(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) {
+            w->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+        // a click on the widget that has the focus leaves it there
+        if (w->isWindow() || w->hasFocus() || (w->focusProxy() && w->focusProxy()->hasFocus())) return;
+    }
+}
+
+void click(QWidget* widget, QPoint at = {})
+{
+    if (at.isNull()) at = widget->rect().center();
+    giveClickFocus(widget);
+    sendMouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+void doubleClick(QWidget* widget, QPoint at)
+{
+    click(widget, at);
+    sendMouse(widget, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar ch : text) {
+        const int key = ch.toUpper().unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &release);
+    }
+}
 
 QWidget* findVisible(const QString& name)
 {
@@ -69,7 +117,7 @@ struct Runner {
                     if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) path.prepend({tabs, a});
             for (const auto& [tabs, child] : path) {
                 const int i = tabs->indexOf(child);
-                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+                click(tabs->tabBar(), tabs->tabBar()->tabRect(i).center());
             }
             return true;
         }
@@ -91,8 +139,7 @@ struct Runner {
                     int shown = 0;
                     while (shown < m->columnCount() && view->visualRect(m->index(r, shown)).isEmpty()) ++shown;
                     const QPoint at = view->visualRect(m->index(r, shown)).center();
-                    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-                    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+                    doubleClick(view->viewport(), at);
                     return true;
                 }
             }
@@ -102,11 +149,11 @@ struct Runner {
         if (action == QLatin1String("type")) {
             w->setFocus(Qt::MouseFocusReason);
             if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
-            QTest::keyClicks(w, parts.mid(2).join(QLatin1Char(' ')));
+            typeText(w, parts.mid(2).join(QLatin1Char(' ')));
             return true;
         }
         if (action == QLatin1String("click")) {
-            QTest::mouseClick(w, Qt::LeftButton);
+            click(w);
             return true;
         }
         throw std::runtime_error("unknown action");

@@ -23,6 +23,12 @@ QUARO_EXPORT int ex_Parametros_Materiais_Arquivo(int operacao, const char* arqui
     return quaro::module::ex_Parametros_Materiais_Arquivo(operacao, arquivo, empresa, mensagem);
 }
 
+// The module's version, for the host's --version.
+QUARO_EXPORT const char* ex_Versao()
+{
+    return QUARO_VERSION;
+}
+
 QUARO_EXPORT void LibExit()
 {
     quaro::module::LibExit();
